@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/game_event.h"
+#include "records/game_header.h"
+#include "records/team.h"
+
+enum class Side { Home, Visitor };
+
+constexpr Side otherSide(Side side) { return side == Side::Home ? Side::Visitor : Side::Home; }
+
+// The team paths stored in a game file's two team blocks; not used by the program, but
+// kept for tools that rewrite a file as it was.
+struct GameStoredPaths {
+    std::string home;
+    std::string visitor;
+};
+
+// One basketball game: header, both team copies, the period being played and both event
+// lists. Scores are derived from the events.
+class Game {
+public:
+    static constexpr std::size_t kFixedSize = GameHeader::kSize + 4;
+
+    GameHeader header;
+    Team homeTeam;
+    Team visitorTeam;
+    std::string fileName;
+    std::int16_t isNew = 1;
+    std::vector<GameEvent> homeEvents;
+    std::vector<GameEvent> visitorEvents;
+    std::int16_t homeScore = 0;
+    std::int16_t visitorScore = 0;
+    std::int16_t usesHalves = 0;
+    std::int16_t currentPeriod = 0;
+
+    explicit Game(bool halves = false) : usesHalves(halves ? 1 : 0) {}
+
+    Team& team(Side side) { return side == Side::Home ? homeTeam : visitorTeam; }
+    const Team& team(Side side) const { return side == Side::Home ? homeTeam : visitorTeam; }
+    std::vector<GameEvent>& events(Side side) {
+        return side == Side::Home ? homeEvents : visitorEvents;
+    }
+    const std::vector<GameEvent>& events(Side side) const {
+        return side == Side::Home ? homeEvents : visitorEvents;
+    }
+
+    bool addEvent(Side side, const GameEvent& event);
+    bool purgeDeleted(Side side);
+    void recomputeScores();
+    void renamePlayer(Side side, const Player& oldPlayer, const Player& newPlayer);
+
+    // Read or write a game file; on failure error says why, in words a user can read.
+    bool save(const std::string& path, std::string* error = nullptr);
+    bool load(const std::string& path, std::string* error = nullptr);
+
+    // The file's bytes, for callers that store or read them elsewhere.
+    bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
+                 const GameStoredPaths* stored = nullptr) const;
+    bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
+                   GameStoredPaths* stored = nullptr);
+};
+
+// Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
+int scoreOf(const std::vector<GameEvent>& events);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class ByteReader;
+class ByteWriter;
+
+namespace position {
+constexpr std::int16_t kBench = 0;
+constexpr std::int16_t kGuard = 1;
+constexpr std::int16_t kCenter = 2;
+constexpr std::int16_t kForward = 3;
+constexpr int kCount = 4;
+}  // namespace position
+
+constexpr std::int16_t kNumberDoubleZero = -1;  // the uniform number "00"
+constexpr int kFloorSlots = 5;
+
+// One roster entry; the same 47 bytes open every game event.
+struct Player {
+    static constexpr std::size_t kNameWidth = 25;
+    static constexpr int kPeriodFlags = 8;
+    static constexpr std::size_t kRecordSize = 47;
+
+    std::string name;
+    std::int16_t number = kNumberDoubleZero;
+    std::array<std::int16_t, kPeriodFlags> playedInPeriod{};
+    std::int16_t position = position::kBench;
+    std::int16_t floorSlot = 0;  // 0 on the bench, 1..5 on the floor
+
+    bool sameAs(const Player& other) const {
+        return name == other.name && number == other.number;
+    }
+    bool operator==(const Player&) const = default;
+
+    void write(ByteWriter& out) const;
+    static Player read(ByteReader& in);
+};
+
+// "Bench", "Guard", "Center", "Forward"; "Bench" for any other code.
+std::string positionName(int code);
+// "B", "G", "C", "F"; "NULL" for a code outside 0..3.
+std::string positionLetter(int code);
+// The position a floor slot gives; slot 0 (or any value outside 1..5) keeps current.
+std::int16_t slotPosition(int slot, std::int16_t current);
+// The uniform number as shown: "00" for -1, otherwise the decimal number.
+std::string numberText(std::int16_t number);

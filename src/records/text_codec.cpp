@@ -1,0 +1,141 @@
+#include "records/text_codec.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace text_codec {
+namespace {
+
+constexpr char32_t kNoChar = 0;
+constexpr char kReplacement = '?';
+
+// Code points of bytes 0x80..0x9F; the other bytes map to the code point of the same value.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, kNoChar, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, kNoChar, 0x017D, kNoChar,
+    kNoChar, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kNoChar, 0x017E, 0x0178};
+
+constexpr unsigned char kHighFirst = 0x80;
+constexpr unsigned char kHighLast = 0x9F;
+
+char32_t byteToCodePoint(unsigned char byte) {
+    if (byte >= kHighFirst && byte <= kHighLast) {
+        char32_t cp = kHighControls[byte - kHighFirst];
+        // Undefined bytes keep their value, as Windows' own conversion does.
+        return cp == kNoChar ? byte : cp;
+    }
+    return byte;
+}
+
+std::optional<unsigned char> codePointToByte(char32_t cp) {
+    if (cp < kHighFirst || (cp > kHighLast && cp <= 0xFF)) {
+        return static_cast<unsigned char>(cp);
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == cp || (kHighControls[i] == kNoChar && cp == kHighFirst + i)) {
+            return static_cast<unsigned char>(kHighFirst + i);
+        }
+    }
+    return std::nullopt;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at pos and advances pos; an invalid sequence yields nullopt
+// and skips one byte.
+std::optional<char32_t> decodeNext(std::string_view s, std::size_t& pos) {
+    auto lead = static_cast<unsigned char>(s[pos++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        appendUtf8(out, byteToCodePoint(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::string utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        auto cp = decodeNext(utf8, pos);
+        auto byte = cp ? codePointToByte(*cp) : std::nullopt;
+        out += byte ? static_cast<char>(*byte) : kReplacement;
+    }
+    return out;
+}
+
+bool fitsCp1252(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        auto cp = decodeNext(utf8, pos);
+        if (!cp || !codePointToByte(*cp)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int characterCount(std::string_view utf8) {
+    int count = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        decodeNext(utf8, pos);
+        ++count;
+    }
+    return count;
+}
+
+std::string cutToCharacters(std::string_view utf8, int maxChars) {
+    std::size_t pos = 0;
+    for (int n = 0; n < maxChars && pos < utf8.size(); ++n) {
+        decodeNext(utf8, pos);
+    }
+    return std::string(utf8.substr(0, pos));
+}
+
+}  // namespace text_codec

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text in team and game files is single-byte Windows-1252; the program works in UTF-8.
+// Conversion happens only at the file boundary.
+namespace text_codec {
+
+// Bytes of a file's text field (up to its terminator) as UTF-8.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 text as Windows-1252 bytes; a character the code page cannot hold becomes '?'.
+std::string utf8ToCp1252(std::string_view utf8);
+
+// True when every character of the UTF-8 text has a Windows-1252 byte.
+bool fitsCp1252(std::string_view utf8);
+
+// Number of characters (code points) of a UTF-8 text, which equals its file length.
+int characterCount(std::string_view utf8);
+
+// The UTF-8 text cut to at most maxChars characters, never splitting a character.
+std::string cutToCharacters(std::string_view utf8, int maxChars);
+
+}  // namespace text_codec
