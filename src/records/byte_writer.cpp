@@ -10,7 +10,9 @@ void ByteWriter::writeInt16(std::int16_t value) {
     bytes_.push_back(static_cast<std::uint8_t>(bits >> 8));
 }
 
-void ByteWriter::writeUInt8(std::uint8_t value) { bytes_.push_back(value); }
+void ByteWriter::writeUInt8(std::uint8_t value) {
+    bytes_.push_back(value);
+}
 
 void ByteWriter::writeText(std::string_view utf8, std::size_t width) {
     if (width == 0) {

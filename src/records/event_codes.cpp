@@ -14,11 +14,11 @@ std::string lookup(std::span<const char* const> texts, int code) {
     return texts[static_cast<std::size_t>(code)];
 }
 
-constexpr std::array kEventTypes = {"No Event", "Shot",     "Assist",       "Foul",
-                                    "Technical Foul", "Steal", "Rebound", "Jump Ball",
-                                    "Goal Tend", "Turnover", "Blocked Shot", "Time Out"};
-constexpr std::array kShotResults = {"No Shot",          "Two Point Made",     "Three Point Made",
-                                     "Free Throw Made",  "Two Point Missed",   "Three Point Missed",
+constexpr std::array kEventTypes = {"No Event",       "Shot",     "Assist",       "Foul",
+                                    "Technical Foul", "Steal",    "Rebound",      "Jump Ball",
+                                    "Goal Tend",      "Turnover", "Blocked Shot", "Time Out"};
+constexpr std::array kShotResults = {"No Shot",          "Two Point Made",   "Three Point Made",
+                                     "Free Throw Made",  "Two Point Missed", "Three Point Missed",
                                      "Free Throw Missed"};
 constexpr std::array kFoulKinds = {"No Foul", "Offensive Foul", "Defensive Foul",
                                    "Loose Ball Foul"};
@@ -27,17 +27,31 @@ constexpr std::array kTechnicalKinds = {"No Technical", "Technical On Bench", "P
 constexpr std::array kReboundKinds = {"No Rebound", "Offensive Rebound", "Defensive Rebound"};
 constexpr std::array kGoalTendKinds = {"No Goal Tend", "Offensive Goal Tend",
                                        "Defensive Goal Tend"};
-constexpr std::array kTurnoverKinds = {
-    "No Turnover",     "Travel",  "Double Dribble", "Bad Pass",
-    "Lane Violation",  "Clock Violation", "Palming", "Back Court",
-    "Lost Ball",       "Inbound Violation", "Out Of Bounds", "Other Turnover"};
+constexpr std::array kTurnoverKinds = {"No Turnover",       "Travel",         "Double Dribble",
+                                       "Bad Pass",          "Lane Violation", "Clock Violation",
+                                       "Palming",           "Back Court",     "Lost Ball",
+                                       "Inbound Violation", "Out Of Bounds",  "Other Turnover"};
 
 }  // namespace
 
-std::string eventTypeName(int type) { return lookup(kEventTypes, type); }
-std::string shotResultName(int code) { return lookup(kShotResults, code); }
-std::string foulKindName(int code) { return lookup(kFoulKinds, code); }
-std::string technicalKindName(int code) { return lookup(kTechnicalKinds, code); }
-std::string reboundKindName(int code) { return lookup(kReboundKinds, code); }
-std::string goalTendKindName(int code) { return lookup(kGoalTendKinds, code); }
-std::string turnoverKindName(int code) { return lookup(kTurnoverKinds, code); }
+std::string eventTypeName(int type) {
+    return lookup(kEventTypes, type);
+}
+std::string shotResultName(int code) {
+    return lookup(kShotResults, code);
+}
+std::string foulKindName(int code) {
+    return lookup(kFoulKinds, code);
+}
+std::string technicalKindName(int code) {
+    return lookup(kTechnicalKinds, code);
+}
+std::string reboundKindName(int code) {
+    return lookup(kReboundKinds, code);
+}
+std::string goalTendKindName(int code) {
+    return lookup(kGoalTendKinds, code);
+}
+std::string turnoverKindName(int code) {
+    return lookup(kTurnoverKinds, code);
+}

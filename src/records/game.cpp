@@ -174,8 +174,7 @@ bool Game::load(const std::string& path, std::string* error) {
     std::vector<std::uint8_t> bytes;
     bool ok = file_io::readFile(path, bytes, reason) && fromBytes(bytes, reason);
     if (!ok && error) {
-        *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason
-                                                        : reason;
+        *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;
     }
     return ok;
 }

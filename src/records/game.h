@@ -10,7 +10,9 @@
 
 enum class Side { Home, Visitor };
 
-constexpr Side otherSide(Side side) { return side == Side::Home ? Side::Visitor : Side::Home; }
+constexpr Side otherSide(Side side) {
+    return side == Side::Home ? Side::Visitor : Side::Home;
+}
 
 // The team paths stored in a game file's two team blocks; not used by the program, but
 // kept for tools that rewrite a file as it was.

@@ -39,9 +39,9 @@ void GameEvent::write(ByteWriter& out) const {
 GameEvent GameEvent::read(ByteReader& in) {
     GameEvent e;
     e.player = Player::read(in);
-    for (std::int16_t* v : {&e.type, &e.shotResult, &e.shotX, &e.shotY, &e.foulKind, &e.reserved1,
-                            &e.technicalKind, &e.reserved2, &e.reboundKind, &e.goalTendKind,
-                            &e.turnoverKind, &e.period}) {
+    for (std::int16_t* v :
+         {&e.type, &e.shotResult, &e.shotX, &e.shotY, &e.foulKind, &e.reserved1, &e.technicalKind,
+          &e.reserved2, &e.reboundKind, &e.goalTendKind, &e.turnoverKind, &e.period}) {
         *v = in.readInt16();
     }
     return e;

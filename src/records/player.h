@@ -30,9 +30,7 @@ struct Player {
     std::int16_t position = position::kBench;
     std::int16_t floorSlot = 0;  // 0 on the bench, 1..5 on the floor
 
-    bool sameAs(const Player& other) const {
-        return name == other.name && number == other.number;
-    }
+    bool sameAs(const Player& other) const { return name == other.name && number == other.number; }
     bool operator==(const Player&) const = default;
 
     void write(ByteWriter& out) const;

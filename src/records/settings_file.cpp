@@ -49,7 +49,9 @@ std::vector<LineFormat> lineFormats(SettingsRecords r) {
     };
 }
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool isBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 void skipBlanks(std::string_view line, std::size_t& pos) {
     while (pos < line.size() && isBlank(line[pos])) {
@@ -134,7 +136,8 @@ std::vector<std::string_view> splitLines(std::string_view text, std::size_t maxL
 }
 
 std::string settingsPath(const std::string& dir) {
-    return dir.empty() ? kSettingsFileName : (std::filesystem::path(dir) / kSettingsFileName).string();
+    return dir.empty() ? kSettingsFileName
+                       : (std::filesystem::path(dir) / kSettingsFileName).string();
 }
 
 }  // namespace
@@ -191,8 +194,7 @@ std::string FormatSettings(const WindowSettings& window, const LeagueRules& rule
     return out;
 }
 
-bool WriteSettings(const std::string& dir, SettingsRecords records,
-                   const WindowRect& currentRect) {
+bool WriteSettings(const std::string& dir, SettingsRecords records, const WindowRect& currentRect) {
     // A maximized window keeps the rectangle read at start, which nothing else refreshes.
     if (records.window.isMaximized == 0) {
         records.window.windowRect = currentRect;

@@ -1,0 +1,8 @@
+#include "app/modal_dialog.h"
+
+#include "app/platform.h"
+
+int ModalDialog::execute() {
+    setupWindow();
+    return platform().execDialog(*this);
+}

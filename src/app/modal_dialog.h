@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+// A dialog run modally through the platform. setupWindow fills the controls just before
+// the dialog shows, so a caller may change what it was given between construction and run.
+class ModalDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ModalDialog(QWidget* parent = nullptr) : QDialog(parent) {}
+
+    int execute();
+
+protected:
+    virtual void setupWindow() {}
+};
