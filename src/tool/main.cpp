@@ -1,0 +1,26 @@
+#include <iostream>
+
+#include "tool/tool_command.h"
+
+namespace {
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"hoopsy-tool: reads, writes and analyses Hoopsheet team and game files"};
+    app.require_subcommand(1);
+    for (const ToolCommand::Adder& add : ToolCommand::all()) {
+        add(app);
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help exits with 0; every usage error with the one usage code.
+        return app.exit(e) == 0 ? 0 : kExitUsage;
+    } catch (const ToolError& e) {
+        std::cerr << "hoopsy-tool: " << e.what() << '\n';
+        return kExitFailure;
+    }
+    return 0;
+}
