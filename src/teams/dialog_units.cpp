@@ -1,0 +1,151 @@
+#include "teams/dialog_units.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <cmath>
+
+#include "app/control_id.h"
+#include "teams/file_text.h"
+#include "teams/teams_ids.h"
+
+namespace {
+
+// The average character width as Windows measures it: over the 52 letters.
+constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr double kLetters = 52.0;
+constexpr double kUnitsPerCharWidth = 4.0;
+constexpr double kUnitsPerCharHeight = 8.0;
+constexpr int kDialogPointSize = 9;
+constexpr int kComboDropRows = 12;
+
+QString bitmapPath(int id) {
+    return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
+}
+
+}  // namespace
+
+QFont dialogFont() {
+    QFont font(QStringLiteral("Arial"), kDialogPointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+DialogUnits::DialogUnits(QDialog& dialog) : dialog_(dialog) {
+    dialog.setFont(dialogFont());
+    QFontMetricsF metrics(dialog.font());
+    unitX_ = metrics.horizontalAdvance(QString::fromLatin1(kAlphabet)) / kLetters /
+             kUnitsPerCharWidth;
+    unitY_ = metrics.height() / kUnitsPerCharHeight;
+}
+
+QRect DialogUnits::rect(int x, int y, int width, int height) const {
+    auto px = [](double units, double scale) { return static_cast<int>(std::lround(units * scale)); };
+    return QRect(px(x, unitX_), px(y, unitY_), px(width, unitX_), px(height, unitY_));
+}
+
+void DialogUnits::resizeDialog(int width, int height) const {
+    dialog_.setFixedSize(rect(0, 0, width, height).size());
+}
+
+template <typename W>
+W* DialogUnits::place(W* control, int id, int x, int y, int width, int height) const {
+    if (id != 0) {
+        setControlId(control, id);
+    }
+    control->setGeometry(rect(x, y, width, height));
+    return control;
+}
+
+QLabel* DialogUnits::label(const QString& text, int x, int y, int width, int height) const {
+    return place(new QLabel(text, &dialog_), 0, x, y, width, height);
+}
+
+QLabel* DialogUnits::staticText(int id, int x, int y, int width, int height) const {
+    auto* text = place(new QLabel(&dialog_), id, x, y, width, height);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setWordWrap(false);
+    return text;
+}
+
+QLineEdit* DialogUnits::edit(int id, int maxChars, int x, int y, int width) const {
+    auto* edit = place(new QLineEdit(&dialog_), id, x, y, width, kEditHeight);
+    limitToFileText(*edit, maxChars);
+    return edit;
+}
+
+QPushButton* DialogUnits::button(int id, const QString& text, int x, int y, int width,
+                                 int height) const {
+    auto* button = place(new QPushButton(text, &dialog_), id, x, y, width, height);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QToolButton* DialogUnits::arrowButton(int id, int bitmapId, bool up, int x, int y) const {
+    auto* button = new QToolButton(&dialog_);
+    QImage face(bitmapPath(bitmapId));
+    if (face.isNull()) {
+        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+    } else {
+        button->setIcon(QPixmap::fromImage(face));
+        button->setIconSize(face.size());
+    }
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    setControlId(button, id);
+    // The pictures are 14 x 9 pixels; the button is that plus a thin bevel.
+    QRect at = rect(x, y, 0, 0);
+    constexpr int kFaceWidth = 14;
+    constexpr int kFaceHeight = 9;
+    constexpr int kBevel = 2;
+    button->setGeometry(at.x(), at.y(), kFaceWidth + 2 * kBevel, kFaceHeight + 2 * kBevel);
+    return button;
+}
+
+QComboBox* DialogUnits::dropDown(int id, int x, int y, int width) const {
+    auto* combo = place(new QComboBox(&dialog_), id, x, y, width, kEditHeight);
+    combo->setMaxVisibleItems(kComboDropRows);
+    return combo;
+}
+
+QListWidget* DialogUnits::list(int id, int x, int y, int width, int height) const {
+    auto* list = place(new QListWidget(&dialog_), id, x, y, width, height);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+QRadioButton* DialogUnits::radio(int id, const QString& text, int x, int y, int width) const {
+    return place(new QRadioButton(text, &dialog_), id, x, y, width, kLabelHeight + 2);
+}
+
+QCheckBox* DialogUnits::checkBox(int id, const QString& text, int x, int y, int width) const {
+    return place(new QCheckBox(text, &dialog_), id, x, y, width, kLabelHeight + 2);
+}
+
+QGroupBox* DialogUnits::frame(const QString& title, int x, int y, int width, int height) const {
+    auto* box = place(new QGroupBox(title, &dialog_), 0, x, y, width, height);
+    box->lower();
+    return box;
+}
+
+QWidget* DialogUnits::emblem(int id, int x, int y) const {
+    auto* picture = new QLabel(&dialog_);
+    setControlId(picture, id);
+    QImage image(bitmapPath(teams_bitmap::kEmblem));
+    if (!image.isNull()) {
+        picture->setPixmap(QPixmap::fromImage(image));
+    }
+    QRect at = rect(x, y, 0, 0);
+    picture->setGeometry(QRect(at.topLeft(), image.isNull() ? QSize(0, 0) : image.size()));
+    return picture;
+}

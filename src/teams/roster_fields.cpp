@@ -1,0 +1,49 @@
+#include "teams/roster_fields.h"
+
+#include <algorithm>
+
+#include "records/text_codec.h"
+
+namespace roster_fields {
+
+bool slotTakenByOther(const Roster& roster, int slot, const std::string& name) {
+    if (slot < 1 || slot > kFloorSlots) {
+        return false;
+    }
+    return std::any_of(roster.players.begin(), roster.players.end(), [&](const Player& p) {
+        return p.floorSlot == slot && p.name != name;
+    });
+}
+
+ReadResult readPlayer(const Fields& fields, const Roster& roster) {
+    ReadResult result;
+    Player& p = result.player;
+    p.name = text_codec::cutToCharacters(fields.name, kNameChars);
+    p.position = static_cast<std::int16_t>(fields.positionIndex < 0 ? position::kBench
+                                                                    : fields.positionIndex);
+    p.number = static_cast<std::int16_t>(fields.numberIndex < 0 ? 0 : fields.numberIndex - 1);
+    p.floorSlot = static_cast<std::int16_t>(fields.floorSlot);
+    if (slotTakenByOther(roster, p.floorSlot, p.name)) {
+        result.slotConflict = true;
+        p.floorSlot = 0;
+    }
+    p.position = slotPosition(p.floorSlot, p.position);
+    return result;
+}
+
+std::string lineupEntryText(const Player& player) {
+    return player.name + ", " + positionLetter(player.position);
+}
+
+std::string rosterEntryText(const Player& player) {
+    return lineupEntryText(player) + (player.floorSlot == 0 ? "*" : "");
+}
+
+int numberEntryIndex(int number) {
+    if (number == kNumberDoubleZero) {
+        return 0;
+    }
+    return number >= 0 && number <= kHighestNumber ? number + 1 : -1;
+}
+
+}  // namespace roster_fields
