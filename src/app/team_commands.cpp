@@ -1,16 +1,47 @@
 #include "app/team_commands.h"
 
 #include "app/not_available.h"
+#include "app/platform.h"
 #include "app/t_my_window.h"
+#include "records/team.h"
+#include "teams/record_files.h"
+#include "teams/team_edit.h"
 
 namespace team_commands {
+namespace {
+
+QString chooseTeamFile(TMyWindow& window, bool forSaving, const QString& title) {
+    const QString filter = QString::fromLatin1(record_files::kTeamFilter);
+    const QString extension = QString::fromLatin1(record_files::kTeamExtension);
+    return forSaving ? platform().saveFileName(&window, title, filter, extension)
+                     : platform().openFileName(&window, title, filter, extension);
+}
+
+}  // namespace
 
 void teamNew(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Team New"));
+    Team team;  // logo "default.bmp", fit, no fade
+    TeamEdit editor(&window, team);
+    if (editor.execute() != dialog_result::kOk) {
+        return;
+    }
+    QString path = chooseTeamFile(window, true, QStringLiteral("Save New Team"));
+    if (!path.isEmpty()) {
+        record_files::saveTeam(&window, team, path);
+    }
 }
 
 void teamEdit(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Team Edit"));
+    QString path = chooseTeamFile(window, false, QStringLiteral("Edit Team"));
+    if (path.isEmpty()) {
+        return;
+    }
+    Team team;
+    record_files::loadTeam(&window, team, path);
+    TeamEdit editor(&window, team);
+    if (editor.execute() == dialog_result::kOk) {
+        record_files::saveTeam(&window, team, path);
+    }
 }
 
 void teamImport(TMyWindow& window) {

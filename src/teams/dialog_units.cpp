@@ -15,7 +15,9 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "app/bitmap_ids.h"
 #include "app/control_id.h"
+#include "app/t_static256.h"
 #include "teams/file_text.h"
 #include "teams/teams_ids.h"
 
@@ -44,13 +46,15 @@ QFont dialogFont() {
 DialogUnits::DialogUnits(QDialog& dialog) : dialog_(dialog) {
     dialog.setFont(dialogFont());
     QFontMetricsF metrics(dialog.font());
-    unitX_ = metrics.horizontalAdvance(QString::fromLatin1(kAlphabet)) / kLetters /
-             kUnitsPerCharWidth;
+    unitX_ =
+        metrics.horizontalAdvance(QString::fromLatin1(kAlphabet)) / kLetters / kUnitsPerCharWidth;
     unitY_ = metrics.height() / kUnitsPerCharHeight;
 }
 
 QRect DialogUnits::rect(int x, int y, int width, int height) const {
-    auto px = [](double units, double scale) { return static_cast<int>(std::lround(units * scale)); };
+    auto px = [](double units, double scale) {
+        return static_cast<int>(std::lround(units * scale));
+    };
     return QRect(px(x, unitX_), px(y, unitY_), px(width, unitX_), px(height, unitY_));
 }
 
@@ -139,13 +143,8 @@ QGroupBox* DialogUnits::frame(const QString& title, int x, int y, int width, int
 }
 
 QWidget* DialogUnits::emblem(int id, int x, int y) const {
-    auto* picture = new QLabel(&dialog_);
-    setControlId(picture, id);
-    QImage image(bitmapPath(teams_bitmap::kEmblem));
-    if (!image.isNull()) {
-        picture->setPixmap(QPixmap::fromImage(image));
-    }
-    QRect at = rect(x, y, 0, 0);
-    picture->setGeometry(QRect(at.topLeft(), image.isNull() ? QSize(0, 0) : image.size()));
+    auto* picture = new TStatic256(&dialog_, id);
+    picture->SetBitmap(bitmap_id::kBasketball);
+    picture->setGeometry(QRect(rect(x, y, 0, 0).topLeft(), picture->sizeHint()));
     return picture;
 }

@@ -116,8 +116,8 @@ void readTime(std::string_view text, GameHeader& header) {
 }
 
 std::string teamBoxText(const Team& team) {
-    return "Name: " + team.teamName + "\nCoach: " + team.coach + "\nAssistant: " +
-           team.assistant + "\n";
+    return "Name: " + team.teamName + "\nCoach: " + team.coach + "\nAssistant: " + team.assistant +
+           "\n";
 }
 
 }  // namespace game_setup

@@ -73,8 +73,8 @@ void RosterEdit::buildControls() {
     slots_ = new QButtonGroup(this);
     for (int slot = 0; slot <= kFloorSlots; ++slot) {
         const SlotButton& b = kSlotButtons[slot];
-        slotButtons_[slot] = du.radio(id::kNotStarter + slot, QString::fromLatin1(b.text), b.x,
-                                      b.y, slot == 0 ? kNotStarterWidth : kSlotButtonWidth);
+        slotButtons_[slot] = du.radio(id::kNotStarter + slot, QString::fromLatin1(b.text), b.x, b.y,
+                                      slot == 0 ? kNotStarterWidth : kSlotButtonWidth);
         slots_->addButton(slotButtons_[slot], slot);
     }
 

@@ -10,9 +10,8 @@ bool slotTakenByOther(const Roster& roster, int slot, const std::string& name) {
     if (slot < 1 || slot > kFloorSlots) {
         return false;
     }
-    return std::any_of(roster.players.begin(), roster.players.end(), [&](const Player& p) {
-        return p.floorSlot == slot && p.name != name;
-    });
+    return std::any_of(roster.players.begin(), roster.players.end(),
+                       [&](const Player& p) { return p.floorSlot == slot && p.name != name; });
 }
 
 ReadResult readPlayer(const Fields& fields, const Roster& roster) {

@@ -15,7 +15,7 @@ constexpr int kNumberEntries = 101;
 constexpr int kHighestNumber = kNumberEntries - 2;
 
 struct Fields {
-    std::string name;       // UTF-8, as typed
+    std::string name;        // UTF-8, as typed
     int positionIndex = -1;  // -1: nothing selected
     int numberIndex = -1;
     int floorSlot = 0;  // the checked radio button's slot; 0 when none

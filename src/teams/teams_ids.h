@@ -53,10 +53,3 @@ constexpr int kCancel = 2;
 constexpr int kEmblem = 501;
 constexpr int kSecondEmblem = 502;
 }  // namespace dialog_id
-
-// Resource ids of the dialogs' pictures.
-namespace teams_bitmap {
-constexpr int kEmblem = 1150;
-constexpr int kArrowUp = 1114;
-constexpr int kArrowDown = 1115;
-}  // namespace teams_bitmap

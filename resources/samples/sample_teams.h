@@ -1,0 +1,14 @@
+#pragma once
+
+#include "records/team.h"
+
+// The two sample teams: full rosters with complete starting lineups and the sample logos.
+namespace sample_teams {
+
+constexpr const char* kHomeFile = "corvane.tem";
+constexpr const char* kVisitorFile = "sampteam.tem";
+
+Team corvane();
+Team sampleTeam();
+
+}  // namespace sample_teams

@@ -1,0 +1,51 @@
+#include "teams/record_files.h"
+
+#include <QFile>
+
+#include "app/platform.h"
+#include "teams/file_text.h"
+
+namespace record_files {
+namespace {
+
+constexpr const char* kDiskFull = "Disk Full ?";
+constexpr const char* kCantSaveTeam = "Can't save team !";
+constexpr const char* kCantSaveGame = "Can't save game !";
+constexpr const char* kCantLoadTeam = "Can't load team !";
+
+void exclaim(QWidget* owner, const QString& text, const char* caption) {
+    platform().messageBox(owner, text, QString::fromLatin1(caption), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+}
+
+}  // namespace
+
+bool saveTeam(QWidget* owner, Team& team, const QString& path) {
+    std::string error;
+    if (team.save(fromQt(path), &error)) {
+        return true;
+    }
+    exclaim(owner, QString::fromLatin1(kCantSaveTeam) + "\n" + toQt(error), kDiskFull);
+    return false;
+}
+
+bool saveGame(QWidget* owner, Game& game, const QString& path) {
+    if (game.save(fromQt(path))) {
+        return true;
+    }
+    exclaim(owner, QString::fromLatin1(kCantSaveGame), kDiskFull);
+    return false;
+}
+
+bool loadTeam(QWidget* owner, Team& team, const QString& path) {
+    std::string error;
+    if (team.load(fromQt(path), &error)) {
+        return true;
+    }
+    if (QFile(path).open(QIODevice::ReadOnly)) {
+        exclaim(owner, toQt(error), kCantLoadTeam);
+    }
+    return false;
+}
+
+}  // namespace record_files

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "records/game.h"
+
+class QWidget;
+
+// Team and game files read and written from the dialogs and commands, with the failures
+// told to the user: a save that fails must never lose the team or game without a word.
+namespace record_files {
+
+constexpr const char* kTeamFilter = "Team Files (*.tem)|*.tem|";
+constexpr const char* kTeamExtension = "tem";
+constexpr const char* kGameFilter = "Game Files (*.gam)|*.gam|";
+constexpr const char* kGameExtension = "gam";
+
+// Saves and, on failure, shows "Can't save team !" with the reason (caption "Disk Full ?").
+bool saveTeam(QWidget* owner, Team& team, const QString& path);
+// Saves and, on failure, shows "Can't save game !" with the caption "Disk Full ?".
+bool saveGame(QWidget* owner, Game& game, const QString& path);
+
+// Loads a team file into team. A file that cannot be opened is passed over in silence and
+// leaves team empty with path as its file name; a damaged one is also reported.
+bool loadTeam(QWidget* owner, Team& team, const QString& path);
+
+}  // namespace record_files
