@@ -382,6 +382,11 @@ void TMyWindow::resizeEvent(QResizeEvent* event) {
     fitFrameToStoredRect();
 }
 
+void TMyWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitFrameToStoredRect();
+}
+
 // The stored rectangle is the outer one, frame included; the window manager adds its frame
 // only once the window is shown, so the size is taken back by the frame once it is known.
 void TMyWindow::fitFrameToStoredRect() {
