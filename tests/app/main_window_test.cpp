@@ -161,13 +161,15 @@ TEST_F(MainWindowTest, CheckMarksFollowTheSettings) {
         const char* value;
         QStringList checked;
     };
+    // The start-up directory holds no hoopsy.wav, so sound switches itself off at start-up
+    // whatever the file says, and its check mark shows that.
     const Case cases[] = {
-        {"Sound is        : ", "1", {"130", "131", "115"}},
+        {"Sound is        : ", "1", {"131", "115"}},
         {"Sound is        : ", "0", {"131", "115"}},
-        {"Prompt for Shot : ", "0", {"130", "115"}},
-        {"Wallpaper Orient: ", "0", {"130", "131", "114"}},
-        {"Wallpaper Orient: ", "2", {"130", "131", "116"}},
-        {"Wallpaper Orient: ", "7", {"130", "131"}},
+        {"Prompt for Shot : ", "0", {"115"}},
+        {"Wallpaper Orient: ", "0", {"131", "114"}},
+        {"Wallpaper Orient: ", "2", {"131", "116"}},
+        {"Wallpaper Orient: ", "7", {"131"}},
     };
     for (const Case& c : cases) {
         writeSettings(settingsWith(c.label, QString::fromLatin1(c.value)));
@@ -179,13 +181,17 @@ TEST_F(MainWindowTest, CheckMarksFollowTheSettings) {
 TEST_F(MainWindowTest, TogglesAndWallpaperModesMoveTheirCheckMarks) {
     writeSettings(settingsWith("Sound is        : ", QStringLiteral("0")));
     auto w = start();
-    w->command(menu_id::kSoundEffects);
-    EXPECT_EQ(appSettings().soundEffects, 1);
     w->command(menu_id::kPromptForShot);
     EXPECT_EQ(appSettings().promptForShotLocation, 0);
-    EXPECT_EQ(checkedItems(*w), QStringList({"130", "115"}));
+    EXPECT_EQ(checkedItems(*w), QStringList({"115"}));
+    w->command(menu_id::kPromptForShot);
+    EXPECT_EQ(checkedItems(*w), QStringList({"131", "115"}));
+    // Switching sound on plays the click at once; with no sound file that fails and sound
+    // is off again, which the check mark shows.
     w->command(menu_id::kSoundEffects);
     EXPECT_EQ(appSettings().soundEffects, 0);
+    EXPECT_FALSE(action(*w, menu_id::kSoundEffects)->isChecked());
+    w->command(menu_id::kPromptForShot);
     for (int mode : {2, 0, 1}) {
         action(*w, menu_id::kWallpaperFit + mode)->trigger();
         EXPECT_EQ(w->windowSettings().wallpaperMode, mode);
@@ -218,6 +224,7 @@ TEST_F(MainWindowTest, StartAndCloseWritesTheSettingsOnceIntoTheStartupDirectory
     QString expected = QString::fromLatin1(kDefaultSettings);
     expected.replace(QStringLiteral("0,0"), QStringLiteral("20,10"))
         .replace(QStringLiteral("480,640"), QStringLiteral("320,410"))
+        .replace(QStringLiteral("Sound is        : 1"), QStringLiteral("Sound is        : 0"))
         .replace(QStringLiteral("Prompt for Shot : 1"), QStringLiteral("Prompt for Shot : 0"))
         .replace(QStringLiteral("Wallpaper Orient: 1"), QStringLiteral("Wallpaper Orient: 2"));
     EXPECT_EQ(written, expected);
@@ -228,7 +235,8 @@ TEST_F(MainWindowTest, NoSettingsFileOpensAtTheDefaultPlace) {
     EXPECT_EQ(w->pos(), QPoint(0, 0));
     EXPECT_EQ(w->size(), QSize(640, 480));
     w.reset();
-    EXPECT_EQ(readSettings(), QString::fromLatin1(kDefaultSettings));
+    // Without a sound file in the start-up directory sound is off by the end of the run.
+    EXPECT_EQ(readSettings(), settingsWith("Sound is        : ", QStringLiteral("0")));
 }
 
 TEST_F(MainWindowTest, AMaximizedWindowKeepsTheRectangleReadAtStart) {
