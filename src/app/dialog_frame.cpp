@@ -10,10 +10,12 @@
 
 namespace {
 
+const QSize kEmblemSize(46, 44);
+
 TStatic256* emblem(QDialog& dialog, int id) {
     auto* picture = new TStatic256(&dialog, id);
     picture->SetBitmap(bitmap_id::kBasketball);
-    picture->setFixedSize(picture->sizeHint().isValid() ? picture->sizeHint() : QSize());
+    picture->setFixedSize(kEmblemSize);
     return picture;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QWindow>
 
@@ -46,9 +45,8 @@ unsigned systemCommandFor(Qt::WindowStates state) {
 // A relative wallpaper name is a companion file: the start-up directory first, then beside
 // the program. An empty name is the default picture.
 QString wallpaperPath(const std::string& name) {
-    QString file = name.empty() ? QString::fromLatin1(TMyWindow::kDefaultWallpaper)
-                                : QString::fromStdString(name);
-    return QFileInfo(file).isAbsolute() ? file : findCompanionFile(file);
+    return findCompanionFile(name.empty() ? QString::fromLatin1(TMyWindow::kDefaultWallpaper)
+                                          : QString::fromStdString(name));
 }
 
 SettingsRecords settingsRecords(WindowSettings& window) {
@@ -379,6 +377,11 @@ void TMyWindow::moveEvent(QMoveEvent* event) {
 
 void TMyWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    fitFrameToStoredRect();
+}
+
+void TMyWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
     fitFrameToStoredRect();
 }
 
