@@ -199,8 +199,9 @@ roster_fields::Fields RosterEdit::fields() const {
             checkedSlot()};
 }
 
-Player RosterEdit::readFields() {
-    roster_fields::ReadResult read = roster_fields::readPlayer(fields(), team_.roster);
+Player RosterEdit::readFields(int replacing) {
+    roster_fields::ReadResult read =
+        roster_fields::readPlayer(fields(), team_.roster, replacing);
     if (read.slotConflict) {
         platform().messageBox(this, QString::fromLatin1(kConflictText),
                               QString::fromLatin1(kConflictCaption), MessageButtons::Ok,
@@ -215,7 +216,7 @@ void RosterEdit::saveCurrentPlayer() {
     if (currentPlayer_ == -1) {
         return;
     }
-    Player player = readFields();
+    Player player = readFields(currentPlayer_);
     team_.roster.players[currentPlayer_] = player;
     checkSlot(player.floorSlot);
     fillLineupList();
@@ -274,7 +275,7 @@ void RosterEdit::lineupSelected() {
 
 void RosterEdit::addPlayer() {
     PlayCue(ClickCue);
-    Player player = readFields();
+    Player player = readFields(-1);
     team_.roster.append(player);
     name_->clear();
     fillRosterList();

@@ -40,7 +40,7 @@ private:
     void checkSlot(int slot);
     int checkedSlot() const;
     roster_fields::Fields fields() const;
-    Player readFields();
+    Player readFields(int replacing);
     void saveCurrentPlayer();
     void selectRosterRow(int row);
     void selectLineupText(const QString& text);

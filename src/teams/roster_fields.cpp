@@ -1,20 +1,23 @@
 #include "teams/roster_fields.h"
 
-#include <algorithm>
-
 #include "records/text_codec.h"
 
 namespace roster_fields {
 
-bool slotTakenByOther(const Roster& roster, int slot, const std::string& name) {
+bool slotTakenByOther(const Roster& roster, int slot, const std::string& name, int replacing) {
     if (slot < 1 || slot > kFloorSlots) {
         return false;
     }
-    return std::any_of(roster.players.begin(), roster.players.end(),
-                       [&](const Player& p) { return p.floorSlot == slot && p.name != name; });
+    for (int i = 0; i < roster.playerCount(); ++i) {
+        const Player& p = roster.players[i];
+        if (i != replacing && p.floorSlot == slot && p.name != name) {
+            return true;
+        }
+    }
+    return false;
 }
 
-ReadResult readPlayer(const Fields& fields, const Roster& roster) {
+ReadResult readPlayer(const Fields& fields, const Roster& roster, int replacing) {
     ReadResult result;
     Player& p = result.player;
     p.name = text_codec::cutToCharacters(fields.name, kNameChars);
@@ -22,7 +25,7 @@ ReadResult readPlayer(const Fields& fields, const Roster& roster) {
                                                                     : fields.positionIndex);
     p.number = static_cast<std::int16_t>(fields.numberIndex < 0 ? 0 : fields.numberIndex - 1);
     p.floorSlot = static_cast<std::int16_t>(fields.floorSlot);
-    if (slotTakenByOther(roster, p.floorSlot, p.name)) {
+    if (slotTakenByOther(roster, p.floorSlot, p.name, replacing)) {
         result.slotConflict = true;
         p.floorSlot = 0;
     }

@@ -28,11 +28,14 @@ struct ReadResult {
 
 // A new record from the fields: the name cut to kNameChars, Bench and number 0 when nothing is
 // selected, then the conflict test against roster (the player goes to the bench) and the rule
-// that a starting slot decides the position.
-ReadResult readPlayer(const Fields& fields, const Roster& roster);
+// that a starting slot decides the position. replacing is the roster index the record will
+// replace (-1 for a new player): a player never conflicts with himself, even renamed.
+ReadResult readPlayer(const Fields& fields, const Roster& roster, int replacing = -1);
 
-// True when a roster player whose name differs from name holds slot (1..5).
-bool slotTakenByOther(const Roster& roster, int slot, const std::string& name);
+// True when a roster player other than the one at index replacing, and whose name differs
+// from name, holds slot (1..5).
+bool slotTakenByOther(const Roster& roster, int slot, const std::string& name,
+                      int replacing = -1);
 
 // Entry texts of the two lists: "name, letter", the roster entry with "*" for a bench player.
 std::string lineupEntryText(const Player& player);
