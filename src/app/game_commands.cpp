@@ -1,24 +1,96 @@
 #include "app/game_commands.h"
 
-#include "app/not_available.h"
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/platform.h"
+#include "app/scoring_session.h"
 #include "app/t_my_window.h"
+#include "records/game.h"
+#include "teams/file_text.h"
+#include "teams/game_edit.h"
+#include "teams/record_files.h"
+#include "teams/teams_ids.h"
 
 namespace game_commands {
+namespace {
+
+constexpr const char* kCantLoad = "Can't load game !";
+constexpr const char* kFileCorrupt = "File corrupt ?";
+
+// A game with the header defaults, two new teams (logo "default.bmp") and the league's
+// halves setting, in its first period.
+std::unique_ptr<Game> newGameRecord() {
+    return std::make_unique<Game>(leagueRules().usesHalves != 0);
+}
+
+QString chooseGameFile(TMyWindow& window, bool forSaving, const QString& title) {
+    const QString filter = QString::fromLatin1(record_files::kGameFilter);
+    const QString extension = QString::fromLatin1(record_files::kGameExtension);
+    return forSaving ? platform().saveFileName(&window, title, filter, extension)
+                     : platform().openFileName(&window, title, filter, extension);
+}
+
+bool setUpGame(TMyWindow& window, Game& game) {
+    GameEdit setup(&window, game);
+    return setup.execute() == game_edit_id::kStartGameResult;
+}
+
+// The game becomes the window's current game for as long as the scoring screen is open.
+void play(TMyWindow& window, std::unique_ptr<Game> game) {
+    const bool halves = game->usesHalves == 1;
+    window.setCurrentGame(std::move(game));
+    RunScoringScreen(window, halves);
+    window.discardCurrentGame();
+}
+
+}  // namespace
 
 void gameNew(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Game New"));
+    std::unique_ptr<Game> game = newGameRecord();
+    if (!setUpGame(window, *game)) {
+        return;
+    }
+    QString path = chooseGameFile(window, true, QStringLiteral("Save New Game"));
+    if (path.isEmpty()) {
+        return;
+    }
+    record_files::saveGame(&window, *game, path);
+    play(window, std::move(game));
 }
 
 void gameEdit(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Game Edit"));
+    std::unique_ptr<Game> game = newGameRecord();
+    QString path = chooseGameFile(window, false, QStringLiteral("Edit Game"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!game->load(fromQt(path))) {
+        platform().messageBox(&window, QString::fromLatin1(kCantLoad),
+                              QString::fromLatin1(kFileCorrupt), MessageButtons::Ok,
+                              MessageIcon::Exclamation);
+    }
+    if (!setUpGame(window, *game)) {
+        return;
+    }
+    play(window, std::move(game));
 }
 
 void save(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Save"));
+    if (Game* game = window.currentGame(); game != nullptr && window.gameInProgress()) {
+        record_files::saveGame(&window, *game, toQt(game->fileName));
+    }
 }
 
 void saveAs(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Save As"));
+    Game* game = window.currentGame();
+    if (game == nullptr || !window.gameInProgress()) {
+        return;
+    }
+    QString path = chooseGameFile(window, true, QStringLiteral("Save Game As"));
+    if (!path.isEmpty()) {
+        record_files::saveGame(&window, *game, path);
+    }
 }
 
 }  // namespace game_commands

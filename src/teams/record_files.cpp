@@ -30,7 +30,9 @@ bool saveTeam(QWidget* owner, Team& team, const QString& path) {
 }
 
 bool saveGame(QWidget* owner, Game& game, const QString& path) {
-    if (game.save(fromQt(path))) {
+    // The game takes the path even when the save fails, so a later Save tries it again.
+    game.fileName = fromQt(path);
+    if (game.save(game.fileName)) {
         return true;
     }
     exclaim(owner, QString::fromLatin1(kCantSaveGame), kDiskFull);

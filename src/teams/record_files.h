@@ -17,7 +17,8 @@ constexpr const char* kGameExtension = "gam";
 
 // Saves and, on failure, shows "Can't save team !" with the reason (caption "Disk Full ?").
 bool saveTeam(QWidget* owner, Team& team, const QString& path);
-// Saves and, on failure, shows "Can't save game !" with the caption "Disk Full ?".
+// Saves and, on failure, shows "Can't save game !" with the caption "Disk Full ?". The game
+// takes path as its file name either way.
 bool saveGame(QWidget* owner, Game& game, const QString& path);
 
 // Loads a team file into team. A file that cannot be opened is passed over in silence and

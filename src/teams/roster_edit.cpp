@@ -200,8 +200,7 @@ roster_fields::Fields RosterEdit::fields() const {
 }
 
 Player RosterEdit::readFields(int replacing) {
-    roster_fields::ReadResult read =
-        roster_fields::readPlayer(fields(), team_.roster, replacing);
+    roster_fields::ReadResult read = roster_fields::readPlayer(fields(), team_.roster, replacing);
     if (read.slotConflict) {
         platform().messageBox(this, QString::fromLatin1(kConflictText),
                               QString::fromLatin1(kConflictCaption), MessageButtons::Ok,
