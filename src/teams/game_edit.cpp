@@ -30,8 +30,8 @@ constexpr const char* kSelectTeamFirst = "You must first select a team.";
 constexpr const char* kSelectTeamsFirst = "You must first select teams.";
 constexpr const char* kCannotSave = "Cannot Save";
 constexpr const char* kTeamsNotSelected = "Teams Not Selected.";
-constexpr int kRefereeY = 50;
-constexpr int kRefereeStep = 14;
+constexpr int kRefereeY = 49;
+constexpr int kRefereeStep = 13;
 
 std::string& headerTeamName(GameHeader& header, Side side) {
     return side == Side::Home ? header.homeTeamName : header.visitorTeamName;
@@ -79,7 +79,7 @@ void GameEdit::buildControls() {
     du.label(QStringLiteral("Court:"), 8, 26, 20);
     court_ = du.edit(id::kCourt, game_setup::kNameChars, 30, 24, 108);
 
-    du.frame(QStringLiteral("Referees:"), 8, 38, 134, 64);
+    du.frame(QStringLiteral("Referees:"), 8, 36, 134, 68);
     for (int i = 0; i < kReferees; ++i) {
         int y = kRefereeY + i * kRefereeStep;
         du.label(QStringLiteral("%1.").arg(i + 1), 16, y + 2, 10);

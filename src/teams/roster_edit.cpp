@@ -78,15 +78,16 @@ void RosterEdit::buildControls() {
         slots_->addButton(slotButtons_[slot], slot);
     }
 
-    clearButton_ = du.checkBox(id::kClearData, QStringLiteral("C&lear Data"), 40, 146, 60);
-    QPushButton* add = du.button(id::kAddPlayer, QStringLiteral("&Add Player"), 112, 142, 49);
+    // The player's buttons under his fields; OK and Cancel under the lineup.
+    QPushButton* add = du.button(id::kAddPlayer, QStringLiteral("&Add Player"), 8, 148, 47);
     QPushButton* update =
-        du.button(id::kUpdatePlayer, QStringLiteral("&Update Player"), 165, 142, 49);
-    QPushButton* remove = du.button(id::kDelete, QStringLiteral("&Delete"), 112, 162, 49);
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 165, 162, 49);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 59, 162, 45);
+        du.button(id::kUpdatePlayer, QStringLiteral("&Update Player"), 57, 148, 47);
+    QPushButton* remove = du.button(id::kDelete, QStringLiteral("&Delete"), 8, 166, 47);
+    clearButton_ = du.checkBox(id::kClearData, QStringLiteral("C&lear Data"), 59, 168, 45);
+    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 112, 166, 49);
+    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 165, 166, 49);
     ok->setDefault(true);
-    du.emblem(dialog_id::kEmblem, 8, 150);
+    du.emblem(dialog_id::kEmblem, 150, 138);
 
     connect(rosterList_, &QListWidget::currentRowChanged, this, &RosterEdit::rosterSelected);
     connect(rosterList_, &QListWidget::itemDoubleClicked, this, &RosterEdit::rosterSelected);

@@ -26,8 +26,8 @@ constexpr const char* kCaption = "Edit Team";
 constexpr const char* kLogoFilter = "Bitmap (*.bmp)|*.bmp|";
 constexpr const char* kLogoExtension = "bmp";
 constexpr const char* kLogoChooserTitle = "New Logo";
-constexpr int kNameX = 48;
-constexpr int kNameWidth = 104;
+constexpr int kNameX = 50;
+constexpr int kNameWidth = 102;
 
 QString fadeText(int fade) {
     return QString::asprintf("%3d%%", fade);
@@ -46,7 +46,7 @@ void TeamEdit::buildControls() {
     du.resizeDialog(kWidth, kHeight);
     const int limit = record_limits::kMaxTextChars;
 
-    du.label(QStringLiteral("Team Name:"), 8, 10, 38);
+    du.label(QStringLiteral("Team Name:"), 8, 10, 42);
     teamName_ = du.edit(id::kTeamName, limit, kNameX, 8, kNameWidth);
     du.label(QStringLiteral("Coach:"), 8, 26, 38);
     coach_ = du.edit(id::kCoach, limit, kNameX, 24, kNameWidth);
