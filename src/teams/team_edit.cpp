@@ -20,14 +20,15 @@ namespace {
 
 namespace id = team_edit_id;
 
-constexpr int kWidth = 208;
+constexpr int kWidth = 212;
 constexpr int kHeight = 134;
 constexpr const char* kCaption = "Edit Team";
 constexpr const char* kLogoFilter = "Bitmap (*.bmp)|*.bmp|";
 constexpr const char* kLogoExtension = "bmp";
 constexpr const char* kLogoChooserTitle = "New Logo";
-constexpr int kNameX = 50;
-constexpr int kNameWidth = 102;
+constexpr int kLabelX = 38;
+constexpr int kNameX = 80;
+constexpr int kNameWidth = 94;
 
 QString fadeText(int fade) {
     return QString::asprintf("%3d%%", fade);
@@ -46,13 +47,15 @@ void TeamEdit::buildControls() {
     du.resizeDialog(kWidth, kHeight);
     const int limit = record_limits::kMaxTextChars;
 
-    du.label(QStringLiteral("Team Name:"), 8, 10, 42);
+    du.label(QStringLiteral("Team Name:"), kLabelX, 10, 42);
     teamName_ = du.edit(id::kTeamName, limit, kNameX, 8, kNameWidth);
-    du.label(QStringLiteral("Coach:"), 8, 26, 38);
+    du.label(QStringLiteral("Coach:"), kLabelX, 26, 38);
     coach_ = du.edit(id::kCoach, limit, kNameX, 24, kNameWidth);
-    du.label(QStringLiteral("Assistant:"), 8, 42, 38);
+    du.label(QStringLiteral("Assistant:"), kLabelX, 42, 38);
     assistant_ = du.edit(id::kAssistant, limit, kNameX, 40, kNameWidth);
-    du.emblem(dialog_id::kEmblem, 166, 8);
+    // The basketball emblems stand in the top corners, around the names.
+    du.emblem(dialog_id::kEmblem, 6, 8);
+    du.emblem(dialog_id::kSecondEmblem, 178, 8);
 
     du.label(QStringLiteral("Team Logo:"), 8, 60, 50);
     logo_ = new TLogoStatic(this, id::kLogo, team_.logoFade, toQt(team_.logoFile));
@@ -65,12 +68,11 @@ void TeamEdit::buildControls() {
     QToolButton* up = du.arrowButton(id::kFadeUp, bitmap_id::kArrowUp, true, 120, 88);
     QToolButton* down = du.arrowButton(id::kFadeDown, bitmap_id::kArrowDown, false, 120, 96);
 
-    QPushButton* newLogo = du.button(id::kNewLogo, QStringLiteral("&New Logo..."), 152, 68, 48);
-    QPushButton* roster = du.button(id::kEditRoster, QStringLiteral("&Edit Roster"), 152, 88, 48);
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 100, 114, 48);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 152, 114, 48);
+    QPushButton* newLogo = du.button(id::kNewLogo, QStringLiteral("&New Logo..."), 156, 68, 48);
+    QPushButton* roster = du.button(id::kEditRoster, QStringLiteral("&Edit Roster"), 156, 88, 48);
+    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 104, 114, 48);
+    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 156, 114, 48);
     ok->setDefault(true);
-    du.emblem(dialog_id::kSecondEmblem, 8, 112);
 
     connect(up, &QToolButton::clicked, this, [this] { stepFade(kFadeStep); });
     connect(down, &QToolButton::clicked, this, [this] { stepFade(-kFadeStep); });
