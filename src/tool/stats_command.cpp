@@ -72,13 +72,16 @@ void checkGames(const Stat& stat) {
                                : std::string();
         throw ToolError(unread.front() + more);
     }
-    auto without = static_cast<int>(stat.gamesWithoutTeam().size());
-    if (without == stat.fileCount()) {
+    if (static_cast<int>(stat.gamesWithoutTeam().size()) == stat.fileCount()) {
         throw ToolError("the team \"" + stat.teamName + "\" plays in none of the games");
     }
-    if (without > 0) {
-        std::cerr << "hoopsy-tool: note: " << without << " of the " << stat.fileCount()
-                  << " games are without \"" << stat.teamName
+}
+
+// Games without the team still count toward its games played; say so once, after the output.
+void noteGamesWithoutTeam(const Stat& stat) {
+    if (!stat.gamesWithoutTeam().empty()) {
+        std::cerr << "hoopsy-tool: note: " << stat.gamesWithoutTeam().size() << " of the "
+                  << stat.fileCount() << " games are without \"" << stat.teamName
                   << "\"; they still count toward the team's games played\n";
     }
 }
@@ -97,9 +100,9 @@ stat_export::Mode exportMode(const StatsOptions& o) {
     throw ToolError(o.csv + " already exists; give --append or --overwrite");
 }
 
-void writeCsv(const Stat& stat, const StatsOptions& o) {
+void writeCsv(const Stat& stat, const std::string& path, stat_export::Mode mode) {
     std::string error;
-    if (!stat_export::write(stat, o.csv, exportMode(o), error)) {
+    if (!stat_export::write(stat, path, mode, error)) {
         throw ToolError(error);
     }
 }
@@ -198,6 +201,8 @@ void printTable(const Stat& stat) {
 }
 
 void runStats(const StatsOptions& o) {
+    // An existing export is refused before any game is read.
+    const stat_export::Mode mode = o.csv.empty() ? stat_export::Mode::Create : exportMode(o);
     Stat stat;
     stat.teamName = o.team;
     for (const std::string& path : o.files) {
@@ -208,13 +213,14 @@ void runStats(const StatsOptions& o) {
     SortKey key = parseSortKey(o.sort);
     stat.sortBy(key);
     if (!o.csv.empty()) {
-        writeCsv(stat, o);
+        writeCsv(stat, o.csv, mode);
     }
     if (o.asJson) {
         printJson(stat, key);
     } else {
         printTable(stat);
     }
+    noteGamesWithoutTeam(stat);
 }
 
 const ToolCommand statsCommand([](CLI::App& app) {
