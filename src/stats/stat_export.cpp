@@ -19,6 +19,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kSeparator = ',';
 constexpr char kQuote = '"';
 constexpr std::size_t kNumberSize = 64;
+constexpr std::string_view kTextExtension = ".txt";
 
 std::string headerLine() {
     std::string line(kPlayerLabel);
@@ -74,6 +75,12 @@ bool readOld(const std::string& path, std::vector<std::uint8_t>& bytes, std::str
 }
 
 }  // namespace
+
+std::string withTextExtension(const std::string& path) {
+    // Only the file name counts: a dot in a folder name is no extension.
+    std::string name = std::filesystem::path(path).filename().string();
+    return name.find('.') == std::string::npos ? path + std::string(kTextExtension) : path;
+}
 
 std::string text(const Stat& stat) {
     std::string out = headerLine();

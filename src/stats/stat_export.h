@@ -15,6 +15,9 @@ enum class Mode {
     Overwrite,  // replaces the file
 };
 
+// The path the user chose, with ".txt" added when its file name has no "." at all.
+std::string withTextExtension(const std::string& path);
+
 // The file's text, in Windows-1252 like the program's other files.
 std::string text(const Stat& stat);
 

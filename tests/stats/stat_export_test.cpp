@@ -122,3 +122,26 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Bo \"Ace\" Hill", "\"Bo \"\"Ace\"\" Hill\""},
                       NameCase{"O'Neil", "O'Neil"},
                       NameCase{"Jos\xC3\xA9", "Jos\xE9"}));  // Windows-1252 like the records
+
+struct PathCase {
+    const char* chosen;
+    const char* written;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.chosen;
+}
+
+class ExportPath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(ExportPath, TextExtensionIsAddedOnlyToANameWithoutADot) {
+    EXPECT_EQ(stat_export::withTextExtension(GetParam().chosen), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ExportPath,
+    ::testing::Values(PathCase{"stats", "stats.txt"},
+                      PathCase{"/home/ann/stats", "/home/ann/stats.txt"},
+                      PathCase{"/home/ann.lee/stats", "/home/ann.lee/stats.txt"},
+                      PathCase{"stats.csv", "stats.csv"}, PathCase{"season.2026", "season.2026"},
+                      PathCase{"/tmp/x.", "/tmp/x."}));
