@@ -1,9 +1,9 @@
 // hoopsy-tool stats: one team's statistics over game files, as a table, CSV or JSON.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -109,10 +109,12 @@ void writeCsv(const Stat& stat, const std::string& path, stat_export::Mode mode)
 
 // The float's shortest decimal form, so JSON shows 66.66667 rather than its double widening.
 double jsonNumber(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    *result.ptr = '\0';
-    return std::strtod(buffer, nullptr);
+    constexpr std::size_t kFloatChars = 32;
+    std::array<char, kFloatChars> buffer{};
+    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    double shortest = value;
+    std::from_chars(buffer.data(), end, shortest);
+    return shortest;
 }
 
 json recordJson(const PlayerStat& record) {
