@@ -3,17 +3,34 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "run_tool.h"
 #include "stats/stat.h"
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
-#include "stats_games.h"
+#include "stats/stats_games.h"
+#include "support/run_process.h"
 
 using namespace stats_games;
 
 namespace {
 
 constexpr const char* kTeam = "Eagles";
+
+// One run of the tool with its exit code and both outputs.
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(const TempDir& dir, const std::vector<std::string>& args) {
+    std::string line = shellQuote(HOOPSY_TOOL);
+    for (const std::string& a : args) {
+        line += " " + shellQuote(a);
+    }
+    const std::string errPath = dir.file("stderr.txt");
+    ProcessResult result = runProcess(line + " 2>" + shellQuote(errPath));
+    return {result.exitCode, result.output, readText(errPath)};
+}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
