@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include "app/platform.h"
@@ -14,9 +15,10 @@ QString resourcePath(int id) {
     return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
 }
 
+// The loaders are not told their window; the message belongs to the one the user works in.
 void showLoadFailure(const QString& text) {
-    platform().messageBox(nullptr, text, QString(kApplicationName), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform().messageBox(QApplication::activeWindow(), text, QString(kApplicationName),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool loadBitmap(const QString& path, QImage& dib) {

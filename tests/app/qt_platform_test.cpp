@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "app/help_viewer.h"
 #include "app/qt_platform.h"
@@ -61,4 +67,106 @@ TEST(Help, ViewerOpensAtTheContents) {
     EXPECT_EQ(viewer.browser()->documentTitle(), QStringLiteral("Basketball Hoopsheet Help"));
     EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Scoring a game live")));
     viewer.close();
+}
+
+namespace {
+
+// Runs action on the modal dialog the platform opens, once it is up.
+template <typename Dialog, typename Action>
+void whenShown(Action action) {
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+    });
+}
+
+}  // namespace
+
+TEST(QtPlatformMessages, ShowTheButtonsAndIconAndReportThePress) {
+    struct Case {
+        MessageButtons buttons;
+        MessageIcon icon;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::StandardButton press;
+        QMessageBox::Icon qtIcon;
+        int result;
+    };
+    const Case cases[] = {
+        {MessageButtons::Ok, MessageIcon::Exclamation, QMessageBox::Ok, QMessageBox::Ok,
+         QMessageBox::Warning, dialog_result::kOk},
+        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No, QMessageBox::Question, dialog_result::kNo},
+        {MessageButtons::YesNoCancel, MessageIcon::Stop,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+         QMessageBox::Critical, dialog_result::kYes},
+        {MessageButtons::YesNoCancel, MessageIcon::Information,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+         QMessageBox::Information, dialog_result::kCancel},
+    };
+    QtPlatform desktop;
+    for (const Case& c : cases) {
+        QString caption;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            caption = box.windowTitle();
+            shown = box.standardButtons();
+            icon = box.icon();
+            box.button(c.press)->click();
+        });
+        EXPECT_EQ(desktop.messageBox(nullptr, QStringLiteral("Save the game?"), QString(),
+                                     c.buttons, c.icon),
+                  c.result);
+        EXPECT_EQ(caption, QStringLiteral("Corvane Basketball Hoopsheet"));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(icon, c.qtIcon);
+    }
+}
+
+TEST(QtPlatformFiles, SaveReplacesWithoutAskingAndAddsTheExtension) {
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("final.gam")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtPlatform desktop;
+    struct Seen {
+        QStringList filters;
+        bool confirms = true;
+        QString suffix;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    } seen;
+    auto chooseAndAccept = [&](const QString& name) {
+        whenShown<QFileDialog>([&seen, name, &dir](QFileDialog& d) {
+            seen = {d.nameFilters(), !d.testOption(QFileDialog::DontConfirmOverwrite),
+                    d.defaultSuffix(), d.acceptMode()};
+            d.setDirectory(dir.path());
+            d.selectFile(name);
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    chooseAndAccept(QStringLiteral("final"));
+    const QString chosen =
+        desktop.saveFileName(nullptr, QStringLiteral("Save Game"),
+                             QStringLiteral("Game Files (*.gam)|*.gam|"), QStringLiteral("gam"));
+    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("final.gam")));
+    EXPECT_EQ(seen.filters, QStringList({"Game Files (*.gam)"}));
+    EXPECT_FALSE(seen.confirms);
+    EXPECT_EQ(seen.suffix, QStringLiteral("gam"));
+    EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+
+    // Open mode takes only a file that exists; cancelling answers nothing.
+    QFileDialog::FileMode openMode = QFileDialog::AnyFile;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        openMode = d.fileMode();
+        seen.mode = d.acceptMode();
+        d.reject();
+    });
+    EXPECT_TRUE(desktop
+                    .openFileName(nullptr, QStringLiteral("Open Game"),
+                                  QStringLiteral("Game Files (*.gam)|*.gam|"),
+                                  QStringLiteral("gam"))
+                    .isEmpty());
+    EXPECT_EQ(openMode, QFileDialog::ExistingFile);
+    EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
 }
