@@ -92,7 +92,11 @@ void DrawWallpaper(QPainter& painter, const QRect& client, const QImage& dib, in
     const QImage picture = dib.colorCount() > 0 ? dib.convertToFormat(QImage::Format_RGB32) : dib;
     switch (mode) {
         case wallpaper_mode::kFit:
+            // Smoothed, so a small picture stretched over a large window does not look blocky.
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(client, picture, picture.rect());
+            painter.restore();
             break;
         case wallpaper_mode::kCenter:
             drawCentred(painter, client, picture);
