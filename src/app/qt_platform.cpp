@@ -59,9 +59,10 @@ int dialogResult(int pressed) {
     }
 }
 
-// No printer name and native output means there is nothing to print to.
+// A printer needs a name, a PDF a file; without either there is nothing to print to.
 bool hasDestination(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat || !printer.printerName().isEmpty();
+    return printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
+                                                         : !printer.printerName().isEmpty();
 }
 
 }  // namespace

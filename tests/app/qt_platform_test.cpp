@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -169,4 +171,71 @@ TEST(QtPlatformFiles, SaveReplacesWithoutAskingAndAddsTheExtension) {
                     .isEmpty());
     EXPECT_EQ(openMode, QFileDialog::ExistingFile);
     EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
+}
+
+namespace {
+
+// Pages 1..pages, each recording what it was given.
+class CountingPrintout : public Printout {
+public:
+    explicit CountingPrintout(int pages) : pages_(pages) {}
+    QString title() const override { return QStringLiteral("Corvane Hoopsheet Stats"); }
+    bool hasPage(int page) const override { return page <= pages_; }
+    void printPage(QPainter& painter, int page, const QRect& pageRect) override {
+        printed << page;
+        rect = pageRect;
+        painter.drawText(pageRect, Qt::AlignCenter, QString::number(page));
+    }
+    QList<int> printed;
+    QRect rect;
+
+private:
+    int pages_;
+};
+
+}  // namespace
+
+TEST(QtPlatformPrinting, PrintsEveryPageWithoutADialog) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("stats.pdf")));
+    CountingPrintout printout(3);
+    QtPlatform desktop;
+    ASSERT_TRUE(desktop.print(nullptr, printer, printout));
+    EXPECT_EQ(printout.printed, QList<int>({1, 2, 3}));
+    EXPECT_EQ(printout.rect.topLeft(), QPoint(0, 0));
+    EXPECT_FALSE(printout.rect.isEmpty());
+    EXPECT_EQ(printer.docName(), QStringLiteral("Corvane Hoopsheet Stats"));
+    QFile pdf(dir.filePath(QStringLiteral("stats.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n") + 0, 3);
+}
+
+TEST(QtPlatformPrinting, PageOnePrintsEvenWhenThePrintoutKnowsNoPages) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("one.pdf")));
+    CountingPrintout printout(0);
+    QtPlatform desktop;
+    ASSERT_TRUE(desktop.print(nullptr, printer, printout));
+    EXPECT_EQ(printout.printed, QList<int>({1}));
+}
+
+TEST(QtPlatformPrinting, WithoutAPrinterSaysSoAndPrintsNothing) {
+    // A fresh printer on a machine without one is a PDF without a file, or a nameless one.
+    QPrinter printer;
+    printer.setPrinterName(QString());
+    printer.setOutputFileName(QString());
+    CountingPrintout printout(2);
+    QString text;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    QtPlatform desktop;
+    EXPECT_FALSE(desktop.print(nullptr, printer, printout));
+    EXPECT_TRUE(printout.printed.isEmpty());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("No printer is set up.")));
 }
