@@ -156,10 +156,10 @@ bool Game::fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
     return true;
 }
 
-bool Game::save(const std::string& path, std::string* error) {
+bool Game::save(const std::string& path, std::string* error, const GameStoredPaths* stored) {
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    bool ok = toBytes(bytes, reason) && file_io::writeFileAtomically(path, bytes, reason);
+    bool ok = toBytes(bytes, reason, stored) && file_io::writeFileAtomically(path, bytes, reason);
     if (ok) {
         fileName = path;
     } else if (error) {
@@ -168,11 +168,11 @@ bool Game::save(const std::string& path, std::string* error) {
     return ok;
 }
 
-bool Game::load(const std::string& path, std::string* error) {
+bool Game::load(const std::string& path, std::string* error, GameStoredPaths* stored) {
     fileName = path;
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    bool ok = file_io::readFile(path, bytes, reason) && fromBytes(bytes, reason);
+    bool ok = file_io::readFile(path, bytes, reason) && fromBytes(bytes, reason, stored);
     if (!ok && error) {
         *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;
     }
