@@ -36,11 +36,12 @@ void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events) {
     }
 }
 
+// The caller has checked that count records remain.
 std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count) {
-    std::vector<GameEvent> events;
-    events.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        events.push_back(GameEvent::read(in));
+    std::vector<GameEvent> events(count);
+    const std::uint8_t* raw = in.readRaw(count * GameEvent::kRecordSize);
+    for (std::size_t i = 0; raw && i < count; ++i) {
+        events[i].decode(raw + i * GameEvent::kRecordSize);
     }
     return events;
 }

@@ -55,12 +55,13 @@ Player* benchPlayerNamed(Roster& roster, std::string_view name) {
     return it == roster.players.end() ? nullptr : &*it;
 }
 
-std::string numberField(std::int16_t number, const char* format) {
+// The number as the labels show it: two characters wide, "00" for the number "00".
+std::string numberField(std::int16_t number) {
     if (number == kNumberDoubleZero) {
         return "00";
     }
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, format, static_cast<int>(number));
+    std::snprintf(buffer, sizeof buffer, "%2d", static_cast<int>(number));
     return buffer;
 }
 
@@ -197,7 +198,7 @@ std::vector<Player> benchPlayers(const Game& game, Side side) {
 }
 
 std::string playerLabel(const Player& player) {
-    return numberField(player.number, "%2d") + "-" + player.name;
+    return numberField(player.number) + "-" + player.name;
 }
 
 std::string benchLabel(const Game& game, const LeagueRules& rules, Side side,
@@ -212,7 +213,7 @@ std::string benchLabel(const Game& game, const LeagueRules& rules, Side side,
 std::string floorLabel(const Game& game, const LeagueRules& rules, Side side,
                        const Player& player) {
     if (hasFouledOut(game, rules, side, player.name)) {
-        return "#" + numberField(player.number, "%2d") + " Fouled Out!";
+        return "#" + numberField(player.number) + " Fouled Out!";
     }
     return playerLabel(player);
 }

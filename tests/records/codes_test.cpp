@@ -9,10 +9,10 @@
 
 TEST(EventCodes, TypeNamesCoverEveryCodeAndUnknown) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "No Event"},   {1, "Shot"},      {2, "Assist"},          {3, "Foul"},
-        {4, "Technical Foul"}, {5, "Steal"}, {6, "Rebound"},         {7, "Jump Ball"},
-        {8, "Goal Tend"},  {9, "Turnover"},  {10, "Blocked Shot"},   {11, "Time Out"},
-        {12, "NULL"},      {-1, "NULL"}};
+        {0, "No Event"},       {1, "Shot"},     {2, "Assist"},        {3, "Foul"},
+        {4, "Technical Foul"}, {5, "Steal"},    {6, "Rebound"},       {7, "Jump Ball"},
+        {8, "Goal Tend"},      {9, "Turnover"}, {10, "Blocked Shot"}, {11, "Time Out"},
+        {12, "NULL"},          {-1, "NULL"}};
     for (const auto& [code, text] : cases) {
         EXPECT_EQ(eventTypeName(code), text) << code;
     }
@@ -70,9 +70,9 @@ TEST(Periods, NamesForQuartersHalvesAndOvertime) {
         std::string quarters;
         std::string halves;
     };
-    const std::vector<Case> cases = {{0, "1st", "1st"}, {1, "2nd", "1st"}, {2, "3rd", "2nd"},
-                                     {3, "4th", "2nd"}, {4, "OT1", "OT1"}, {5, "OT2", "OT2"},
-                                     {12, "OT9", "OT9"}, {13, "OT", "OT"}, {40, "OT", "OT"},
+    const std::vector<Case> cases = {{0, "1st", "1st"},  {1, "2nd", "1st"}, {2, "3rd", "2nd"},
+                                     {3, "4th", "2nd"},  {4, "OT1", "OT1"}, {5, "OT2", "OT2"},
+                                     {12, "OT9", "OT9"}, {13, "OT", "OT"},  {40, "OT", "OT"},
                                      {-1, "OT", "OT"}};
     for (const Case& c : cases) {
         EXPECT_EQ(periodName(c.index, false), c.quarters) << c.index;
@@ -91,7 +91,7 @@ TEST(Periods, OrdinalSuffixes) {
 
 TEST(Positions, NamesLettersAndSlotRule) {
     const std::vector<std::tuple<int, std::string, std::string>> names = {
-        {0, "Bench", "B"}, {1, "Guard", "G"}, {2, "Center", "C"},
+        {0, "Bench", "B"},   {1, "Guard", "G"},    {2, "Center", "C"},
         {3, "Forward", "F"}, {7, "Bench", "NULL"}, {-1, "Bench", "NULL"}};
     for (const auto& [code, name, letter] : names) {
         EXPECT_EQ(positionName(code), name) << code;

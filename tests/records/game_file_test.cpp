@@ -28,8 +28,9 @@ void appendEvent(FileBytes& b, const GameEvent& e) {
     b.player(e.player.name, e.player.number,
              std::vector<int>(e.player.playedInPeriod.begin(), e.player.playedInPeriod.end()),
              e.player.position, e.player.floorSlot);
-    for (int v : std::initializer_list<int>{e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, 0, e.technicalKind, 0,
-                  e.reboundKind, e.goalTendKind, e.turnoverKind, e.period}) {
+    for (int v : std::initializer_list<int>{e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, 0,
+                                            e.technicalKind, 0, e.reboundKind, e.goalTendKind,
+                                            e.turnoverKind, e.period}) {
         b.i16(v);
     }
 }
@@ -51,8 +52,18 @@ TEST_F(GameFile, NewGameIs733BytesWithTheDefaultHeader) {
     for (int i = 0; i < 5; ++i) {
         expected.text(" ", 25);
     }
-    expected.text("", 25).text("", 25).i16(0).i16(0).i16(97).u8(1).u8(1).i16(0).i16(0).i16(0)
-        .i16(0).i16(97);
+    expected.text("", 25)
+        .text("", 25)
+        .i16(0)
+        .i16(0)
+        .i16(97)
+        .u8(1)
+        .u8(1)
+        .i16(0)
+        .i16(0)
+        .i16(0)
+        .i16(0)
+        .i16(97);
     expected.i16(0).i16(0);
     expected.teamHeader("", "", "", "", "default.bmp", 0, 0, 0);
     expected.teamHeader("", "", "", "", "default.bmp", 0, 0, 0);
@@ -89,8 +100,18 @@ TEST_F(GameFile, VisitorCountsAndEventsComeFirst) {
     for (int i = 0; i < 4; ++i) {
         expected.text(" ", 25);
     }
-    expected.text("", 25).text("", 25).i16(0).i16(0).i16(126).u8(21).u8(12).i16(30).i16(19)
-        .i16(0).i16(0).i16(97);
+    expected.text("", 25)
+        .text("", 25)
+        .i16(0)
+        .i16(0)
+        .i16(126)
+        .u8(21)
+        .u8(12)
+        .i16(30)
+        .i16(19)
+        .i16(0)
+        .i16(0)
+        .i16(97);
     expected.i16(1).i16(2);
     expected.teamHeader("/teams/home.tem", "Home", "", "", "default.bmp", 0, 0, 1)
         .player("H1", 3, {}, 0, 1);
@@ -116,8 +137,7 @@ TEST_F(GameFile, VisitorCountsAndEventsComeFirst) {
     EXPECT_EQ(back.visitorEvents, g.visitorEvents);
     EXPECT_EQ(back.homeTeam.fileName, "");  // the stored path is not used
     EXPECT_EQ(back.homeTeam.roster, g.homeTeam.roster);
-    ASSERT_TRUE(back.save(dir.file("again.gam"), nullptr,
-                          nullptr));
+    ASSERT_TRUE(back.save(dir.file("again.gam"), nullptr, nullptr));
     // The team path came from the team file; after a reload it is no longer known.
     GameStoredPaths stored;
     Game third(false);
@@ -129,9 +149,9 @@ TEST_F(GameFile, VisitorCountsAndEventsComeFirst) {
 
 TEST(GameScore, CountsMadeShotsOnly) {
     Game g;
-    for (auto r : {shot_result::kTwoPointMade, shot_result::kThreePointMade,
-                   shot_result::kFreeThrowMade, shot_result::kFreeThrowMade,
-                   shot_result::kTwoPointMissed}) {
+    for (auto r :
+         {shot_result::kTwoPointMade, shot_result::kThreePointMade, shot_result::kFreeThrowMade,
+          shot_result::kFreeThrowMade, shot_result::kTwoPointMissed}) {
         g.addEvent(Side::Home, shot("A", r));
     }
     g.addEvent(Side::Visitor, shot("B", shot_result::kFreeThrowMissed));

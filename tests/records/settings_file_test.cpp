@@ -80,8 +80,7 @@ TEST(SettingsFile, MatchingRulesLineByLine) {
         {"label blanks match no white space",
          "Top, Left       : 0,0\nBottom, Right   : 480,640\nSoundis:0\n",
          [](const Records& r) { EXPECT_EQ(r.app.soundEffects, 0); }},
-        {"one number on the first line",
-         "Top, Left       : 33\n",
+        {"one number on the first line", "Top, Left       : 33\n",
          [](const Records& r) {
              EXPECT_EQ(r.window.windowRect.top, 33);
              EXPECT_EQ(r.window.windowRect.left, 0);
@@ -100,13 +99,11 @@ TEST(SettingsFile, MatchingRulesLineByLine) {
              EXPECT_EQ(r.app.soundEffects, 1);
              EXPECT_EQ(r.window.windowRect.top, 0);
          }},
-        {"a failed conversion keeps the default",
-         "Top, Left       : x,2\nBottom, Right   : 5,y\n",
+        {"a failed conversion keeps the default", "Top, Left       : x,2\nBottom, Right   : 5,y\n",
          [](const Records& r) {
              EXPECT_EQ(r.window.windowRect, (WindowRect{0, 0, 640, 5}));
          }},
-        {"negative numbers and leading white space before numbers",
-         "Top, Left       :   -4,  -9\n",
+        {"negative numbers and leading white space before numbers", "Top, Left       :   -4,  -9\n",
          [](const Records& r) {
              EXPECT_EQ(r.window.windowRect.top, -4);
              EXPECT_EQ(r.window.windowRect.left, -9);

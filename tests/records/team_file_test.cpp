@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "records/team.h"
 #include "file_bytes.h"
+#include "records/team.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -16,8 +16,11 @@ Team sampleTeam() {
     t.logoFile = "logoone.bmp";
     t.logoMode = 2;
     t.logoFade = 35;
-    t.roster.append(Player{.name = "Ty Brooks", .number = -1, .playedInPeriod = {1, 0, 1},
-                           .position = 1, .floorSlot = 2});
+    t.roster.append(Player{.name = "Ty Brooks",
+                           .number = -1,
+                           .playedInPeriod = {1, 0, 1},
+                           .position = 1,
+                           .floorSlot = 2});
     t.roster.append(Player{.name = "Sam Ode", .number = 44, .position = 3, .floorSlot = 0});
     return t;
 }
@@ -74,13 +77,16 @@ TEST_F(TeamFile, StoredPathIsIgnoredAndRewrittenOnSave) {
     ASSERT_TRUE(t.load(dir.file("moved.tem")));
     EXPECT_EQ(t.fileName, dir.file("moved.tem"));
     ASSERT_TRUE(t.save(t.fileName));
-    EXPECT_EQ(readBytes(t.fileName),
-              FileBytes().teamHeader(dir.file("moved.tem"), "Moved", "", "", "x.bmp", 0, 0, 0).bytes);
+    EXPECT_EQ(
+        readBytes(t.fileName),
+        FileBytes().teamHeader(dir.file("moved.tem"), "Moved", "", "", "x.bmp", 0, 0, 0).bytes);
 }
 
 TEST_F(TeamFile, WindowsTextReadsAndWritesTheSameBytes) {
     // "José Núñez" as written by a Windows program of the original's era.
-    const std::string cp1252 = "Jos\xE9 N\xFA\xF1" "ez";
+    const std::string cp1252 =
+        "Jos\xE9 N\xFA\xF1"
+        "ez";
     writeBytes(dir.file("w.tem"), FileBytes()
                                       .teamHeader("", "Caf\xE9", "", "", "default.bmp", 0, 0, 1)
                                       .player(cp1252, 7, {}, 2, 3)
@@ -111,7 +117,8 @@ TEST_F(TeamFile, LongTextsAndPathsAreCutOnlyInTheFile) {
 }
 
 TEST_F(TeamFile, DamagedFilesAreRefusedWithAReason) {
-    auto good = FileBytes().teamHeader("", "T", "", "", "l.bmp", 0, 0, 2)
+    auto good = FileBytes()
+                    .teamHeader("", "T", "", "", "l.bmp", 0, 0, 2)
                     .player("A", 1, {}, 0, 0)
                     .player("B", 2, {}, 0, 0)
                     .bytes;
@@ -143,8 +150,15 @@ TEST_F(TeamFile, DamagedFilesAreRefusedWithAReason) {
 
 TEST_F(TeamFile, UnterminatedTextIsCutToItsLimit) {
     FileBytes b;
-    b.text("", 80).text(std::string(25, 'X'), 25).text("", 25).text("", 25).text("", 25)
-        .text("", 80).i16(0).i16(0).i16(0);
+    b.text("", 80)
+        .text(std::string(25, 'X'), 25)
+        .text("", 25)
+        .text("", 25)
+        .text("", 25)
+        .text("", 80)
+        .i16(0)
+        .i16(0)
+        .i16(0);
     writeBytes(dir.file("x.tem"), b.bytes);
     Team t;
     ASSERT_TRUE(t.load(dir.file("x.tem")));

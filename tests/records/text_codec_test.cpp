@@ -9,7 +9,9 @@ TEST(TextCodec, WindowsBytesToUtf8AndBack) {
     };
     const std::vector<Case> cases = {
         {"plain", "plain"},
-        {"Jos\xE9 N\xFA\xF1" "ez", "José Núñez"},
+        {"Jos\xE9 N\xFA\xF1"
+         "ez",
+         "José Núñez"},
         {"\x80 \x8A\x9F", "€ ŠŸ"},
         {"\x93quoted\x94 \x96 \xA9", "“quoted” – ©"},
         {"\x81\x8D", "\xC2\x81\xC2\x8D"},  // undefined bytes keep their value
@@ -24,7 +26,9 @@ TEST(TextCodec, WindowsBytesToUtf8AndBack) {
 TEST(TextCodec, CharactersOutsideTheCodePage) {
     EXPECT_FALSE(text_codec::fitsCp1252("Łukasz"));
     EXPECT_EQ(text_codec::utf8ToCp1252("Łukasz"), "?ukasz");
-    EXPECT_EQ(text_codec::utf8ToCp1252("a\xFF" "b"), "a?b");  // invalid UTF-8
+    EXPECT_EQ(text_codec::utf8ToCp1252("a\xFF"
+                                       "b"),
+              "a?b");  // invalid UTF-8
     EXPECT_FALSE(text_codec::fitsCp1252("a\xFF"));
 }
 
