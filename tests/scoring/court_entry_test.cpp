@@ -167,8 +167,8 @@ TEST_F(CourtTest, CancelActionAndRightClickDropTheQuestions) {
     run([&](Court& court) {
         pickChoice(160);
         click(court, court_id::kHomeSlot1);
-        QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
-                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&court, &right);
         EXPECT_FALSE(court.entry().state().anyPrompt());
         EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
@@ -181,9 +181,9 @@ TEST_F(CourtTest, CancelActionAndRightClickDropTheQuestions) {
         click(court, court_id::kHomeSlot1);
         click(court, court_id::kCancelAction);
         EXPECT_FALSE(court.entry().state().anyPrompt());
-        EXPECT_EQ(court.findChild<QComboBox*>(QString::number(court_id::kVisitorBench))
-                      ->currentIndex(),
-                  -1);
+        EXPECT_EQ(
+            court.findChild<QComboBox*>(QString::number(court_id::kVisitorBench))->currentIndex(),
+            -1);
     });
     EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "TEvent", "TEvent", "TEvent"}));
     EXPECT_EQ(game.homeEvents.size(), 2u);
@@ -213,10 +213,11 @@ struct PeriodShown {
 };
 
 PeriodShown periodShown(Court& court) {
-    PeriodShown s{court.findChild<QLabel*>(QString::number(court_id::kPeriodTitle))->text(), {},
-                  -1};
+    PeriodShown s{
+        court.findChild<QLabel*>(QString::number(court_id::kPeriodTitle))->text(), {}, -1};
     for (int i = 0; i < court_id::kPeriodRadios; ++i) {
-        s.numbers << court.findChild<QLabel*>(QString::number(court_id::kPeriodNumber1 + i))->text();
+        s.numbers
+            << court.findChild<QLabel*>(QString::number(court_id::kPeriodNumber1 + i))->text();
         if (court.findChild<QRadioButton*>(QString::number(court_id::kPeriodRadio1 + i))
                 ->isChecked()) {
             s.checked = i;

@@ -3,6 +3,7 @@
 
 #include "court_fixture.h"
 #include "scoring/scoring_ids.h"
+#include "scoring/team_sheet.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -56,21 +57,33 @@ TEST_P(StopGameTest, AnswersDecideWhetherTheGameSavesAndCloses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, StopGameTest,
-    ::testing::Values(
-        StopCase{"yes saves and closes", {dialog_result::kYes}, true, true, true,
-                 {"Save changes to game ?"}},
-        StopCase{"no closes without saving", {dialog_result::kNo}, true, true, false,
-                 {"Save changes to game ?"}},
-        StopCase{"cancel keeps scoring", {dialog_result::kCancel}, true, false, false,
-                 {"Save changes to game ?", "Save changes to game ?"}},
-        StopCase{"a failed save keeps the game open",
-                 {dialog_result::kYes},
-                 false,
-                 false,
-                 false,
-                 {"Save changes to game ?", "Can't save game !", "Save changes to game ?"}}));
+INSTANTIATE_TEST_SUITE_P(Answers, StopGameTest,
+                         ::testing::Values(StopCase{"yes saves and closes",
+                                                    {dialog_result::kYes},
+                                                    true,
+                                                    true,
+                                                    true,
+                                                    {"Save changes to game ?"}},
+                                           StopCase{"no closes without saving",
+                                                    {dialog_result::kNo},
+                                                    true,
+                                                    true,
+                                                    false,
+                                                    {"Save changes to game ?"}},
+                                           StopCase{"cancel keeps scoring",
+                                                    {dialog_result::kCancel},
+                                                    true,
+                                                    false,
+                                                    false,
+                                                    {"Save changes to game ?",
+                                                     "Save changes to game ?"}},
+                                           StopCase{"a failed save keeps the game open",
+                                                    {dialog_result::kYes},
+                                                    false,
+                                                    false,
+                                                    false,
+                                                    {"Save changes to game ?", "Can't save game !",
+                                                     "Save changes to game ?"}}));
 
 TEST_F(CourtTest, EscapeAsksYesOrNoAndClosesEvenWhenTheSaveFails) {
     TempDir dir;
@@ -108,8 +121,12 @@ TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
     });
     EXPECT_EQ(host.edits, std::vector<Side>{Side::Home});
     EXPECT_EQ(game.homeScore, 3);
-    const QRect band = team_sheet_band();
-    (void)band;
+    for (Side side : {Side::Home, Side::Visitor}) {
+        EXPECT_TRUE(
+            std::any_of(host.bands.begin(), host.bands.end(), [&](const RecordingHost::Band& b) {
+                return b.side == side && b.band == team_sheet::eventsBand(7);
+            }));
+    }
 }
 
 }  // namespace

@@ -72,12 +72,12 @@ private:
         explicit Engine(PaintRecorder& owner) : QPaintEngine(AllFeatures), owner_(owner) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState& state) override {
-            if (state.state() & DirtyPen) {
-                pen_ = state.pen();
+        void updateState(const QPaintEngineState& s) override {
+            if (s.state() & DirtyPen) {
+                pen_ = s.pen();
             }
-            if (state.state() & DirtyTransform) {
-                transform_ = state.transform();
+            if (s.state() & DirtyTransform) {
+                transform_ = s.transform();
             }
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
