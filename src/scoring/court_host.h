@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "records/game.h"
+
+// What the scoring screen asks of the window that runs it.
+class CourtHost {
+public:
+    virtual ~CourtHost() = default;
+
+    // The scoresheet of side repaints this band, in the sheet's own coordinates.
+    virtual void repaintSheet(Side side, const QRect& band) = 0;
+    // Keeps the main window and its menu usable while the screen is open.
+    virtual void enableOwner() = 0;
+    // The screen position the "Shot From ?" dialog was last left at; updated on each close.
+    virtual QPoint& shotDialogPosition() = 0;
+    // Runs event editing for side; the screen recomputes and repaints afterwards.
+    virtual void editEvents(Side side) = 0;
+};

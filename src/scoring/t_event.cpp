@@ -1,0 +1,90 @@
+#include "scoring/t_event.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <cstring>
+
+#include "app/bitmap_ids.h"
+#include "app/control_id.h"
+#include "app/platform.h"
+#include "app/t_static256.h"
+#include "scoring/dialog_metrics.h"
+#include "scoring/event_choice.h"
+#include "scoring/scoring_ids.h"
+
+namespace {
+
+// The dialog's template, in dialog units: the groups stand in four columns.
+struct GroupPlace {
+    const char* group;
+    int x;
+    int y;
+};
+constexpr int kWidth = 312;
+constexpr int kHeight = 182;
+constexpr int kGroupWidth = 72;
+constexpr int kGroupTitle = 11;
+constexpr int kButtonInset = 4;
+constexpr int kButtonWidth = kGroupWidth - 2 * kButtonInset;
+constexpr int kButtonHeight = 12;
+constexpr int kButtonStep = 14;
+constexpr int kGroupBottom = 4;
+constexpr GroupPlace kGroups[] = {
+    {"Shot Made", 6, 4},   {"Shot Missed", 6, 64},   {"Foul", 82, 4},    {"Rebound", 82, 50},
+    {"Technical", 82, 96}, {"Goal Tending", 158, 4}, {"Other", 158, 50}, {"Turnover", 234, 4},
+};
+constexpr int kEmblemX = 27;
+constexpr int kEmblemY = 132;
+constexpr int kCancelX = 162;
+constexpr int kCancelY = 150;
+constexpr int kCancelWidth = 64;
+constexpr int kCancelHeight = 16;
+
+}  // namespace
+
+TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
+    setObjectName(QStringLiteral("TEvent"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setFont(scoringDialogFont());
+    const DialogMetrics du(font());
+    setFixedSize(du.size(kWidth, kHeight));
+    buildChoices();
+
+    auto* emblem = new TStatic256(this, event_dialog_id::kEmblem);
+    emblem->SetBitmap(bitmap_id::kBasketball);
+    emblem->setGeometry(QRect(du.rect(kEmblemX, kEmblemY, 0, 0).topLeft(), emblem->sizeHint()));
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    setControlId(cancel, event_dialog_id::kCancel);
+    cancel->setAutoDefault(false);
+    cancel->setGeometry(du.rect(kCancelX, kCancelY, kCancelWidth, kCancelHeight));
+    connect(cancel, &QPushButton::clicked, this, &TEvent::reject);
+}
+
+void TEvent::buildChoices() {
+    const DialogMetrics du(font());
+    for (const GroupPlace& g : kGroups) {
+        int row = 0;
+        for (const EventChoice& c : eventChoices()) {
+            if (std::strcmp(c.group, g.group) != 0) {
+                continue;
+            }
+            auto* button = new QPushButton(QString::fromLatin1(c.caption), this);
+            setControlId(button, c.id);
+            button->setAutoDefault(false);
+            button->setGeometry(du.rect(g.x + kButtonInset, g.y + kGroupTitle + row * kButtonStep,
+                                        kButtonWidth, kButtonHeight));
+            const int id = c.id;
+            connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
+            ++row;
+        }
+        auto* frame = new QGroupBox(QString::fromLatin1(g.group), this);
+        frame->setGeometry(
+            du.rect(g.x, g.y, kGroupWidth, kGroupTitle + row * kButtonStep + kGroupBottom));
+        frame->lower();
+    }
+}
+
+void TEvent::reject() {
+    done(dialog_result::kCancel);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/modal_dialog.h"
+
+// The Event dialog: what the clicked player did. A click on any choice closes it at once
+// with the choice's id (160..188); Cancel, the Escape key or the close box give Cancel (2).
+class TEvent : public ModalDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "Event";
+
+    explicit TEvent(QWidget* parent = nullptr);
+
+    void reject() override;
+
+private:
+    void buildChoices();
+};

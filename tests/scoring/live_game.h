@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "records/game.h"
+
+// A game of two seven-player teams: numbers 1..7 (home "H1".."H7", visitors "V1".."V7"),
+// the first five of each on the floor in slots 1..5, the last two on the bench.
+inline Game liveGame(bool halves = false) {
+    Game game(halves);
+    const auto fill = [](Team& team, const char* teamName, const char* prefix) {
+        team.teamName = teamName;
+        team.coach = std::string(teamName) + " Coach";
+        for (int i = 1; i <= 7; ++i) {
+            Player p;
+            p.name = prefix + std::to_string(i);
+            p.number = static_cast<std::int16_t>(i);
+            p.floorSlot = static_cast<std::int16_t>(i <= kFloorSlots ? i : 0);
+            p.position = slotPosition(p.floorSlot, position::kForward);
+            team.roster.append(p);
+        }
+    };
+    fill(game.homeTeam, "Harbor Hawks", "H");
+    fill(game.visitorTeam, "Valley Vipers", "V");
+    game.header.month = 3;
+    game.header.day = 14;
+    game.header.year = 97;
+    return game;
+}
