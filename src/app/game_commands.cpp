@@ -36,11 +36,12 @@ bool setUpGame(TMyWindow& window, Game& game) {
     return setup.execute() == game_edit_id::kStartGameResult;
 }
 
-// The game becomes the window's current game for as long as the scoring screen is open.
-void play(TMyWindow& window, std::unique_ptr<Game> game) {
-    const bool halves = game->usesHalves == 1;
+// The game becomes the window's current game for as long as the scoring screen is open. A
+// reopened game played in halves shows it with the League Options check mark.
+void play(TMyWindow& window, std::unique_ptr<Game> game, bool reopened) {
+    const bool markHalves = reopened && game->usesHalves == 1;
     window.setCurrentGame(std::move(game));
-    RunScoringScreen(window, halves);
+    RunScoringScreen(window, markHalves);
     window.discardCurrentGame();
 }
 
@@ -56,7 +57,7 @@ void gameNew(TMyWindow& window) {
         return;
     }
     record_files::saveGame(&window, *game, path);
-    play(window, std::move(game));
+    play(window, std::move(game), false);
 }
 
 void gameEdit(TMyWindow& window) {
@@ -73,7 +74,7 @@ void gameEdit(TMyWindow& window) {
     if (!setUpGame(window, *game)) {
         return;
     }
-    play(window, std::move(game));
+    play(window, std::move(game), true);
 }
 
 void save(TMyWindow& window) {

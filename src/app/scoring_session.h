@@ -4,6 +4,6 @@ class TMyWindow;
 
 // Scores the window's current game: creates the two scoresheets (home on the left half, the
 // visitor on the right), marks the game in progress (with the League Options check mark
-// when the game is played in halves), runs the scoring screen modally, and when it closes
+// when markHalves), runs the scoring screen modally, and when it closes
 // ends the game in progress and destroys the screen, then the home and the visitor sheet.
-void RunScoringScreen(TMyWindow& window, bool playedInHalves);
+void RunScoringScreen(TMyWindow& window, bool markHalves);
