@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "app/control_id.h"
 
@@ -76,6 +78,20 @@ QStringList entries(QWidget& dialog, int id) {
 
 bool isChecked(QWidget& dialog, int id) {
     return control<QAbstractButton>(dialog, id).isChecked();
+}
+
+}  // namespace dialog_driver
+
+namespace dialog_driver {
+
+void clickAt(QWidget& widget, QPoint at) {
+    const QPointF point(at);
+    QMouseEvent move(QEvent::MouseMove, point, widget.mapToGlobal(point), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, point, widget.mapToGlobal(point), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
 }
 
 }  // namespace dialog_driver

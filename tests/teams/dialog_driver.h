@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -21,4 +22,9 @@ int selectedRow(QWidget& dialog, int id);
 QStringList entries(QWidget& dialog, int id);
 bool isChecked(QWidget& dialog, int id);
 
+}  // namespace dialog_driver
+
+namespace dialog_driver {
+// A left click at a point of the widget, in its own coordinates.
+void clickAt(QWidget& widget, QPoint at);
 }  // namespace dialog_driver

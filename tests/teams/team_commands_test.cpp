@@ -43,12 +43,6 @@ protected:
             click(d, result == dialog_result::kOk ? dialog_id::kOk : dialog_id::kCancel);
         });
     }
-
-    static Team loaded(const QString& path) {
-        Team team;
-        EXPECT_TRUE(team.load(path.toStdString()));
-        return team;
-    }
 };
 
 TEST_F(TeamCommandsTest, TeamNewSavesTheEditedTeamToTheChosenFile) {
@@ -56,7 +50,7 @@ TEST_F(TeamCommandsTest, TeamNewSavesTheEditedTeamToTheChosenFile) {
     scriptTeamEditor(QStringLiteral("Comets"), 7);
     scripted.fileAnswers.push_back(path);
     window->command(menu_id::kTeamNew);
-    Team team = loaded(path);
+    Team team = loadedFile<Team>(path);
     EXPECT_EQ(team.teamName, "Comets");
     EXPECT_EQ(team.logoFile, "default.bmp");
     ASSERT_EQ(team.roster.playerCount(), 7);
@@ -100,7 +94,7 @@ TEST_F(TeamCommandsTest, TeamEditWritesBackOnlyOnOk) {
     });
     scripted.fileAnswers.push_back(path);
     window->command(menu_id::kTeamEdit);
-    EXPECT_EQ(loaded(path).coach, original.coach);
+    EXPECT_EQ(loadedFile<Team>(path).coach, original.coach);
 
     onDialog(scripted, [](QDialog& d) {
         type(d, team_edit_id::kCoach, QStringLiteral("Hal Brezinski"));
@@ -108,7 +102,7 @@ TEST_F(TeamCommandsTest, TeamEditWritesBackOnlyOnOk) {
     });
     scripted.fileAnswers.push_back(path);
     window->command(menu_id::kTeamEdit);
-    Team edited = loaded(path);
+    Team edited = loadedFile<Team>(path);
     EXPECT_EQ(edited.coach, "Hal Brezinski");
     EXPECT_EQ(edited.roster, original.roster);
 }
@@ -122,7 +116,7 @@ TEST_F(TeamCommandsTest, TeamEditOfAMissingFileRunsOnAnEmptyTeam) {
     });
     scripted.fileAnswers.push_back(path);
     window->command(menu_id::kTeamEdit);
-    EXPECT_EQ(loaded(path).teamName, "Fresh");
+    EXPECT_EQ(loadedFile<Team>(path).teamName, "Fresh");
 }
 
 }  // namespace

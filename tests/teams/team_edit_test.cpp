@@ -116,7 +116,7 @@ TEST_F(TeamEditTest, NewLogoTakesThePathAtOnceEvenWhenItDoesNotLoad) {
     });
     EXPECT_EQ(QString::fromStdString(team.logoFile), startupFile(QStringLiteral("missing.bmp")));
     EXPECT_TRUE(shownMessages(scripted).contains("Cannot open bitmap file, " +
-                                                   startupFile(QStringLiteral("missing.bmp"))));
+                                                 startupFile(QStringLiteral("missing.bmp"))));
 }
 
 TEST_F(TeamEditTest, RosterEditorWorksOnACopyKeptOnlyOnItsOk) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <functional>
 #include <initializer_list>
@@ -22,6 +24,14 @@ inline QStringList shownMessages(const ScriptedPlatform& scripted) {
     QStringList texts = scripted.messageTexts();
     texts.removeAll(QStringLiteral("Cannot access bitmap resource"));
     return texts;
+}
+
+// A team or game file as read back, failing the test when it cannot be read.
+template <typename Record>
+Record loadedFile(const QString& path) {
+    Record record;
+    EXPECT_TRUE(record.load(path.toStdString()));
+    return record;
 }
 
 struct PlayerSpec {

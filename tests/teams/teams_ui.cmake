@@ -5,6 +5,7 @@ add_executable(teams_ui_tests
     ${CMAKE_SOURCE_DIR}/tests/app/shell_test_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_driver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_edit_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/live_path_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/roster_edit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/team_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/team_edit_test.cpp
