@@ -89,11 +89,11 @@ void GameEdit::buildControls() {
     du.emblem(dialog_id::kSecondEmblem, 158, 68);
 
     du.frame(QStringLiteral("Home Team"), 8, 106, 100, 60);
-    homeBox_ = du.staticText(id::kHomeBox, 14, 117, 90, 28);
+    homeBox_ = du.staticText(id::kHomeBox, 14, 119, 90, 27);
     QPushButton* selectHome = du.button(id::kSelectHome, QStringLiteral("&Select Team"), 12, 148);
     QPushButton* editHome = du.button(id::kEditHome, QStringLiteral("&Edit Team"), 60, 148);
     du.frame(QStringLiteral("Visiting Team"), 112, 106, 100, 60);
-    visitorBox_ = du.staticText(id::kVisitorBox, 118, 117, 90, 28);
+    visitorBox_ = du.staticText(id::kVisitorBox, 118, 119, 90, 27);
     QPushButton* selectVisitor =
         du.button(id::kSelectVisitor, QStringLiteral("Select &Team"), 116, 148);
     QPushButton* editVisitor = du.button(id::kEditVisitor, QStringLiteral("E&dit Team"), 164, 148);
