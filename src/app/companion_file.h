@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's companion files (sound, help, wallpaper) are looked for first in the
+// directory the program was started from, then beside the installed program.
+QStringList companionDirectories();
+
+// The path of name in the first of dirs that holds it; when none does, its path in the first
+// directory, so that a failure names the place it was expected. An absolute name is taken as
+// it stands.
+QString findFileIn(const QString& name, const QStringList& dirs);
+
+// findFileIn(name, companionDirectories()).
+QString findCompanionFile(const QString& name);

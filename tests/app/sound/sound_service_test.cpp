@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/audio_output.h"
+#include "app/scripted_platform.h"
+#include "app/sound_service.h"
+#include "test_wave.h"
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr int kFrames = 2000;
+const QString kWaveName = QStringLiteral("cues.wav");
+
+// What the service asked of its output, and how the output answers.
+struct OutputLog {
+    bool openSucceeds = true;
+    bool playSucceeds = true;
+    std::vector<PcmFormat> opened;
+    std::vector<PcmClip> played;
+};
+
+class FakeOutput : public AudioOutput {
+public:
+    explicit FakeOutput(OutputLog& log) : log_(log) {}
+    bool open(const PcmFormat& format) override {
+        log_.opened.push_back(format);
+        return log_.openSucceeds;
+    }
+    bool play(const PcmClip& clip) override {
+        log_.played.push_back(clip);
+        return log_.playSucceeds;
+    }
+
+private:
+    OutputLog& log_;
+};
+
+class SoundServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        savedStartup_ = startupDirectory().path();
+        startupDirectory().set(QFile::encodeName(dir_.path()).toStdString());
+        setPlatform(&platform_);
+    }
+    void TearDown() override {
+        setPlatform(nullptr);
+        startupDirectory().set(savedStartup_);
+    }
+
+    // A wave file in the start-up directory whose samples count up from 0.
+    void writeWave(int frames, int channels = 1) {
+        ASSERT_TRUE(writeTestWave(dir_.filePath(kWaveName), kRate, channels,
+                                  countingSamples(frames * channels)));
+    }
+    void removeWave() { QFile::remove(dir_.filePath(kWaveName)); }
+    void writeFile(const QByteArray& bytes) {
+        QFile file(dir_.filePath(kWaveName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    SoundService& service() {
+        if (!service_) {
+            service_ =
+                std::make_unique<SoundService>(settings_, std::make_unique<FakeOutput>(log_));
+        }
+        return *service_;
+    }
+    void openWave() { service().open(kWaveName); }
+
+    AppSettings settings_;
+    OutputLog log_;
+    ScriptedPlatform platform_;
+
+private:
+    QTemporaryDir dir_;
+    std::string savedStartup_;
+    std::unique_ptr<SoundService> service_;
+};
+
+std::vector<std::int16_t> counting(int first, int count) {
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < count; ++i) {
+        samples.push_back(static_cast<std::int16_t>(first + i));
+    }
+    return samples;
+}
+
+TEST_F(SoundServiceTest, OpenClaimsTheOutputForTheFilesFormat) {
+    writeWave(kFrames);
+    openWave();
+    EXPECT_TRUE(service().isOpen());
+    ASSERT_EQ(log_.opened.size(), 1u);
+    EXPECT_EQ(log_.opened[0], (PcmFormat{kRate, 1}));
+    EXPECT_TRUE(log_.played.empty());
+    EXPECT_EQ(settings_.soundEffects, 1);
+}
+
+TEST_F(SoundServiceTest, PlaysExactlyTheFramesOfTheCue) {
+    struct Case {
+        const char* name;
+        SoundCue cue;
+        int expectedFirst;
+        int expectedCount;  // 0: nothing is sent to the output
+    };
+    const Case cases[] = {
+        {"the click's range", ClickCue, 0, 51},
+        {"a middle stretch", {700, 899}, 700, 200},
+        {"a single frame", {1234, 1234}, 1234, 1},
+        {"the last frame", {kFrames - 1, kFrames - 1}, kFrames - 1, 1},
+        {"running past the end", {1990, 2100}, 1990, 10},
+        {"starting past the end", {2500, 2600}, 0, 0},
+        {"an empty range", {300, 299}, 0, 0},
+    };
+    writeWave(kFrames);
+    openWave();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.played.clear();
+        service().PlayCue(c.cue);
+        if (c.expectedCount == 0) {
+            EXPECT_TRUE(log_.played.empty());
+        } else {
+            ASSERT_EQ(log_.played.size(), 1u);
+            EXPECT_EQ(log_.played[0].format, (PcmFormat{kRate, 1}));
+            EXPECT_EQ(log_.played[0].samples, counting(c.expectedFirst, c.expectedCount));
+        }
+        EXPECT_EQ(settings_.soundEffects, 1);
+    }
+}
+
+TEST_F(SoundServiceTest, StereoFramesAreCountedAsFrames) {
+    writeWave(500, 2);
+    openWave();
+    service().PlayCue(10, 19);
+    ASSERT_EQ(log_.played.size(), 1u);
+    EXPECT_EQ(log_.played[0].format, (PcmFormat{kRate, 2}));
+    EXPECT_EQ(log_.played[0].frameCount(), 10);
+    EXPECT_EQ(log_.played[0].samples, counting(20, 20));
+}
+
+TEST_F(SoundServiceTest, WithSoundOffNothingTouchesTheOutput) {
+    writeWave(kFrames);
+    settings_.soundEffects = 0;
+    openWave();
+    service().PlayCue(ClickCue);
+    EXPECT_FALSE(service().isOpen());
+    EXPECT_TRUE(log_.opened.empty());
+    EXPECT_TRUE(log_.played.empty());
+    EXPECT_EQ(settings_.soundEffects, 0);
+}
+
+TEST_F(SoundServiceTest, SwitchedOffAfterOpeningPlaysNothing) {
+    writeWave(kFrames);
+    openWave();
+    settings_.soundEffects = 0;
+    service().PlayCue(ClickCue);
+    EXPECT_TRUE(log_.played.empty());
+    EXPECT_EQ(settings_.soundEffects, 0);
+}
+
+TEST_F(SoundServiceTest, AnyFailureSwitchesSoundOffWithoutAMessage) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool openFile;
+    };
+    const Case cases[] = {
+        {"no sound file", [] {}, true},
+        {"not a wave file", [this] { writeFile("Not a sound at all\n"); }, true},
+        {"no output device",
+         [this] {
+             writeWave(kFrames);
+             log_.openSucceeds = false;
+         },
+         true},
+        {"playback fails",
+         [this] {
+             writeWave(kFrames);
+             log_.playSucceeds = false;
+         },
+         true},
+        {"a cue before anything was opened", [this] { writeWave(kFrames); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeWave();
+        settings_ = AppSettings{};
+        log_ = OutputLog{};
+        c.prepare();
+        SoundService local(settings_, std::make_unique<FakeOutput>(log_));
+        if (c.openFile) {
+            local.open(kWaveName);
+        }
+        local.PlayCue(ClickCue);
+        EXPECT_EQ(settings_.soundEffects, 0);
+        EXPECT_TRUE(platform_.messages.empty());
+        // Once off, the next cue asks nothing more of the output.
+        const auto playsBefore = log_.played.size();
+        local.PlayCue(ClickCue);
+        EXPECT_EQ(log_.played.size(), playsBefore);
+    }
+}
+
+TEST_F(SoundServiceTest, SwitchedOnAgainWithoutAFileTheNextCueSwitchesItOff) {
+    openWave();
+    ASSERT_EQ(settings_.soundEffects, 0);
+    settings_.soundEffects = 1;  // the user ticks Use Sound Effects
+    service().PlayCue(ClickCue);
+    EXPECT_EQ(settings_.soundEffects, 0);
+    EXPECT_TRUE(log_.played.empty());
+}
+
+TEST_F(SoundServiceTest, SwitchedOnAgainAfterAFailedCueThePlaybackResumes) {
+    writeWave(kFrames);
+    openWave();
+    log_.playSucceeds = false;
+    service().PlayCue(ClickCue);
+    ASSERT_EQ(settings_.soundEffects, 0);
+
+    settings_.soundEffects = 1;
+    log_.playSucceeds = true;
+    service().PlayCue(100, 149);
+    EXPECT_EQ(settings_.soundEffects, 1);
+    ASSERT_EQ(log_.played.size(), 2u);
+    EXPECT_EQ(log_.played[1].samples, counting(100, 50));
+}
+
+}  // namespace
