@@ -4,40 +4,37 @@
 
 #include "records/text_codec.h"
 
-bool ByteReader::take(std::size_t count) {
-    if (failed_ || count > remaining()) {
-        failed_ = true;
-        pos_ = bytes_.size();
-        return false;
-    }
-    return true;
+void ByteReader::fail() {
+    failed_ = true;
+    pos_ = bytes_.size();
 }
 
-std::int16_t ByteReader::readInt16() {
-    if (!take(2)) {
-        return 0;
+void decodeTextInto(const std::uint8_t* raw, std::size_t width, std::string& out) {
+    // One pass finds the terminator and whether the text is plain ASCII, which most names
+    // are and which needs no conversion.
+    std::size_t length = 0;
+    std::uint8_t highBits = 0;
+    while (length + 1 < width && raw[length] != 0) {
+        highBits |= raw[length];
+        ++length;
     }
-    auto value = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
-    pos_ += 2;
-    return static_cast<std::int16_t>(value);
+    std::string_view text(reinterpret_cast<const char*>(raw), length);
+    if (highBits < 0x80) {
+        out.assign(text);
+    } else {
+        out = text_codec::cp1252ToUtf8(text);
+    }
 }
 
-std::uint8_t ByteReader::readUInt8() {
-    if (!take(1)) {
-        return 0;
-    }
-    return bytes_[pos_++];
+std::string decodeText(const std::uint8_t* raw, std::size_t width) {
+    std::string out;
+    decodeTextInto(raw, width, out);
+    return out;
 }
 
 std::string ByteReader::readText(std::size_t width) {
-    if (width == 0 || !take(width)) {
-        return {};
-    }
-    auto field = bytes_.subspan(pos_, width);
-    pos_ += width;
-    auto end = std::find(field.begin(), field.end() - 1, std::uint8_t{0});
-    std::string raw(field.begin(), end);
-    return text_codec::cp1252ToUtf8(raw);
+    const std::uint8_t* raw = readRaw(width);
+    return raw ? decodeText(raw, width) : std::string();
 }
 
 void ByteReader::skip(std::size_t count) {

@@ -36,11 +36,12 @@ void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events) {
     }
 }
 
+// The caller has checked that count records remain.
 std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count) {
-    std::vector<GameEvent> events;
-    events.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        events.push_back(GameEvent::read(in));
+    std::vector<GameEvent> events(count);
+    const std::uint8_t* raw = in.readRaw(count * GameEvent::kRecordSize);
+    for (std::size_t i = 0; raw && i < count; ++i) {
+        events[i].decode(raw + i * GameEvent::kRecordSize);
     }
     return events;
 }
@@ -156,10 +157,10 @@ bool Game::fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
     return true;
 }
 
-bool Game::save(const std::string& path, std::string* error) {
+bool Game::save(const std::string& path, std::string* error, const GameStoredPaths* stored) {
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    bool ok = toBytes(bytes, reason) && file_io::writeFileAtomically(path, bytes, reason);
+    bool ok = toBytes(bytes, reason, stored) && file_io::writeFileAtomically(path, bytes, reason);
     if (ok) {
         fileName = path;
     } else if (error) {
@@ -168,11 +169,11 @@ bool Game::save(const std::string& path, std::string* error) {
     return ok;
 }
 
-bool Game::load(const std::string& path, std::string* error) {
+bool Game::load(const std::string& path, std::string* error, GameStoredPaths* stored) {
     fileName = path;
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    bool ok = file_io::readFile(path, bytes, reason) && fromBytes(bytes, reason);
+    bool ok = file_io::readFile(path, bytes, reason) && fromBytes(bytes, reason, stored);
     if (!ok && error) {
         *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;
     }

@@ -56,8 +56,11 @@ public:
     void renamePlayer(Side side, const Player& oldPlayer, const Player& newPlayer);
 
     // Read or write a game file; on failure error says why, in words a user can read.
-    bool save(const std::string& path, std::string* error = nullptr);
-    bool load(const std::string& path, std::string* error = nullptr);
+    // stored, when given, carries the team paths of the file's team blocks.
+    bool save(const std::string& path, std::string* error = nullptr,
+              const GameStoredPaths* stored = nullptr);
+    bool load(const std::string& path, std::string* error = nullptr,
+              GameStoredPaths* stored = nullptr);
 
     // The file's bytes, for callers that store or read them elsewhere.
     bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error,

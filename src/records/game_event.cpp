@@ -38,13 +38,27 @@ void GameEvent::write(ByteWriter& out) const {
 
 GameEvent GameEvent::read(ByteReader& in) {
     GameEvent e;
-    e.player = Player::read(in);
-    for (std::int16_t* v :
-         {&e.type, &e.shotResult, &e.shotX, &e.shotY, &e.foulKind, &e.reserved1, &e.technicalKind,
-          &e.reserved2, &e.reboundKind, &e.goalTendKind, &e.turnoverKind, &e.period}) {
-        *v = in.readInt16();
+    if (const std::uint8_t* raw = in.readRaw(kRecordSize)) {
+        e.decode(raw);
     }
     return e;
+}
+
+void GameEvent::decode(const std::uint8_t* raw) {
+    player.decode(raw);
+    const std::uint8_t* f = raw + Player::kRecordSize;
+    type = decodeInt16(f);
+    shotResult = decodeInt16(f + 2);
+    shotX = decodeInt16(f + 4);
+    shotY = decodeInt16(f + 6);
+    foulKind = decodeInt16(f + 8);
+    reserved1 = decodeInt16(f + 10);
+    technicalKind = decodeInt16(f + 12);
+    reserved2 = decodeInt16(f + 14);
+    reboundKind = decodeInt16(f + 16);
+    goalTendKind = decodeInt16(f + 18);
+    turnoverKind = decodeInt16(f + 20);
+    period = decodeInt16(f + 22);
 }
 
 void setEventKind(GameEvent& event, std::int16_t kind) {

@@ -31,6 +31,8 @@ struct GameEvent {
 
     void write(ByteWriter& out) const;
     static GameEvent read(ByteReader& in);
+    // Decodes a record from kRecordSize bytes known to be there.
+    void decode(const std::uint8_t* raw);
 };
 
 // Clears the six kind fields and stores kind in the one that belongs to the event's type.

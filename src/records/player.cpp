@@ -15,14 +15,24 @@ void Player::write(ByteWriter& out) const {
 
 Player Player::read(ByteReader& in) {
     Player p;
-    p.name = in.readText(kNameWidth);
-    p.number = in.readInt16();
-    for (std::int16_t& flag : p.playedInPeriod) {
-        flag = in.readInt16();
+    if (const std::uint8_t* raw = in.readRaw(kRecordSize)) {
+        p.decode(raw);
     }
-    p.position = in.readInt16();
-    p.floorSlot = in.readInt16();
     return p;
+}
+
+void Player::decode(const std::uint8_t* raw) {
+    constexpr std::size_t kNumberAt = kNameWidth;
+    constexpr std::size_t kFlagsAt = kNumberAt + 2;
+    constexpr std::size_t kPositionAt = kFlagsAt + 2 * kPeriodFlags;
+    constexpr std::size_t kSlotAt = kPositionAt + 2;
+    decodeTextInto(raw, kNameWidth, name);
+    number = decodeInt16(raw + kNumberAt);
+    for (std::size_t i = 0; i < kPeriodFlags; ++i) {
+        playedInPeriod[i] = decodeInt16(raw + kFlagsAt + 2 * i);
+    }
+    position = decodeInt16(raw + kPositionAt);
+    floorSlot = decodeInt16(raw + kSlotAt);
 }
 
 std::string positionName(int code) {

@@ -35,6 +35,8 @@ struct Player {
 
     void write(ByteWriter& out) const;
     static Player read(ByteReader& in);
+    // Decodes a record from kRecordSize bytes known to be there.
+    void decode(const std::uint8_t* raw);
 };
 
 // "Bench", "Guard", "Center", "Forward"; "Bench" for any other code.

@@ -1,0 +1,121 @@
+// Loading and saving a full game file against a plain read of the same bytes.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "records/game.h"
+
+namespace {
+
+constexpr int kEvents = 600;
+constexpr int kPlayers = 15;
+
+Team makeTeam(const std::string& name) {
+    Team t;
+    t.teamName = name;
+    for (int i = 0; i < kPlayers; ++i) {
+        t.roster.append(Player{.name = name + " player " + std::to_string(i),
+                               .number = static_cast<std::int16_t>(i),
+                               .floorSlot = static_cast<std::int16_t>(i < 5 ? i + 1 : 0)});
+    }
+    return t;
+}
+
+Game makeGame() {
+    Game g(false);
+    g.homeTeam = makeTeam("Home");
+    g.visitorTeam = makeTeam("Away");
+    for (int i = 0; i < kEvents; ++i) {
+        Side side = i % 2 == 0 ? Side::Home : Side::Visitor;
+        GameEvent e;
+        e.player = g.team(side).roster.players[static_cast<std::size_t>(i % kPlayers)];
+        e.type = event_type::kShot;
+        e.shotResult = static_cast<std::int16_t>(1 + i % 6);
+        e.shotX = static_cast<std::int16_t>(i % 118);
+        e.shotY = static_cast<std::int16_t>(i % 199);
+        e.period = static_cast<std::int16_t>(i * 4 / kEvents);
+        g.addEvent(side, e);
+    }
+    return g;
+}
+
+class GameFileFixture {
+public:
+    GameFileFixture() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "hoopsy-bench-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        path_ = dir_ + "/bench.gam";
+        Game g = makeGame();
+        g.save(path_);
+    }
+    ~GameFileFixture() { std::filesystem::remove_all(dir_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string dir_;
+    std::string path_;
+};
+
+const GameFileFixture& fixture() {
+    static GameFileFixture f;
+    return f;
+}
+
+std::size_t plainRead(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes.size();
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainRead(fixture().path()));
+    }
+}
+BENCHMARK(BM_PlainRead);
+
+void BM_GameLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        Game g(false);
+        benchmark::DoNotOptimize(g.load(fixture().path()));
+    }
+}
+BENCHMARK(BM_GameLoad);
+
+void BM_GameSave(benchmark::State& state) {
+    Game g = makeGame();
+    std::string path = fixture().path() + ".save";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g.save(path));
+    }
+}
+BENCHMARK(BM_GameSave);
+
+// Reports load time over plain read time as the counter load_over_read (target: below 3).
+void BM_LoadOverRead(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration readTime{};
+    Clock::duration loadTime{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(plainRead(fixture().path()));
+        auto t1 = Clock::now();
+        Game g(false);
+        benchmark::DoNotOptimize(g.load(fixture().path()));
+        auto t2 = Clock::now();
+        readTime += t1 - t0;
+        loadTime += t2 - t1;
+    }
+    state.counters["load_over_read"] =
+        static_cast<double>(loadTime.count()) / static_cast<double>(readTime.count());
+}
+BENCHMARK(BM_LoadOverRead);
+
+}  // namespace

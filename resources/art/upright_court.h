@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+// The 118 x 199 court standing upright, the basket that shots refer to at (57, 3), for the
+// three-point arc setting (0 none, 1 college, 2 pro): on a pale wooden floor for the screen,
+// or as its black-on-white line drawing for print. Both share every line pixel.
+QImage drawUprightCourt(int arcSetting, bool forPrint);

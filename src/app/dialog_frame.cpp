@@ -1,0 +1,45 @@
+#include "app/dialog_frame.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QPushButton>
+
+#include "app/bitmap_ids.h"
+#include "app/control_id.h"
+#include "app/t_static256.h"
+
+namespace {
+
+const QSize kEmblemSize(46, 44);
+
+TStatic256* emblem(QDialog& dialog, int id) {
+    auto* picture = new TStatic256(&dialog, id);
+    picture->SetBitmap(bitmap_id::kBasketball);
+    picture->setFixedSize(kEmblemSize);
+    return picture;
+}
+
+}  // namespace
+
+QBoxLayout* EmblemHeading(QDialog& dialog, QWidget* heading, int leftId, int rightId) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(emblem(dialog, leftId), 0, Qt::AlignTop);
+    row->addWidget(heading, 1);
+    row->addWidget(emblem(dialog, rightId), 0, Qt::AlignTop);
+    return row;
+}
+
+QPushButton* DialogButton(QDialog& dialog, int id, const QString& text) {
+    auto* button = new QPushButton(text, &dialog);
+    setControlId(button, id);
+    return button;
+}
+
+void UseFixedDialogFrame(QDialog& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    if (dialog.layout()) {
+        dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+}

@@ -1,0 +1,11 @@
+#include "app/qt_platform.h"
+#include "app/t_my_app.h"
+
+int main(int argc, char** argv) {
+    TMyApp app(argc, argv);
+    QtPlatform desktop;
+    setPlatform(&desktop);
+    const int result = app.run();
+    setPlatform(nullptr);
+    return result;
+}

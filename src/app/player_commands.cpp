@@ -1,0 +1,16 @@
+#include "app/player_commands.h"
+
+#include "app/not_available.h"
+#include "app/t_my_window.h"
+
+namespace player_commands {
+
+void addPlayer(TMyWindow& window) {
+    ShowNotAvailable(&window, QStringLiteral("Add Player"));
+}
+
+void modifyPlayer(TMyWindow& window) {
+    ShowNotAvailable(&window, QStringLiteral("Modify Player"));
+}
+
+}  // namespace player_commands

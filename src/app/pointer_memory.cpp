@@ -1,0 +1,6 @@
+#include "app/pointer_memory.h"
+
+QPoint& rememberedPointerPosition() {
+    static QPoint position;
+    return position;
+}

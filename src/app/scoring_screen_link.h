@@ -1,0 +1,11 @@
+#pragma once
+
+// What the main window asks of the scoring screen while a game is in progress.
+class ScoringScreenLink {
+public:
+    virtual ~ScoringScreenLink() = default;
+    // After League Options: the period scheme may have moved the current period.
+    virtual void refreshPeriodDisplay() = 0;
+    // After Add Player or Modify Player.
+    virtual void refreshPlayers() = 0;
+};

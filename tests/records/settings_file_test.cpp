@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "records/settings_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const std::string kDefaultFile =
+    "Top, Left       : 0,0\r\n"
+    "Bottom, Right   : 480,640\r\n"
+    "Sound is        : 1\r\n"
+    "Prompt for Shot : 1\r\n"
+    "Wallpaper Orient: 1\r\n"
+    "Wallpaper BMP   : \r\n"
+    "Uses Halves     : 0\r\n"
+    "3-Point Arc Type: 1\r\n"
+    "Foul Out After  : 5\r\n"
+    "Foul Trouble    : 3\r\n"
+    "Bonus After     : 5\r\n"
+    "Bonus Period Qtr: 1\r\n"
+    "Time Outs/Period: 4\r\n"
+    "TO Period Half  : 0\r\n";
+
+struct Records {
+    WindowSettings window;
+    LeagueRules rules;
+    AppSettings app;
+    SettingsRecords refs() { return {window, rules, app}; }
+};
+
+Records parsed(const std::string& text) {
+    Records r;
+    ParseSettings(text, r.refs());
+    return r;
+}
+
+}  // namespace
+
+TEST(SettingsFile, DefaultsWrittenExactly) {
+    Records r;
+    EXPECT_EQ(FormatSettings(r.window, r.rules, r.app), kDefaultFile);
+}
+
+TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {
+    Records r;
+    r.window.windowRect = {10, 20, 810, 620};
+    r.window.wallpaperMode = 2;
+    r.window.wallpaperFile = "/home/sam/My Pictures/court.bmp";
+    r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
+    r.app = {0, 0};
+    std::string text = FormatSettings(r.window, r.rules, r.app);
+    std::string lf = text;
+    std::erase(lf, '\r');
+    for (const std::string& t : {text, lf}) {
+        Records back = parsed(t);
+        EXPECT_EQ(back.window, r.window);
+        EXPECT_EQ(back.rules, r.rules);
+        EXPECT_EQ(back.app, r.app);
+    }
+}
+
+TEST(SettingsFile, MatchingRulesLineByLine) {
+    struct Case {
+        std::string name;
+        std::string text;
+        std::function<void(const Records&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"only five lines",
+         "Top, Left       : 5,6\nBottom, Right   : 7,8\nSound is        : 0\n"
+         "Prompt for Shot : 0\nWallpaper Orient: 2\n",
+         [](const Records& r) {
+             EXPECT_EQ(r.window.windowRect, (WindowRect{6, 5, 8, 7}));
+             EXPECT_EQ(r.app, (AppSettings{0, 0}));
+             EXPECT_EQ(r.window.wallpaperMode, 2);
+             EXPECT_EQ(r.rules, LeagueRules{});
+         }},
+        {"label blanks match no white space",
+         "Top, Left       : 0,0\nBottom, Right   : 480,640\nSoundis:0\n",
+         [](const Records& r) { EXPECT_EQ(r.app.soundEffects, 0); }},
+        {"one number on the first line", "Top, Left       : 33\n",
+         [](const Records& r) {
+             EXPECT_EQ(r.window.windowRect.top, 33);
+             EXPECT_EQ(r.window.windowRect.left, 0);
+         }},
+        {"no range checks", std::string(8, '\n') + "Foul Out After  : 15\n",
+         [](const Records& r) { EXPECT_EQ(r.rules.foulOutAfter, 15); }},
+        {"a misspelt line does not shift the next",
+         "Top, Left       : 1,2\nBotom, Right: 9,9\nSound is        : 0\n",
+         [](const Records& r) {
+             EXPECT_EQ(r.window.windowRect.bottom, 480);
+             EXPECT_EQ(r.app.soundEffects, 0);
+         }},
+        {"lines in another order are not recognised",
+         "Sound is        : 0\nTop, Left       : 1,2\n",
+         [](const Records& r) {
+             EXPECT_EQ(r.app.soundEffects, 1);
+             EXPECT_EQ(r.window.windowRect.top, 0);
+         }},
+        {"a failed conversion keeps the default", "Top, Left       : x,2\nBottom, Right   : 5,y\n",
+         [](const Records& r) {
+             EXPECT_EQ(r.window.windowRect, (WindowRect{0, 0, 640, 5}));
+         }},
+        {"negative numbers and leading white space before numbers", "Top, Left       :   -4,  -9\n",
+         [](const Records& r) {
+             EXPECT_EQ(r.window.windowRect.top, -4);
+             EXPECT_EQ(r.window.windowRect.left, -9);
+         }},
+        {"wallpaper path with blanks is read to the end of the line",
+         std::string(5, '\n') + "Wallpaper BMP   :   My Pictures/floor 2.bmp  \r\n",
+         [](const Records& r) { EXPECT_EQ(r.window.wallpaperFile, "My Pictures/floor 2.bmp"); }},
+        {"empty wallpaper keeps the default", std::string(5, '\n') + "Wallpaper BMP   : \r\n",
+         [](const Records& r) { EXPECT_EQ(r.window.wallpaperFile, ""); }},
+        {"a line longer than the buffer continues as the next line",
+         "Top, Left       : 1,2" + std::string(190, ' ') + "Sound is        : 0\n",
+         [](const Records& r) {
+             EXPECT_EQ(r.window.windowRect.top, 1);
+             // The rest of the long line is line 2, which does not match its format.
+             EXPECT_EQ(r.window.windowRect.bottom, 480);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check(parsed(c.text));
+    }
+}
+
+TEST(SettingsFile, ReadAndWriteThroughTheDirectory) {
+    TempDir dir;
+    Records r;
+    ReadSettings(dir.path(), r.refs());  // missing file: defaults stand, silently
+    EXPECT_EQ(r.rules, LeagueRules{});
+
+    r.app.soundEffects = 0;
+    ASSERT_TRUE(WriteSettings(dir.path(), r.refs(), WindowRect{100, 50, 900, 650}));
+    EXPECT_EQ(r.window.windowRect, (WindowRect{100, 50, 900, 650}));
+    std::string text = readText(dir.file("hoopsy.ini"));
+    EXPECT_EQ(text.substr(0, 53), "Top, Left       : 50,100\r\nBottom, Right   : 650,900\r\n");
+
+    Records back;
+    ReadSettings(dir.path(), back.refs());
+    EXPECT_EQ(back.app.soundEffects, 0);
+    EXPECT_EQ(back.window.windowRect, (WindowRect{100, 50, 900, 650}));
+    EXPECT_FALSE(WriteSettings(dir.file("missing"), r.refs(), WindowRect{}));
+}
+
+TEST(SettingsFile, MaximizedWindowWritesTheRectangleReadAtStart) {
+    TempDir dir;
+    Records r;
+    r.window.windowRect = {10, 10, 500, 400};
+    NoteSystemCommand(r.window, system_command::kMaximize | 0x2);  // low bits are ignored
+    EXPECT_EQ(r.window.isMaximized, 1);
+    ASSERT_TRUE(WriteSettings(dir.path(), r.refs(), WindowRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(r.window.windowRect, (WindowRect{10, 10, 500, 400}));
+    NoteSystemCommand(r.window, system_command::kMinimize);
+    EXPECT_EQ(r.window.isMaximized, 1);
+    NoteSystemCommand(r.window, system_command::kRestore | 0xF);
+    EXPECT_EQ(r.window.isMaximized, 0);
+}
+
+TEST(SettingsFile, ApplyDefaultsCapturesTheStartupDirectory) {
+    StartupDirectory startup;
+    LeagueRules rules{1, 2, 3, 4, 5, 6, 7, 8};
+    AppSettings app{0, 0};
+    ApplyDefaults(startup, rules, app);
+    EXPECT_EQ(rules, LeagueRules{});
+    EXPECT_EQ(app, AppSettings{});
+    EXPECT_EQ(startup.path(), std::filesystem::current_path().string());
+    EXPECT_EQ(startup.file("hoopsy.wav"),
+              (std::filesystem::current_path() / "hoopsy.wav").string());
+}

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "records/text_codec.h"
+
+TEST(TextCodec, WindowsBytesToUtf8AndBack) {
+    struct Case {
+        std::string cp1252;
+        std::string utf8;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain"},
+        {"Jos\xE9 N\xFA\xF1"
+         "ez",
+         "José Núñez"},
+        {"\x80 \x8A\x9F", "€ ŠŸ"},
+        {"\x93quoted\x94 \x96 \xA9", "“quoted” – ©"},
+        {"\x81\x8D", "\xC2\x81\xC2\x8D"},  // undefined bytes keep their value
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text_codec::cp1252ToUtf8(c.cp1252), c.utf8);
+        EXPECT_EQ(text_codec::utf8ToCp1252(c.utf8), c.cp1252);
+        EXPECT_TRUE(text_codec::fitsCp1252(c.utf8));
+    }
+}
+
+TEST(TextCodec, CharactersOutsideTheCodePage) {
+    EXPECT_FALSE(text_codec::fitsCp1252("Łukasz"));
+    EXPECT_EQ(text_codec::utf8ToCp1252("Łukasz"), "?ukasz");
+    EXPECT_EQ(text_codec::utf8ToCp1252("a\xFF"
+                                       "b"),
+              "a?b");  // invalid UTF-8
+    EXPECT_FALSE(text_codec::fitsCp1252("a\xFF"));
+}
+
+TEST(TextCodec, CountsAndCutsByCharacters) {
+    EXPECT_EQ(text_codec::characterCount("Núñez"), 5);
+    EXPECT_EQ(text_codec::cutToCharacters("Núñez", 3), "Núñ");
+    EXPECT_EQ(text_codec::cutToCharacters("ab", 5), "ab");
+}
