@@ -59,7 +59,7 @@ protected:
                 before(court);
             }
             drawing = court.grabDrawing();
-            window = court.size();
+            window = court_view::frameSize(court.size());
             court.done(1);
         });
     }
@@ -129,10 +129,11 @@ TEST_F(CourtPaintTest, TheCourtPictureFillsTheCourtRectangle) {
     EXPECT_EQ(court.left(), 3);
     EXPECT_EQ(court.right(), window.width() - 13);
     EXPECT_EQ(court.top(), static_cast<int>(window.height() / 6.9));
-    const QColor background = drawing.pixelColor(1, window.height() / 2);
+    const QColor background = drawing.pixelColor(1, court.center().y());
     EXPECT_NE(drawing.pixelColor(court.left() + 2, court.center().y()), background);
     EXPECT_NE(drawing.pixelColor(court.right() - 2, court.top() + 2), background);
-    EXPECT_EQ(drawing.pixelColor(court.right() + 4, court.center().y()), background);
+    EXPECT_EQ(drawing.pixelColor(court.right() + 3, court.center().y()), background);
+    EXPECT_EQ(drawing.width(), window.width() - 5);
 }
 
 TEST(CourtLayout, ScoreDisplaysAndLogosFollowTheWindowSize) {
