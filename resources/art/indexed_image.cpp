@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -150,6 +151,8 @@ QImage toIndexed(const QImage& picture, int maxColours, const QList<QRgb>& reser
     }
 
     QImage indexed(source.size(), QImage::Format_Indexed8);
+    // The padding at the end of each row goes into the file too; it must not be left to chance.
+    std::memset(indexed.bits(), 0, static_cast<std::size_t>(indexed.sizeInBytes()));
     indexed.setColorTable(table);
     // With every entry reserved a stray colour takes the nearest reserved one.
     qsizetype firstFree = table.size() > reserved.size() ? reserved.size() : 0;

@@ -14,7 +14,7 @@ constexpr int kColumns = 5;
 constexpr int kRows = 7;
 constexpr double kPitchX = 4.5;
 constexpr double kPitchY = 4.2;
-constexpr double kLampRadius = 1.9;
+constexpr double kLampRadius = 1.75;
 constexpr int kColours = 16;
 
 // The 5 x 7 lamp patterns of the digits, one string per row, '#' lit.
@@ -38,11 +38,11 @@ QPointF lampCentre(int column, int row) {
 }
 
 void drawLitLamp(QPainter& painter, QPointF centre) {
-    QRadialGradient glow(centre, kLampRadius * 1.9);
-    glow.setColorAt(0.0, QColor(255, 150, 20, 110));
+    QRadialGradient glow(centre, kLampRadius * 1.8);
+    glow.setColorAt(0.0, QColor(255, 150, 20, 90));
     glow.setColorAt(1.0, QColor(255, 120, 0, 0));
     painter.setBrush(glow);
-    painter.drawEllipse(centre, kLampRadius * 1.9, kLampRadius * 1.9);
+    painter.drawEllipse(centre, kLampRadius * 1.8, kLampRadius * 1.8);
     QRadialGradient lamp(centre, kLampRadius, centre + QPointF(-0.4, -0.5));
     lamp.setColorAt(0.0, QColor(255, 238, 170));
     lamp.setColorAt(0.45, QColor(255, 184, 48));

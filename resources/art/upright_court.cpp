@@ -29,6 +29,7 @@ constexpr double kRimOuter = 2.5;
 const QColor kMaple(238, 211, 166);
 const QColor kRim(226, 88, 22);
 const QColor kNet(250, 250, 250);
+const QColor kOutOfBounds(120, 78, 40, 60);  // a darker stain beyond the sideline
 constexpr QRgb kBlack = 0xFF000000u;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 
@@ -183,6 +184,9 @@ QImage floorPicture(const CourtLayout& layout, const CourtPaths& paths, const QI
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(paths.circles, Qt::white);
+        QPainterPath outside;
+        outside.addRect(QRectF(image.rect()));
+        painter.fillPath(outside.subtracted(paths.court), kOutOfBounds);
     }
     QImage soft = strokeMask(paths, true);
     for (int y = 0; y < image.height(); ++y) {

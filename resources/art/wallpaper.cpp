@@ -10,16 +10,15 @@ namespace {
 
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
-constexpr double kBallRadius = 15.0;
-
 struct Ball {
     QPointF centre;
+    double radius;
     BallPose pose;
 };
 
 const Ball kBalls[] = {
-    {{42.0, 34.0}, {24.0, -18.0, -28.0}},
-    {{120.0, 92.0}, {-40.0, 30.0, 15.0}},
+    {{42.0, 34.0}, 15.0, {24.0, -18.0, -28.0}},
+    {{118.0, 90.0}, 12.5, {-40.0, 30.0, 15.0}},
 };
 
 // Draws at every copy that reaches into the tile, so the neighbours' balls continue here.
@@ -39,13 +38,14 @@ QImage drawWallpaper() {
     paintParquet(image, Parquet{QColor(196, 138, 78), 20, 5, 0.1, 0.07, 23});
     QPainter painter(&image);
     for (const Ball& ball : kBalls) {
-        wrapped(ball.centre + QPointF(5.0, 6.0), [&](QPointF at) {
-            drawBallShadow(painter, at, kBallRadius * 1.15, kBallRadius * 0.95, 0.5);
+        QPointF shadow = ball.centre + QPointF(ball.radius, ball.radius) * 0.35;
+        wrapped(shadow, [&](QPointF at) {
+            drawBallShadow(painter, at, ball.radius * 1.15, ball.radius * 0.95, 0.5);
         });
     }
     for (const Ball& ball : kBalls) {
         wrapped(ball.centre,
-                [&](QPointF at) { drawBasketball(painter, at, kBallRadius, ball.pose); });
+                [&](QPointF at) { drawBasketball(painter, at, ball.radius, ball.pose); });
     }
     painter.end();
     return toIndexed(image, 256);

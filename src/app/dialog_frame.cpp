@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 
 #include "app/bitmap_ids.h"
@@ -33,4 +34,12 @@ QPushButton* DialogButton(QDialog& dialog, int id, const QString& text) {
     auto* button = new QPushButton(text, &dialog);
     setControlId(button, id);
     return button;
+}
+
+void UseFixedDialogFrame(QDialog& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    if (dialog.layout()) {
+        dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
 }

@@ -14,6 +14,8 @@ constexpr int kHeight = 640;
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpViewer"));
+    // The run ends with the main window, whether or not the help is still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Basketball Hoopsheet Help"));
     browser_->setOpenExternalLinks(true);
     setCentralWidget(browser_);

@@ -146,7 +146,7 @@ LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
     layout->addWidget(foulsGroup(this));
     layout->addWidget(timeOutsGroup(this));
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    UseFixedDialogFrame(*this);
 }
 
 int LeagueOptions::periodForHalves(int currentPeriod) {

@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include "app/platform.h"
@@ -14,9 +15,10 @@ QString resourcePath(int id) {
     return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
 }
 
+// The loaders are not told their window; the message belongs to the one the user works in.
 void showLoadFailure(const QString& text) {
-    platform().messageBox(nullptr, text, QString(kApplicationName), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform().messageBox(QApplication::activeWindow(), text, QString(kApplicationName),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool loadBitmap(const QString& path, QImage& dib) {
@@ -90,7 +92,11 @@ void DrawWallpaper(QPainter& painter, const QRect& client, const QImage& dib, in
     const QImage picture = dib.colorCount() > 0 ? dib.convertToFormat(QImage::Format_RGB32) : dib;
     switch (mode) {
         case wallpaper_mode::kFit:
+            // Smoothed, so a small picture stretched over a large window does not look blocky.
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(client, picture, picture.rect());
+            painter.restore();
             break;
         case wallpaper_mode::kCenter:
             drawCentred(painter, client, picture);

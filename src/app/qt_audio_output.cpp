@@ -9,16 +9,27 @@
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QTimer>
+#include <functional>
+#include <thread>
 
 namespace {
 
-// How often the wait for the end of a clip looks at the sink.
+// The sound server's buffer for a cue: short, so that a click holds the program up only briefly.
+constexpr qint64 kBufferUs = 60'000;
+// How often a wait looks at the sink.
 constexpr int kPollIntervalMs = 10;
-// After the sink has taken the last frame, the device still has to play what it buffered;
-// a sink that cannot say how far it has got is trusted once this much more time has passed.
-constexpr qint64 kOutputLatencyUs = 250'000;
+// Once the sink reports every frame processed, the sound server still holds about a buffer's
+// worth on its way to the speaker; this much more is allowed for it.
+constexpr qint64 kServerLatencyMarginMs = 50;
+// A sink that never reports any progress is trusted this long after the clip's own length. One
+// that does report is always believed: a device that stalls for a while must not be cut off.
+constexpr qint64 kUnreportedProgressMs = 250;
 // Beyond the clip's own length, how long a device may stall before playback counts as failed.
 constexpr qint64 kStallGraceMs = 3'000;
+// How long the sound server may go on talking about a stream after it was closed.
+constexpr std::chrono::milliseconds kServerSettleTime{500};
+
+enum class Progress { Waiting, Done, Failed };
 
 QAudioFormat toQtFormat(const PcmFormat& format) {
     QAudioFormat qtFormat;
@@ -36,11 +47,46 @@ QAudioDevice defaultOutput() {
     return QMediaDevices::defaultAudioOutput();
 }
 
-qint64 durationUs(const PcmClip& clip) {
-    return clip.frameCount() * 1'000'000 / clip.format.sampleRate;
+qint64 durationMs(qint64 frames, int sampleRate) {
+    return frames * 1000 / sampleRate;
+}
+
+bool hasFailed(const QAudioSink& sink) {
+    return sink.state() == QAudio::StoppedState && sink.error() != QAudio::NoError;
+}
+
+// Runs a local event loop, which leaves user input queued as a cue holds the program up, until
+// step says Done (true) or Failed, or timeoutMs have passed (false).
+bool runUntil(const std::function<Progress()>& step, qint64 timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    Progress progress = Progress::Waiting;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        progress = step();
+        if (progress != Progress::Waiting || clock.elapsed() > timeoutMs) {
+            loop.quit();
+        }
+    });
+    poll.start(kPollIntervalMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return progress == Progress::Done;
+}
+
+void waitMs(qint64 ms) {
+    QElapsedTimer clock;
+    clock.start();
+    runUntil([&] { return clock.elapsed() >= ms ? Progress::Done : Progress::Waiting; }, ms);
 }
 
 }  // namespace
+
+QtAudioOutput::~QtAudioOutput() {
+    if (lastPlayed_) {
+        std::this_thread::sleep_until(*lastPlayed_ + kServerSettleTime);
+    }
+}
 
 bool QtAudioOutput::open(const PcmFormat& format) {
     const QAudioDevice device = defaultOutput();
@@ -56,42 +102,34 @@ bool QtAudioOutput::play(const PcmClip& clip) {
                      static_cast<qsizetype>(clip.samples.size() * sizeof(clip.samples[0])));
     QBuffer source(&bytes);
     source.open(QIODevice::ReadOnly);
+    const QAudioFormat format = toQtFormat(clip.format);
+    QAudioSink sink(device, format);
+    sink.setBufferSize(format.bytesForDuration(kBufferUs));
+    const qint64 lengthMs = durationMs(clip.frameCount(), clip.format.sampleRate);
 
-    QAudioSink sink(device, toQtFormat(clip.format));
-    const qint64 lengthUs = durationUs(clip);
-    const qint64 deadlineMs = lengthUs / 1000 + kStallGraceMs;
     QElapsedTimer clock;
     clock.start();
-
-    bool played = false;
-    QEventLoop loop;
-    QTimer poll;
-    // Done once the sink has taken every frame and the device has had time to play them.
-    auto check = [&] {
-        const QAudio::State state = sink.state();
-        const qint64 elapsedUs = clock.nsecsElapsed() / 1000;
-        const bool drained =
-            source.atEnd() && (state == QAudio::IdleState || state == QAudio::ActiveState);
-        if (state == QAudio::StoppedState && sink.error() != QAudio::NoError) {
-            loop.quit();
-        } else if (drained && (sink.processedUSecs() >= lengthUs ||
-                               elapsedUs >= lengthUs + kOutputLatencyUs)) {
-            played = true;
-            loop.quit();
-        } else if (clock.elapsed() > deadlineMs) {
-            loop.quit();
-        }
-    };
-    QObject::connect(&poll, &QTimer::timeout, &loop, check);
-    QObject::connect(&sink, &QAudioSink::stateChanged, &loop, check);
-
     sink.start(&source);
-    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState) {
+    if (hasFailed(sink) || sink.state() == QAudio::StoppedState) {
         return false;
     }
-    poll.start(kPollIntervalMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    poll.stop();
+    const bool processed = runUntil(
+        [&] {
+            if (hasFailed(sink)) {
+                return Progress::Failed;
+            }
+            const qint64 processedMs = sink.processedUSecs() / 1000;
+            const bool allProcessed =
+                processedMs >= lengthMs ||
+                (processedMs == 0 && clock.elapsed() >= lengthMs + kUnreportedProgressMs);
+            return source.atEnd() && allProcessed ? Progress::Done : Progress::Waiting;
+        },
+        lengthMs + kStallGraceMs);
+    if (processed) {
+        waitMs(format.durationForBytes(static_cast<qint32>(sink.bufferSize())) / 1000 +
+               kServerLatencyMarginMs);
+    }
     sink.stop();
-    return played;
+    lastPlayed_ = std::chrono::steady_clock::now();
+    return processed;
 }

@@ -1,12 +1,14 @@
 #include "app/qt_platform.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "app/companion_file.h"
 #include "app/directory_list.h"
@@ -57,9 +59,10 @@ int dialogResult(int pressed) {
     }
 }
 
-// No printer name and native output means there is nothing to print to.
+// A printer needs a name, a PDF a file; without either there is nothing to print to.
 bool hasDestination(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat || !printer.printerName().isEmpty();
+    return printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
+                                                         : !printer.printerName().isEmpty();
 }
 
 }  // namespace
@@ -151,7 +154,13 @@ void QtPlatform::showHelp(QWidget* owner, const QString& helpFile) {
 bool QtPlatform::printerSetup(QWidget* owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Setting up prints nothing, so its button should not say Print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(QStringLiteral("&OK"));
+        }
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -14,12 +14,12 @@
 namespace {
 
 constexpr int kTitlePointGrowth = 4;
+constexpr int kTitleMargin = 10;
 
 QLabel* centredText(QWidget* parent, int id, const QString& text) {
     auto* label = new QLabel(text, parent);
     setControlId(label, id);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -31,7 +31,7 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : ModalDialog(parent) {
 
     QLabel* title = centredText(this, about_id::kTitle, QString::fromLatin1(kTitle));
     title->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    title->setMargin(8);
+    title->setMargin(kTitleMargin);
     QFont big = title->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + kTitlePointGrowth);
@@ -39,6 +39,7 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : ModalDialog(parent) {
 
     QLabel* address = centredText(this, about_id::kAddress, QString::fromLatin1(kAddress));
     address->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    address->setStyleSheet(QStringLiteral("color: #1a4f9c;"));
 
     QPushButton* ok = DialogButton(*this, about_id::kOk, QStringLiteral("&OK"));
     ok->setDefault(true);
@@ -53,5 +54,5 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : ModalDialog(parent) {
     layout->addWidget(address);
     layout->addSpacing(6);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    UseFixedDialogFrame(*this);
 }

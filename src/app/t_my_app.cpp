@@ -1,13 +1,17 @@
 #include "app/t_my_app.h"
 
+#include <QIcon>
 #include <memory>
 
+#include "app/bitmap_ids.h"
 #include "app/platform.h"
 #include "app/t_my_window.h"
 
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kApplicationName));
     setOrganizationName(QStringLiteral("Corvane Software"));
+    // The basketball emblem, when the pictures are built in, is the program's icon.
+    setWindowIcon(QIcon(QStringLiteral(":/bitmaps/%1.bmp").arg(bitmap_id::kBasketball)));
 }
 
 int TMyApp::run() {

@@ -164,12 +164,9 @@ TEST_F(MainWindowTest, CheckMarksFollowTheSettings) {
     // The start-up directory holds no hoopsy.wav, so sound switches itself off at start-up
     // whatever the file says, and its check mark shows that.
     const Case cases[] = {
-        {"Sound is        : ", "1", {"131", "115"}},
-        {"Sound is        : ", "0", {"131", "115"}},
-        {"Prompt for Shot : ", "0", {"115"}},
-        {"Wallpaper Orient: ", "0", {"131", "114"}},
-        {"Wallpaper Orient: ", "2", {"131", "116"}},
-        {"Wallpaper Orient: ", "7", {"131"}},
+        {"Sound is        : ", "1", {"131", "115"}}, {"Sound is        : ", "0", {"131", "115"}},
+        {"Prompt for Shot : ", "0", {"115"}},        {"Wallpaper Orient: ", "0", {"131", "114"}},
+        {"Wallpaper Orient: ", "2", {"131", "116"}}, {"Wallpaper Orient: ", "7", {"131"}},
     };
     for (const Case& c : cases) {
         writeSettings(settingsWith(c.label, QString::fromLatin1(c.value)));

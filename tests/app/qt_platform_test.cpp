@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "app/help_viewer.h"
 #include "app/qt_platform.h"
@@ -61,4 +69,173 @@ TEST(Help, ViewerOpensAtTheContents) {
     EXPECT_EQ(viewer.browser()->documentTitle(), QStringLiteral("Basketball Hoopsheet Help"));
     EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Scoring a game live")));
     viewer.close();
+}
+
+namespace {
+
+// Runs action on the modal dialog the platform opens, once it is up.
+template <typename Dialog, typename Action>
+void whenShown(Action action) {
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+    });
+}
+
+}  // namespace
+
+TEST(QtPlatformMessages, ShowTheButtonsAndIconAndReportThePress) {
+    struct Case {
+        MessageButtons buttons;
+        MessageIcon icon;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::StandardButton press;
+        QMessageBox::Icon qtIcon;
+        int result;
+    };
+    const Case cases[] = {
+        {MessageButtons::Ok, MessageIcon::Exclamation, QMessageBox::Ok, QMessageBox::Ok,
+         QMessageBox::Warning, dialog_result::kOk},
+        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No, QMessageBox::Question, dialog_result::kNo},
+        {MessageButtons::YesNoCancel, MessageIcon::Stop,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+         QMessageBox::Critical, dialog_result::kYes},
+        {MessageButtons::YesNoCancel, MessageIcon::Information,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+         QMessageBox::Information, dialog_result::kCancel},
+    };
+    QtPlatform desktop;
+    for (const Case& c : cases) {
+        QString caption;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            caption = box.windowTitle();
+            shown = box.standardButtons();
+            icon = box.icon();
+            box.button(c.press)->click();
+        });
+        EXPECT_EQ(desktop.messageBox(nullptr, QStringLiteral("Save the game?"), QString(),
+                                     c.buttons, c.icon),
+                  c.result);
+        EXPECT_EQ(caption, QStringLiteral("Corvane Basketball Hoopsheet"));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(icon, c.qtIcon);
+    }
+}
+
+TEST(QtPlatformFiles, SaveReplacesWithoutAskingAndAddsTheExtension) {
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("final.gam")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtPlatform desktop;
+    struct Seen {
+        QStringList filters;
+        bool confirms = true;
+        QString suffix;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    } seen;
+    auto chooseAndAccept = [&](const QString& name) {
+        whenShown<QFileDialog>([&seen, name, &dir](QFileDialog& d) {
+            seen = {d.nameFilters(), !d.testOption(QFileDialog::DontConfirmOverwrite),
+                    d.defaultSuffix(), d.acceptMode()};
+            d.setDirectory(dir.path());
+            d.selectFile(name);
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    chooseAndAccept(QStringLiteral("final"));
+    const QString chosen =
+        desktop.saveFileName(nullptr, QStringLiteral("Save Game"),
+                             QStringLiteral("Game Files (*.gam)|*.gam|"), QStringLiteral("gam"));
+    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("final.gam")));
+    EXPECT_EQ(seen.filters, QStringList({"Game Files (*.gam)"}));
+    EXPECT_FALSE(seen.confirms);
+    EXPECT_EQ(seen.suffix, QStringLiteral("gam"));
+    EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+
+    // Open mode takes only a file that exists; cancelling answers nothing.
+    QFileDialog::FileMode openMode = QFileDialog::AnyFile;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        openMode = d.fileMode();
+        seen.mode = d.acceptMode();
+        d.reject();
+    });
+    EXPECT_TRUE(desktop
+                    .openFileName(nullptr, QStringLiteral("Open Game"),
+                                  QStringLiteral("Game Files (*.gam)|*.gam|"),
+                                  QStringLiteral("gam"))
+                    .isEmpty());
+    EXPECT_EQ(openMode, QFileDialog::ExistingFile);
+    EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
+}
+
+namespace {
+
+// Pages 1..pages, each recording what it was given.
+class CountingPrintout : public Printout {
+public:
+    explicit CountingPrintout(int pages) : pages_(pages) {}
+    QString title() const override { return QStringLiteral("Corvane Hoopsheet Stats"); }
+    bool hasPage(int page) const override { return page <= pages_; }
+    void printPage(QPainter& painter, int page, const QRect& pageRect) override {
+        printed << page;
+        rect = pageRect;
+        painter.drawText(pageRect, Qt::AlignCenter, QString::number(page));
+    }
+    QList<int> printed;
+    QRect rect;
+
+private:
+    int pages_;
+};
+
+}  // namespace
+
+TEST(QtPlatformPrinting, PrintsEveryPageWithoutADialog) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("stats.pdf")));
+    CountingPrintout printout(3);
+    QtPlatform desktop;
+    ASSERT_TRUE(desktop.print(nullptr, printer, printout));
+    EXPECT_EQ(printout.printed, QList<int>({1, 2, 3}));
+    EXPECT_EQ(printout.rect.topLeft(), QPoint(0, 0));
+    EXPECT_FALSE(printout.rect.isEmpty());
+    EXPECT_EQ(printer.docName(), QStringLiteral("Corvane Hoopsheet Stats"));
+    QFile pdf(dir.filePath(QStringLiteral("stats.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n") + 0, 3);
+}
+
+TEST(QtPlatformPrinting, PageOnePrintsEvenWhenThePrintoutKnowsNoPages) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("one.pdf")));
+    CountingPrintout printout(0);
+    QtPlatform desktop;
+    ASSERT_TRUE(desktop.print(nullptr, printer, printout));
+    EXPECT_EQ(printout.printed, QList<int>({1}));
+}
+
+TEST(QtPlatformPrinting, WithoutAPrinterSaysSoAndPrintsNothing) {
+    // A fresh printer on a machine without one is a PDF without a file, or a nameless one.
+    QPrinter printer;
+    printer.setPrinterName(QString());
+    printer.setOutputFileName(QString());
+    CountingPrintout printout(2);
+    QString text;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    QtPlatform desktop;
+    EXPECT_FALSE(desktop.print(nullptr, printer, printout));
+    EXPECT_TRUE(printout.printed.isEmpty());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("No printer is set up.")));
 }

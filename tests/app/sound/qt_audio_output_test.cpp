@@ -10,29 +10,34 @@
 
 namespace {
 
-// These run against the machine's real audio: on one without a device the service must give
-// up at once and say nothing.
+bool hasAudioOutput() {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+// Against the machine's real audio. Without a device the service must give up at once and say
+// nothing; with one, a cue must play through.
 class RealAudioTest : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!QMediaDevices::defaultAudioOutput().isNull()) {
-            GTEST_SKIP() << "this machine has an audio output";
-        }
-        setPlatform(&platform_);
-    }
+    void SetUp() override { setPlatform(&platform_); }
     void TearDown() override { setPlatform(nullptr); }
 
     ScriptedPlatform platform_;
+    const PcmFormat format_{22050, 1};
 };
 
-TEST_F(RealAudioTest, TheOutputRefusesWithoutADevice) {
+TEST_F(RealAudioTest, WithoutADeviceTheOutputRefuses) {
+    if (hasAudioOutput()) {
+        GTEST_SKIP() << "this machine has an audio output";
+    }
     QtAudioOutput output;
-    const PcmFormat format{22050, 1};
-    EXPECT_FALSE(output.open(format));
-    EXPECT_FALSE(output.play(PcmClip{format, std::vector<std::int16_t>(441, 1000)}));
+    EXPECT_FALSE(output.open(format_));
+    EXPECT_FALSE(output.play(PcmClip{format_, std::vector<std::int16_t>(441, 1000)}));
 }
 
-TEST_F(RealAudioTest, TheProgramsServiceSwitchesSoundOffSilently) {
+TEST_F(RealAudioTest, WithoutADeviceTheProgramsServiceSwitchesSoundOffSilently) {
+    if (hasAudioOutput()) {
+        GTEST_SKIP() << "this machine has an audio output";
+    }
     appSettings().soundEffects = 1;
     soundService().open(HOOPSY_SOUND_FILE);
     EXPECT_EQ(appSettings().soundEffects, 0);
@@ -41,6 +46,19 @@ TEST_F(RealAudioTest, TheProgramsServiceSwitchesSoundOffSilently) {
     appSettings().soundEffects = 1;
     PlayCue(StartUpCue);
     EXPECT_EQ(appSettings().soundEffects, 0);
+    EXPECT_TRUE(platform_.messages.empty());
+}
+
+TEST_F(RealAudioTest, WithADeviceACuePlaysThrough) {
+    if (!hasAudioOutput()) {
+        GTEST_SKIP() << "this machine has no audio output";
+    }
+    AppSettings settings;
+    SoundService service(settings, std::make_unique<QtAudioOutput>());
+    service.open(HOOPSY_SOUND_FILE);
+    ASSERT_TRUE(service.isOpen());
+    service.PlayCue(MissedShotCue);
+    EXPECT_EQ(settings.soundEffects, 1);
     EXPECT_TRUE(platform_.messages.empty());
 }
 

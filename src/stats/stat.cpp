@@ -1,0 +1,120 @@
+#include "stats/stat.h"
+
+#include <utility>
+
+#include "records/game.h"
+
+void Stat::addFile(const std::string& path) {
+    files_.push_back(path);
+}
+
+bool Stat::contains(const std::string& name) const {
+    return name.empty() || indexOf(name) >= 0;
+}
+
+int Stat::indexOf(const std::string& name) const {
+    auto it = index_.find(name);
+    if (it != index_.end()) {
+        return it->second;
+    }
+    return hasTotals_ && name == kTotalsName ? playerCount() - 1 : -1;
+}
+
+void Stat::addPlayer(const std::string& name) {
+    if (!contains(name)) {
+        recordFor(name);
+    }
+}
+
+PlayerStat& Stat::recordFor(const std::string& name) {
+    auto [it, added] = index_.try_emplace(name, playerCount());
+    if (added) {
+        players_.emplace_back(name);
+    }
+    return players_[static_cast<std::size_t>(it->second)];
+}
+
+void Stat::accumulate() {
+    players_.clear();
+    index_.clear();
+    hasTotals_ = false;
+    unreadFiles_.clear();
+    gamesWithoutTeam_.clear();
+    for (const std::string& path : files_) {
+        accumulateFile(path);
+    }
+    addTotals();
+}
+
+void Stat::accumulateFile(const std::string& path) {
+    Game game(false);
+    std::string error;
+    if (!game.load(path, &error)) {
+        unreadFiles_.push_back(error);
+        return;
+    }
+    // The visiting side is tried first, so a game of a team against itself counts it there.
+    for (Side side : {Side::Visitor, Side::Home}) {
+        if (game.team(side).teamName == teamName) {
+            countSide(game.team(side), game.events(side));
+            return;
+        }
+    }
+    gamesWithoutTeam_.push_back(path);
+}
+
+void Stat::countSide(const Team& team, const std::vector<GameEvent>& events) {
+    for (const GameEvent& event : events) {
+        if (!event.player.name.empty()) {
+            recordFor(event.player.name).countEvent(event);
+        }
+    }
+    for (const Player& player : team.roster.players) {
+        if (!player.name.empty()) {
+            recordFor(player.name).countPeriods(player);
+        }
+    }
+}
+
+void Stat::addTotals() {
+    PlayerStat totals{std::string(kTotalsName)};
+    totals.gamesPlayed = fileCount();
+    for (const PlayerStat& record : players_) {
+        record.addInto(totals);
+    }
+    players_.push_back(std::move(totals));
+    hasTotals_ = true;
+    for (PlayerStat& record : players_) {
+        record.deriveValues();
+    }
+}
+
+void Stat::swapRecords(int a, int b) {
+    if (a == b) {
+        return;
+    }
+    auto& first = players_[static_cast<std::size_t>(a)];
+    auto& second = players_[static_cast<std::size_t>(b)];
+    std::swap(first, second);
+    // Both are player records: the totals line never takes part in a sort.
+    index_[first.name] = a;
+    index_[second.name] = b;
+}
+
+void Stat::sortBy(SortKey key) {
+    if (!sort_key::valid(key)) {
+        return;
+    }
+    const StatColumn& column = statColumn(key);
+    const int last = playerCount() - 1;  // the totals line stays where it is
+    for (int i = 0; i < last; ++i) {
+        int best = i;
+        for (int j = i; j < last; ++j) {
+            if (column.value(players_[static_cast<std::size_t>(j)]) >
+                column.value(players_[static_cast<std::size_t>(best)])) {
+                best = j;
+            }
+        }
+        swapRecords(i, best);
+    }
+}

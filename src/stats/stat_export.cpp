@@ -1,0 +1,114 @@
+#include "stats/stat_export.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "records/file_io.h"
+#include "records/text_codec.h"
+#include "stats/stat.h"
+#include "stats/stat_column.h"
+
+namespace stat_export {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kSeparator = ',';
+constexpr char kQuote = '"';
+constexpr std::size_t kNumberSize = 64;
+constexpr std::string_view kTextExtension = ".txt";
+
+std::string headerLine() {
+    std::string line(kPlayerLabel);
+    for (const StatColumn& column : statColumns()) {
+        line += kSeparator;
+        line += column.exportHeader;
+    }
+    return line;
+}
+
+// A name with a separator, a quote or a line break is quoted as CSV does, so that it stays
+// one field; every other name is written as it is.
+std::string nameField(const std::string& name) {
+    std::string bytes = text_codec::utf8ToCp1252(name);
+    if (bytes.find_first_of(",\"\r\n") == std::string::npos) {
+        return bytes;
+    }
+    std::string quoted(1, kQuote);
+    for (char c : bytes) {
+        if (c == kQuote) {
+            quoted += kQuote;
+        }
+        quoted += c;
+    }
+    quoted += kQuote;
+    return quoted;
+}
+
+std::string valueField(const PlayerStat& record, const StatColumn& column) {
+    std::array<char, kNumberSize> buffer{};
+    int n = column.isCounter()
+                ? std::snprintf(buffer.data(), buffer.size(), "%d", record.*column.counter)
+                : std::snprintf(buffer.data(), buffer.size(), "%f",
+                                static_cast<double>(record.*column.derived));
+    return std::string(buffer.data(), static_cast<std::size_t>(n > 0 ? n : 0));
+}
+
+std::string recordLine(const PlayerStat& record) {
+    std::string line = nameField(record.name);
+    for (const StatColumn& column : statColumns()) {
+        line += kSeparator;
+        line += valueField(record, column);
+    }
+    return line;
+}
+
+bool readOld(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return true;
+    }
+    return file_io::readFile(path, bytes, error);
+}
+
+}  // namespace
+
+std::string withTextExtension(const std::string& path) {
+    // Only the file name counts: a dot in a folder name is no extension.
+    std::string name = std::filesystem::path(path).filename().string();
+    return name.find('.') == std::string::npos ? path + std::string(kTextExtension) : path;
+}
+
+std::string text(const Stat& stat) {
+    std::string out = headerLine();
+    for (const PlayerStat& record : stat.players()) {
+        out += kLineEnd;
+        out += recordLine(record);
+    }
+    return out;
+}
+
+bool write(const Stat& stat, const std::string& path, Mode mode, std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    std::error_code ec;
+    if (mode == Mode::Create && std::filesystem::exists(path, ec)) {
+        error = path + " already exists";
+        return false;
+    }
+    if (mode == Mode::Append) {
+        if (!readOld(path, bytes, error)) {
+            return false;
+        }
+        if (!bytes.empty()) {
+            bytes.insert(bytes.end(), kLineEnd.begin(), kLineEnd.end());
+        }
+    }
+    std::string content = text(stat);
+    bytes.insert(bytes.end(), content.begin(), content.end());
+    return file_io::writeFileAtomically(path, bytes, error);
+}
+
+}  // namespace stat_export

@@ -1,0 +1,247 @@
+// hoopsy-tool stats: one team's statistics over game files, as a table, CSV or JSON.
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "records/text_codec.h"
+#include "stats/stat.h"
+#include "stats/stat_column.h"
+#include "stats/stat_export.h"
+#include "stats/stat_format.h"
+#include "tool/tool_command.h"
+
+// Keys keep PlayerStat's field order, which reads better than sorted keys.
+using json = nlohmann::ordered_json;
+
+namespace {
+
+struct StatsOptions {
+    std::string team;
+    std::string sort = std::to_string(sort_key::kDefault);
+    std::string csv;
+    bool append = false;
+    bool overwrite = false;
+    bool asJson = false;
+    std::vector<std::string> files;
+};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A key by its number or its sort name (any letter case); -1 when it is neither.
+SortKey parseSortKey(const std::string& text) {
+    int number = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec == std::errc() && end == text.data() + text.size()) {
+        return sort_key::valid(number) ? number : -1;
+    }
+    const auto& columns = statColumns();
+    auto it = std::find_if(columns.begin(), columns.end(),
+                           [&](const StatColumn& c) { return sameIgnoringCase(c.sortName, text); });
+    return it == columns.end() ? -1 : static_cast<SortKey>(it - columns.begin());
+}
+
+std::string checkSortKey(const std::string& text) {
+    if (parseSortKey(text) >= 0) {
+        return {};
+    }
+    return "unknown sort key \"" + text + "\"; give 0 to " + std::to_string(sort_key::kCount - 1) +
+           " or a sort name such as \"" + std::string(statColumn(sort_key::kDefault).sortName) +
+           "\"";
+}
+
+// Unreadable files are errors here: the user named them and expects them counted.
+void checkGames(const Stat& stat) {
+    const auto& unread = stat.unreadFiles();
+    if (!unread.empty()) {
+        std::string more = unread.size() > 1
+                               ? " (and " + std::to_string(unread.size() - 1) + " more)"
+                               : std::string();
+        throw ToolError(unread.front() + more);
+    }
+    if (static_cast<int>(stat.gamesWithoutTeam().size()) == stat.fileCount()) {
+        throw ToolError("the team \"" + stat.teamName + "\" plays in none of the games");
+    }
+}
+
+// Games without the team still count toward its games played; say so once, after the output.
+void noteGamesWithoutTeam(const Stat& stat) {
+    if (!stat.gamesWithoutTeam().empty()) {
+        std::cerr << "hoopsy-tool: note: " << stat.gamesWithoutTeam().size() << " of the "
+                  << stat.fileCount() << " games are without \"" << stat.teamName
+                  << "\"; they still count toward the team's games played\n";
+    }
+}
+
+stat_export::Mode exportMode(const StatsOptions& o) {
+    std::error_code ec;
+    if (!std::filesystem::exists(o.csv, ec)) {
+        return stat_export::Mode::Create;
+    }
+    if (o.append) {
+        return stat_export::Mode::Append;
+    }
+    if (o.overwrite) {
+        return stat_export::Mode::Overwrite;
+    }
+    throw ToolError(o.csv + " already exists; give --append or --overwrite");
+}
+
+void writeCsv(const Stat& stat, const std::string& path, stat_export::Mode mode) {
+    std::string error;
+    if (!stat_export::write(stat, path, mode, error)) {
+        throw ToolError(error);
+    }
+}
+
+// The float's shortest decimal form, so JSON shows 66.66667 rather than its double widening.
+double jsonNumber(float value) {
+    constexpr std::size_t kFloatChars = 32;
+    std::array<char, kFloatChars> buffer{};
+    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    double shortest = value;
+    std::from_chars(buffer.data(), end, shortest);
+    return shortest;
+}
+
+json recordJson(const PlayerStat& record) {
+    json j = {{"name", record.name}};
+    for (SortKey key : fieldOrder()) {
+        const StatColumn& c = statColumn(key);
+        if (c.isCounter()) {
+            j[std::string(c.fieldName)] = record.*c.counter;
+        } else {
+            j[std::string(c.fieldName)] = jsonNumber(record.*c.derived);
+        }
+    }
+    return j;
+}
+
+void printJson(const Stat& stat, SortKey key) {
+    json players = json::array();
+    for (const PlayerStat& record : stat.players()) {
+        players.push_back(recordJson(record));
+    }
+    json j = {{"teamName", stat.teamName},
+              {"fileCount", stat.fileCount()},
+              {"files", stat.files()},
+              {"sortKey", key},
+              {"sortName", statColumn(key).sortName},
+              {"players", std::move(players)}};
+    std::cout << j.dump(2) << '\n';
+}
+
+// Cells of one row: the name first, then the values in column order.
+using Row = std::vector<std::string>;
+
+std::vector<Row> tableRows(const Stat& stat) {
+    Row header{std::string(kPlayerLabel)};
+    for (const StatColumn& c : statColumns()) {
+        header.emplace_back(c.label);
+    }
+    std::vector<Row> rows{header};
+    for (const PlayerStat& record : stat.players()) {
+        Row row{record.name};
+        for (const StatColumn& c : statColumns()) {
+            row.push_back(stat_format::cellText(record, c));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<int> columnWidths(const std::vector<Row>& rows) {
+    std::vector<int> widths(rows.front().size(), 0);
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            widths[i] = std::max(widths[i], text_codec::characterCount(row[i]));
+        }
+    }
+    return widths;
+}
+
+// The name left-aligned, the values right-aligned, one space apart.
+void printRow(const Row& row, const std::vector<int>& widths) {
+    std::string line =
+        row[0] +
+        std::string(static_cast<std::size_t>(widths[0] - text_codec::characterCount(row[0])), ' ');
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        line += std::string(static_cast<std::size_t>(widths[i] + 1) - row[i].size(), ' ');
+        line += row[i];
+    }
+    std::cout << line << '\n';
+}
+
+void printTable(const Stat& stat) {
+    std::vector<Row> rows = tableRows(stat);
+    std::vector<int> widths = columnWidths(rows);
+    int total = static_cast<int>(widths.size()) - 1;
+    for (int w : widths) {
+        total += w;
+    }
+    const std::string rule(static_cast<std::size_t>(total), '-');
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        // Rules under the labels and above the totals line, the last row.
+        if (r == 1 || (r + 1 == rows.size() && r > 1)) {
+            std::cout << rule << '\n';
+        }
+        printRow(rows[r], widths);
+    }
+}
+
+void runStats(const StatsOptions& o) {
+    // An existing export is refused before any game is read.
+    const stat_export::Mode mode = o.csv.empty() ? stat_export::Mode::Create : exportMode(o);
+    Stat stat;
+    stat.teamName = o.team;
+    for (const std::string& path : o.files) {
+        stat.addFile(path);
+    }
+    stat.accumulate();
+    checkGames(stat);
+    SortKey key = parseSortKey(o.sort);
+    stat.sortBy(key);
+    if (!o.csv.empty()) {
+        writeCsv(stat, o.csv, mode);
+    }
+    if (o.asJson) {
+        printJson(stat, key);
+    } else {
+        printTable(stat);
+    }
+    noteGamesWithoutTeam(stat);
+}
+
+const ToolCommand statsCommand([](CLI::App& app) {
+    auto o = std::make_shared<StatsOptions>();
+    CLI::App* cmd =
+        app.add_subcommand("stats", "Print one team's statistics over game files, totals last");
+    cmd->add_option("--team", o->team, "the team to analyse, its name exactly")->required();
+    cmd->add_option("--sort", o->sort, "sort key: 0 to 30 or a sort name (default Total Points)")
+        ->check(CLI::Validator(checkSortKey, "KEY", "sort key"));
+    CLI::Option* csv =
+        cmd->add_option("--csv", o->csv, "also write the comma-separated export to FILE");
+    CLI::Option* append =
+        cmd->add_flag("--append", o->append, "append the export when FILE exists")->needs(csv);
+    cmd->add_flag("--overwrite", o->overwrite, "replace FILE when it exists")
+        ->needs(csv)
+        ->excludes(append);
+    cmd->add_flag("--json", o->asJson, "print the records as JSON instead of the table");
+    cmd->add_option("files", o->files, "the game files (*.gam)")->required();
+    cmd->callback([o] { runStats(*o); });
+});
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "records/game.h"
+#include "stats/player_stat.h"
+#include "stats/stat.h"
+#include "stats/stat_column.h"
+#include "support/temp_dir.h"
+
+// Games built in code for the statistics tests, saved into a test's directory.
+namespace stats_games {
+
+inline GameEvent event(const std::string& name, std::int16_t type, std::int16_t kind = 0) {
+    GameEvent e;
+    e.player.name = name;
+    e.player.floorSlot = 1;
+    e.type = type;
+    setEventKind(e, kind);
+    return e;
+}
+
+inline GameEvent shot(const std::string& name, std::int16_t result) {
+    return event(name, event_type::kShot, result);
+}
+
+inline Player rosterPlayer(const std::string& name, std::initializer_list<int> periods) {
+    Player p;
+    p.name = name;
+    for (int period : periods) {
+        p.playedInPeriod.at(static_cast<std::size_t>(period)) = 1;
+    }
+    return p;
+}
+
+class GameBuilder {
+public:
+    GameBuilder(const std::string& home, const std::string& visitor) {
+        game.homeTeam.teamName = home;
+        game.visitorTeam.teamName = visitor;
+        game.header.homeTeamName = home;
+        game.header.visitorTeamName = visitor;
+    }
+
+    GameBuilder& player(Side side, const std::string& name, std::initializer_list<int> periods) {
+        game.team(side).roster.append(rosterPlayer(name, periods));
+        return *this;
+    }
+    GameBuilder& events(Side side, std::initializer_list<GameEvent> list) {
+        for (const GameEvent& e : list) {
+            game.events(side).push_back(e);
+        }
+        return *this;
+    }
+    GameBuilder& repeat(Side side, const GameEvent& e, int times) {
+        game.events(side).insert(game.events(side).end(), static_cast<std::size_t>(times), e);
+        return *this;
+    }
+
+    // Saves the game as dir/name and returns the path.
+    std::string save(const TempDir& dir, const std::string& name) {
+        std::string path = dir.file(name);
+        std::string error;
+        if (!game.save(path, &error)) {
+            throw std::runtime_error(error);
+        }
+        return path;
+    }
+
+    Game game{false};
+};
+
+// The records' names in their current order.
+inline std::vector<std::string> recordNames(const Stat& stat) {
+    std::vector<std::string> out;
+    for (const PlayerStat& r : stat.players()) {
+        out.push_back(r.name);
+    }
+    return out;
+}
+
+// Names a parameterised case by its "what" field.
+struct CaseName {
+    template <typename Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& param) const {
+        return param.param.what;
+    }
+};
+
+// A column's value by its label, as the table shows it.
+inline double valueOf(const PlayerStat& record, std::string_view label) {
+    for (const StatColumn& c : statColumns()) {
+        if (c.label == label) {
+            return c.value(record);
+        }
+    }
+    throw std::invalid_argument(std::string(label));
+}
+
+}  // namespace stats_games
