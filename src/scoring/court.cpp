@@ -33,6 +33,7 @@ constexpr int kHomeSlotBase = court_id::kHomeSlot1 - 1;
 constexpr int kVisitorSlotBase = court_id::kVisitorSlot1 - 1;
 constexpr int kLastSlotButton = court_id::kVisitorSlot1 + kFloorSlots - 1;
 const QSize kScoreDisplaySize(72, 30);
+constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places both
 
 const char* const kSaveQuestion = "Save changes to game ?";
 const char* const kSaveCaption = "Save Game ?";
@@ -233,9 +234,11 @@ void Court::setupWindow() {
 void Court::placeScoreDisplays() {
     const DialogMetrics du(font());
     for (Side side : {Side::Home, Side::Visitor}) {
-        const int templateY = du.y(side == Side::Home ? 13 : 13);
+        const int templateY = du.y(kScoreDisplayTop);
         score_[index(side)]->setGeometry(
-            QRect(QPoint(court_view::scoreDisplayX(width(), side), templateY), kScoreDisplaySize));
+            QRect(QPoint(court_view::scoreDisplayX(court_view::frameSize(size()).width(), side),
+                         templateY),
+                  kScoreDisplaySize));
     }
 }
 
@@ -251,7 +254,7 @@ void Court::placeLogos() {
             new TStatic256(this, side == Side::Home ? court_id::kHomeLogo : court_id::kVisitorLogo);
         logo->stretchToFit = 1;
         logo->SetBitmapFile(file);
-        logo->setGeometry(court_view::logoRect(size(), side));
+        logo->setGeometry(court_view::logoRect(court_view::frameSize(size()), side));
         logo->show();
         logo_[index(side)] = logo;
     }

@@ -4,7 +4,7 @@
 #include <QStylePainter>
 
 namespace {
-constexpr int kTextMargin = 2;
+constexpr int kTextMargin = 1;
 }  // namespace
 
 CourtButton::CourtButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {

@@ -98,6 +98,11 @@ QFont smallFont() {
     return gdiFont(kArial, kSmallHeight, kSmallWeight);
 }
 
+QSize frameSize(QSize client) {
+    constexpr QSize kClassicFrame(5, 25);
+    return client + kClassicFrame;
+}
+
 QRect courtRect(QSize window) {
     const double h = window.height();
     const int top = static_cast<int>(h / kCourtTopDivisor);
@@ -157,7 +162,7 @@ std::vector<Text> texts(const View& v) {
 void render(QPainter& p, const QRect& area, const View& v) {
     p.save();
     p.translate(area.topLeft());
-    const QSize window = area.size();
+    const QSize window = frameSize(area.size());
     if (!v.courtPicture.isNull()) {
         p.drawImage(courtRect(window), v.courtPicture);
     }

@@ -27,6 +27,10 @@ inline constexpr int kPictureHeight = 233;
 QFont largeFont();
 QFont smallFont();
 
+// The screen's fractions are of its whole window, frame included, as the classic desktop
+// measured it: the client area plus a dialog frame of 5 x 25 pixels.
+QSize frameSize(QSize client);
+
 // The court rectangle: left 3, top H / 6.9, right W - 12, bottom 5 H / 6.9.
 QRect courtRect(QSize window);
 // Left edge of a 72-pixel score display centred between its two fractions of W.
@@ -54,6 +58,7 @@ struct Text {
 };
 std::vector<Text> texts(const View& view);
 
+// Draws into area, the screen's client rectangle.
 void render(QPainter& painter, const QRect& area, const View& view);
 
 }  // namespace court_view

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "scoring/gdi_text.h"
+
 namespace {
 
 // The average character width as the classic desktop measured it: over the 52 letters.
@@ -11,8 +13,8 @@ constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs
 constexpr double kLetters = 52.0;
 constexpr double kUnitsPerCharWidth = 4.0;
 constexpr double kUnitsPerCharHeight = 8.0;
-// Close to the cell of the classic 8-point dialog font on a 96-dpi screen.
-constexpr int kDialogPointSize = 9;
+// The cell of the classic 8-point dialog font on a 96-dpi screen, in pixels.
+constexpr int kDialogCellHeight = 13;
 
 int toPixels(int units, double unit) {
     return static_cast<int>(std::lround(units * unit));
@@ -44,9 +46,7 @@ QSize DialogMetrics::size(int width, int height) const {
 }
 
 QFont scoringDialogFont() {
-    QFont font;
+    QFont font = gdiFont(QStringLiteral("Arial"), kDialogCellHeight, QFont::Normal);
     font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-    font.setPointSize(kDialogPointSize);
-    font.setStyleHint(QFont::SansSerif);
     return font;
 }

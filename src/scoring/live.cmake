@@ -20,4 +20,5 @@ target_sources(hoopsy_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/t_shot_from_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/team_sheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/team_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/team_windows_host.cpp
 )

@@ -33,11 +33,6 @@ void TShotFromDialog::setupWindow() {
     move(remembered_);
 }
 
-void TShotFromDialog::showEvent(QShowEvent* event) {
-    ModalDialog::showEvent(event);
-    QCursor::setPos(mapToGlobal(current_));
-}
-
 void TShotFromDialog::render(QPainter& painter, const QRect& area, const QImage& picture,
                              QPoint point) {
     painter.save();
@@ -51,6 +46,11 @@ void TShotFromDialog::render(QPainter& painter, const QRect& area, const QImage&
 }
 
 void TShotFromDialog::paintEvent(QPaintEvent*) {
+    // Only once the window stands where the desktop put it is the spot's screen position known.
+    if (!pointerPlaced_) {
+        pointerPlaced_ = true;
+        QCursor::setPos(mapToGlobal(current_));
+    }
     QPainter painter(this);
     render(painter, rect(), picture_, current_);
 }

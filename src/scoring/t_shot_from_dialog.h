@@ -31,7 +31,6 @@ public:
 
 protected:
     void setupWindow() override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,4 +41,5 @@ private:
     QPoint current_;
     QPoint& remembered_;
     bool clicked_ = false;
+    bool pointerPlaced_ = false;
 };

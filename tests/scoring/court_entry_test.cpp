@@ -286,3 +286,41 @@ TEST_F(CourtTest, PeriodArrowsStepIntoOvertime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CourtTest, FreeThrowsNeverAskWhereTheyWereTakenFrom) {
+    run([&](Court& court) {
+        pickChoice(162);
+        click(court, court_id::kHomeSlot1);
+        pickChoice(165);
+        click(court, court_id::kVisitorSlot1);
+        EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
+    });
+    EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "TEvent", "TEvent"}));
+    EXPECT_TRUE(sameCue(cues.at(3), MissedShotCue));
+    EXPECT_EQ(game.homeScore, 1);
+}
+
+TEST_F(CourtTest, MainWindowRefreshesPlayersAndPeriod) {
+    run([&](Court& court) {
+        Player added;
+        added.name = "V8";
+        added.number = 8;
+        game.visitorTeam.roster.append(added);
+        court.refreshPlayers();
+        auto* list = court.findChild<QComboBox*>(QString::number(court_id::kVisitorBench));
+        EXPECT_EQ(list->count(), 3);
+        EXPECT_EQ(list->itemText(2), " 8-V8");
+        // League Options switched the game to halves in its second quarter.
+        game.usesHalves = 1;
+        game.currentPeriod = 2;
+        court.refreshPeriodDisplay();
+        const PeriodShown shown = periodShown(court);
+        EXPECT_EQ(shown.title, "Half");
+        EXPECT_EQ(shown.checked, 2);
+        court.done(1);
+    });
+}
+
+}  // namespace

@@ -59,7 +59,7 @@ protected:
                 before(court);
             }
             drawing = court.grabDrawing();
-            window = court.size();
+            window = court_view::frameSize(court.size());
             court.done(1);
         });
     }
@@ -129,10 +129,11 @@ TEST_F(CourtPaintTest, TheCourtPictureFillsTheCourtRectangle) {
     EXPECT_EQ(court.left(), 3);
     EXPECT_EQ(court.right(), window.width() - 13);
     EXPECT_EQ(court.top(), static_cast<int>(window.height() / 6.9));
-    const QColor background = drawing.pixelColor(1, window.height() / 2);
+    const QColor background = drawing.pixelColor(1, court.center().y());
     EXPECT_NE(drawing.pixelColor(court.left() + 2, court.center().y()), background);
     EXPECT_NE(drawing.pixelColor(court.right() - 2, court.top() + 2), background);
-    EXPECT_EQ(drawing.pixelColor(court.right() + 4, court.center().y()), background);
+    EXPECT_EQ(drawing.pixelColor(court.right() + 3, court.center().y()), background);
+    EXPECT_EQ(drawing.width(), window.width() - 5);
 }
 
 TEST(CourtLayout, ScoreDisplaysAndLogosFollowTheWindowSize) {
@@ -191,6 +192,42 @@ TEST_F(CourtTest, PlainKeysPickPlayersByTheirMnemonics) {
     EXPECT_EQ(game.homeEvents[0].player.name, "H3");
     ASSERT_EQ(game.visitorEvents.size(), 1u);
     EXPECT_EQ(game.visitorEvents[0].player.name, "V4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CourtTexts, LabelsNameTheFloorAndMarkFoulTrouble) {
+    Game game = liveGame();
+    LeagueRules rules;
+    game.visitorTeam.roster.players[1].number = kNumberDoubleZero;
+    for (int i = 0; i < 5; ++i) {
+        game.visitorEvents.push_back(foul("V2"));
+    }
+    for (int i = 0; i < 3; ++i) {
+        game.homeEvents.push_back(foul("H5"));
+    }
+    const QImage none;
+    const auto texts = court_view::texts({game, rules, {}, none});
+    auto find = [&](const QString& s) {
+        return std::find_if(texts.begin(), texts.end(),
+                            [&](const court_view::Text& t) { return t.text == s; });
+    };
+    ASSERT_NE(find("#00 Fouled Out!"), texts.end());
+    EXPECT_EQ(find("#00 Fouled Out!")->color, QColor(Qt::red));
+    EXPECT_EQ(find("#00 Fouled Out!")->fraction, court_view::slotLabelFraction(Side::Visitor, 2));
+    ASSERT_NE(find(" 5-H5"), texts.end());
+    EXPECT_EQ(find(" 5-H5")->color, QColor(Qt::red));
+    EXPECT_EQ(find(" 4-H4")->color, QColor(Qt::black));
+    EXPECT_EQ(find("Team Fouls: 5")->fraction, QPointF(0.71, 0.315));
+    EXPECT_EQ(find("Team Fouls: 3")->fraction, QPointF(0.275, 0.315));
+    EXPECT_EQ(find("Time Outs Remaining: 4")->color, QColor(0, 0, 255));
+    ASSERT_NE(find("BONUS"), texts.end());
+    EXPECT_EQ(find("BONUS")->fraction, QPointF(0.251, 0.19));
+    EXPECT_TRUE(find("Harbor Hawks")->large);
+    // Bench players have no label on the court.
+    EXPECT_EQ(find(" 6-H6"), texts.end());
 }
 
 }  // namespace

@@ -21,3 +21,10 @@ target_link_libraries(scoring_ui_tests PRIVATE hoopsy_ui GTest::gtest)
 hoopsy_warnings(scoring_ui_tests)
 gtest_discover_tests(scoring_ui_tests PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
                      DISCOVERY_TIMEOUT 30)
+
+# Not a test: the main window with a game made in code, to try the screens by hand.
+add_executable(scoring_live_demo ${CMAKE_CURRENT_LIST_DIR}/live_demo.cpp)
+target_include_directories(scoring_live_demo PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(scoring_live_demo PRIVATE hoopsy_ui)
+target_compile_definitions(scoring_live_demo PRIVATE HOOPSY_RUNTIME_DIR="${HOOPSY_RUNTIME_DIR}")
+hoopsy_warnings(scoring_live_demo)

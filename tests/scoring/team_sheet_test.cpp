@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "live_game.h"
 #include "paint_recorder.h"
@@ -203,6 +204,32 @@ TEST(TeamWindowTest, LogoIsFadedAndDrawnBehindTheSheet) {
     game.homeTeam.logoFile = "no-such-logo.bmp";
     window.loadLogo();
     EXPECT_TRUE(window.logo().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TeamWindowTest, ScrollingMovesTheSheetUnderTheWindow) {
+    Game game = liveGame();
+    TeamWindow window(nullptr, QString(), Side::Visitor, game);
+    window.resize(320, 240);
+    window.show();
+    QScrollBar* down = window.verticalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    EXPECT_GT(window.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(down->singleStep(), TeamWindow::kScrollUnit);
+    const QImage top = window.grabSheet();
+    down->setValue(TeamWindow::kScrollUnit * 2);
+    const QImage scrolled = window.grabSheet();
+    // The first heading box's top line (y 0) has moved 24 pixels up, out of sight.
+    const int shift = TeamWindow::kScrollUnit * 2;
+    for (int y = 0; y + shift < top.height(); y += 7) {
+        ASSERT_EQ(scrolled.pixel(40, y), top.pixel(40, y + shift)) << y;
+    }
+    // A sheet that fits needs no scrolling.
+    window.resize(900, 700);
+    EXPECT_EQ(down->maximum(), 0);
 }
 
 }  // namespace
