@@ -16,7 +16,8 @@ constexpr int kLineWidth = 2;
 constexpr double kApronStain = 0.74;
 
 const QColor kOak(206, 146, 82);
-const QColor kPaint(30, 54, 112, 220);
+// A light stain keeps the screen's blue and red labels readable over the lanes.
+const QColor kPaint(255, 236, 200, 150);
 const QColor kLine(250, 248, 240);
 const QColor kRim(236, 96, 24);
 const QColor kNet(255, 255, 255, 90);
