@@ -11,10 +11,6 @@ namespace {
 constexpr int kMaxFade = 100;
 constexpr int kFullIntensity = 255;
 
-QString resourcePath(int id) {
-    return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
-}
-
 // The loaders are not told their window; the message belongs to the one the user works in.
 void showLoadFailure(const QString& text) {
     platform().messageBox(QApplication::activeWindow(), text, QString(kApplicationName),
@@ -59,6 +55,10 @@ void drawCentred(QPainter& painter, const QRect& client, const QImage& picture) 
 
 }  // namespace
 
+QString BitmapResourcePath(int id) {
+    return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
+}
+
 bool LoadDibFile(const QString& fileName, QImage& dib) {
     if (fileName.isEmpty() || !loadBitmap(fileName, dib)) {
         showLoadFailure(QStringLiteral("Cannot open bitmap file, %1").arg(fileName));
@@ -68,7 +68,7 @@ bool LoadDibFile(const QString& fileName, QImage& dib) {
 }
 
 bool LoadDibResource(int id, QImage& dib) {
-    if (!loadBitmap(resourcePath(id), dib)) {
+    if (!loadBitmap(BitmapResourcePath(id), dib)) {
         showLoadFailure(QStringLiteral("Cannot access bitmap resource"));
         return false;
     }

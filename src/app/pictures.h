@@ -9,6 +9,8 @@ class QPainter;
 // A DIB is a QImage; indexed pictures stay Format_Indexed8 so their colour table can be
 // faded in place.
 
+// The Qt resource name of a built-in picture.
+QString BitmapResourcePath(int id);
 // Loads a .bmp file; on failure shows "Cannot open bitmap file, %s" and returns false.
 bool LoadDibFile(const QString& fileName, QImage& dib);
 // Loads a built-in picture by id; on failure shows "Cannot access bitmap resource".

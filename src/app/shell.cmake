@@ -1,6 +1,7 @@
 # The desktop shell: the Qt platform, pictures, the main window and its own dialogs.
 target_sources(hoopsy_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/dialog_frame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_metrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_request.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/bitmap_ids.h"
+#include "app/pictures.h"
 #include "app/platform.h"
 #include "app/t_my_window.h"
 
@@ -11,7 +12,7 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kApplicationName));
     setOrganizationName(QStringLiteral("Corvane Software"));
     // The basketball emblem, when the pictures are built in, is the program's icon.
-    setWindowIcon(QIcon(QStringLiteral(":/bitmaps/%1.bmp").arg(bitmap_id::kBasketball)));
+    setWindowIcon(QIcon(BitmapResourcePath(bitmap_id::kBasketball)));
 }
 
 int TMyApp::run() {

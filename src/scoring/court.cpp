@@ -12,6 +12,7 @@
 
 #include "app/bitmap_ids.h"
 #include "app/control_id.h"
+#include "app/dialog_metrics.h"
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "app/t_my_static.h"
@@ -19,7 +20,7 @@
 #include "scoring/court_button.h"
 #include "scoring/court_host.h"
 #include "scoring/court_view.h"
-#include "scoring/dialog_metrics.h"
+#include "scoring/gdi_text.h"
 #include "scoring/period_display.h"
 #include "scoring/rules_engine.h"
 #include "scoring/scoring_ids.h"

@@ -4,6 +4,13 @@
 #include <QPainter>
 #include <QStringList>
 
+namespace {
+
+// The cell of the classic 8-point dialog font on a 96-dpi screen, in pixels.
+constexpr int kDialogCellHeight = 13;
+
+}  // namespace
+
 QFont gdiFont(const QString& face, int height, int weight) {
     QFont font(face);
     font.setStyleHint(QFont::SansSerif);
@@ -13,6 +20,12 @@ QFont gdiFont(const QString& face, int height, int weight) {
     while (size > 1 && QFontMetrics(font).height() > height) {
         font.setPixelSize(--size);
     }
+    return font;
+}
+
+QFont scoringDialogFont() {
+    QFont font = gdiFont(QStringLiteral("Arial"), kDialogCellHeight, QFont::Normal);
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
     return font;
 }
 

@@ -11,6 +11,9 @@ class QPainter;
 
 // The face at the largest size whose cell is at most height pixels, with a weight 100..900.
 QFont gdiFont(const QString& face, int height, int weight);
+// The font the scoring screen and its dialogs are laid out in: the classic 8-point dialog
+// font, "MS Sans Serif" where it is installed, else Arial at the same cell height.
+QFont scoringDialogFont();
 
 // Draws text with the top of its cell at top.
 void drawTextTop(QPainter& painter, int x, int top, const QString& text);

@@ -14,7 +14,6 @@ target_sources(hoopsy_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/court.cpp
     ${CMAKE_CURRENT_LIST_DIR}/court_button.cpp
     ${CMAKE_CURRENT_LIST_DIR}/court_view.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialog_metrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gdi_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/t_event.cpp
     ${CMAKE_CURRENT_LIST_DIR}/t_shot_from_dialog.cpp

@@ -6,10 +6,11 @@
 
 #include "app/bitmap_ids.h"
 #include "app/control_id.h"
+#include "app/dialog_metrics.h"
 #include "app/platform.h"
 #include "app/t_static256.h"
-#include "scoring/dialog_metrics.h"
 #include "scoring/event_choice.h"
+#include "scoring/gdi_text.h"
 #include "scoring/scoring_ids.h"
 
 namespace {

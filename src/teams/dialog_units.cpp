@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -13,26 +12,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <cmath>
 
 #include "app/bitmap_ids.h"
 #include "app/control_id.h"
+#include "app/pictures.h"
 #include "app/t_static256.h"
 #include "teams/file_text.h"
 #include "teams/teams_ids.h"
 
 namespace {
 
-// The average character width as Windows measures it: over the 52 letters.
-constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr double kLetters = 52.0;
-constexpr double kUnitsPerCharWidth = 4.0;
-constexpr double kUnitsPerCharHeight = 8.0;
 constexpr int kDialogPointSize = 9;
 constexpr int kComboDropRows = 12;
 
-QString bitmapPath(int id) {
-    return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
+// The dialog's own font, once it is laid out in the form dialogs' font.
+const QFont& laidOutFont(QDialog& dialog) {
+    dialog.setFont(dialogFont());
+    return dialog.font();
 }
 
 }  // namespace
@@ -43,23 +39,14 @@ QFont dialogFont() {
     return font;
 }
 
-DialogUnits::DialogUnits(QDialog& dialog) : dialog_(dialog) {
-    dialog.setFont(dialogFont());
-    QFontMetricsF metrics(dialog.font());
-    unitX_ =
-        metrics.horizontalAdvance(QString::fromLatin1(kAlphabet)) / kLetters / kUnitsPerCharWidth;
-    unitY_ = metrics.height() / kUnitsPerCharHeight;
-}
+DialogUnits::DialogUnits(QDialog& dialog) : dialog_(dialog), metrics_(laidOutFont(dialog)) {}
 
 QRect DialogUnits::rect(int x, int y, int width, int height) const {
-    auto px = [](double units, double scale) {
-        return static_cast<int>(std::lround(units * scale));
-    };
-    return QRect(px(x, unitX_), px(y, unitY_), px(width, unitX_), px(height, unitY_));
+    return metrics_.rect(x, y, width, height);
 }
 
 void DialogUnits::resizeDialog(int width, int height) const {
-    dialog_.setFixedSize(rect(0, 0, width, height).size());
+    dialog_.setFixedSize(metrics_.size(width, height));
 }
 
 template <typename W>
@@ -97,7 +84,7 @@ QPushButton* DialogUnits::button(int id, const QString& text, int x, int y, int 
 
 QToolButton* DialogUnits::arrowButton(int id, int bitmapId, bool up, int x, int y) const {
     auto* button = new QToolButton(&dialog_);
-    QImage face(bitmapPath(bitmapId));
+    QImage face(BitmapResourcePath(bitmapId));
     if (face.isNull()) {
         button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
     } else {

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include "app/dialog_metrics.h"
+
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -16,8 +18,8 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 
-// Places a dialog's controls at dialog-unit coordinates: a horizontal unit is a quarter of
-// the dialog font's average character width, a vertical unit an eighth of its height.
+// Makes a form dialog's controls and places them at dialog-unit coordinates of the dialog
+// font (see DialogMetrics).
 class DialogUnits {
 public:
     explicit DialogUnits(QDialog& dialog);
@@ -49,9 +51,8 @@ private:
     W* place(W* control, int id, int x, int y, int width, int height) const;
 
     QDialog& dialog_;
-    double unitX_;
-    double unitY_;
+    DialogMetrics metrics_;
 };
 
-// The font every dialog of the program is laid out in.
+// The font the team, roster and game dialogs are laid out in.
 QFont dialogFont();

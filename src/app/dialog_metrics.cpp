@@ -1,10 +1,8 @@
-#include "scoring/dialog_metrics.h"
+#include "app/dialog_metrics.h"
 
 #include <QFontMetricsF>
-#include <QStringList>
+#include <QString>
 #include <cmath>
-
-#include "scoring/gdi_text.h"
 
 namespace {
 
@@ -13,8 +11,6 @@ constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs
 constexpr double kLetters = 52.0;
 constexpr double kUnitsPerCharWidth = 4.0;
 constexpr double kUnitsPerCharHeight = 8.0;
-// The cell of the classic 8-point dialog font on a 96-dpi screen, in pixels.
-constexpr int kDialogCellHeight = 13;
 
 int toPixels(int units, double unit) {
     return static_cast<int>(std::lround(units * unit));
@@ -37,16 +33,14 @@ int DialogMetrics::y(int units) const {
     return toPixels(units, unitY_);
 }
 
+QPoint DialogMetrics::point(int left, int top) const {
+    return QPoint(x(left), y(top));
+}
+
 QRect DialogMetrics::rect(int left, int top, int width, int height) const {
-    return QRect(x(left), y(top), x(width), y(height));
+    return QRect(point(left, top), size(width, height));
 }
 
 QSize DialogMetrics::size(int width, int height) const {
     return QSize(x(width), y(height));
-}
-
-QFont scoringDialogFont() {
-    QFont font = gdiFont(QStringLiteral("Arial"), kDialogCellHeight, QFont::Normal);
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-    return font;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -13,6 +14,7 @@ public:
 
     int x(int units) const;
     int y(int units) const;
+    QPoint point(int x, int y) const;
     QRect rect(int x, int y, int width, int height) const;
     QSize size(int width, int height) const;
 
@@ -20,6 +22,3 @@ private:
     double unitX_;
     double unitY_;
 };
-
-// The font the scoring screen and its dialogs are laid out in.
-QFont scoringDialogFont();
