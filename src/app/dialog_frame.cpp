@@ -2,11 +2,15 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLayout>
+#include <QPixmap>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "app/bitmap_ids.h"
 #include "app/control_id.h"
+#include "app/pictures.h"
 #include "app/t_static256.h"
 
 namespace {
@@ -14,8 +18,7 @@ namespace {
 const QSize kEmblemSize(46, 44);
 
 TStatic256* emblem(QDialog& dialog, int id) {
-    auto* picture = new TStatic256(&dialog, id);
-    picture->SetBitmap(bitmap_id::kBasketball);
+    TStatic256* picture = BasketballEmblem(&dialog, id);
     picture->setFixedSize(kEmblemSize);
     return picture;
 }
@@ -32,6 +35,26 @@ QBoxLayout* EmblemHeading(QDialog& dialog, QWidget* heading, int leftId, int rig
 
 QPushButton* DialogButton(QDialog& dialog, int id, const QString& text) {
     auto* button = new QPushButton(text, &dialog);
+    setControlId(button, id);
+    return button;
+}
+
+TStatic256* BasketballEmblem(QWidget* parent, int id) {
+    auto* picture = new TStatic256(parent, id);
+    picture->SetBitmap(bitmap_id::kBasketball);
+    return picture;
+}
+
+QToolButton* ArrowButton(QWidget* parent, int id, int bitmapId, bool up) {
+    auto* button = new QToolButton(parent);
+    const QImage face(BitmapResourcePath(bitmapId));
+    if (face.isNull()) {
+        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+    } else {
+        button->setIcon(QPixmap::fromImage(face));
+        button->setIconSize(face.size());
+    }
+    button->setFocusPolicy(Qt::NoFocus);
     setControlId(button, id);
     return button;
 }

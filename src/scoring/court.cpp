@@ -12,6 +12,7 @@
 
 #include "app/bitmap_ids.h"
 #include "app/control_id.h"
+#include "app/dialog_frame.h"
 #include "app/dialog_metrics.h"
 #include "app/pictures.h"
 #include "app/platform.h"
@@ -66,20 +67,6 @@ QChar mnemonicOf(const QString& caption) {
         }
     }
     return {};
-}
-
-QToolButton* arrowButton(QWidget* parent, int bitmapId, Qt::ArrowType fallback) {
-    auto* button = new QToolButton(parent);
-    // The arrow faces are optional decoration: without them the style draws its own arrow.
-    const QImage face(QStringLiteral(":/bitmaps/%1.bmp").arg(bitmapId));
-    if (face.isNull()) {
-        button->setArrowType(fallback);
-    } else {
-        button->setIcon(QPixmap::fromImage(face));
-        button->setIconSize(face.size());
-    }
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 }  // namespace
@@ -138,11 +125,12 @@ void Court::buildControls() {
                 control = radio;
                 break;
             }
-            case K::ArrowButton:
-                control = arrowButton(
-                    this, c.id == court_id::kPeriodUp ? bitmap_id::kArrowUp : bitmap_id::kArrowDown,
-                    c.id == court_id::kPeriodUp ? Qt::UpArrow : Qt::DownArrow);
+            case K::ArrowButton: {
+                const bool up = c.id == court_id::kPeriodUp;
+                control =
+                    ArrowButton(this, c.id, up ? bitmap_id::kArrowUp : bitmap_id::kArrowDown, up);
                 break;
+            }
             case K::ScoreDisplay: {
                 auto* display = new TMyStatic(this, c.id);
                 score_[c.id == court_id::kHomeScore ? 0 : 1] = display;
@@ -167,12 +155,9 @@ void Court::buildControls() {
                 control = list;
                 break;
             }
-            case K::Emblem: {
-                auto* emblem = new TStatic256(this, c.id);
-                emblem->SetBitmap(bitmap_id::kBasketball);
-                control = emblem;
+            case K::Emblem:
+                control = BasketballEmblem(this, c.id);
                 break;
-            }
         }
         if (c.id != court_id::kNone && c.kind != K::ScoreDisplay && c.kind != K::Emblem) {
             setControlId(control, c.id);

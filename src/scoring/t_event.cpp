@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "app/bitmap_ids.h"
 #include "app/control_id.h"
+#include "app/dialog_frame.h"
 #include "app/dialog_metrics.h"
 #include "app/platform.h"
 #include "app/t_static256.h"
@@ -51,9 +51,8 @@ TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
     setFixedSize(du.size(kWidth, kHeight));
     buildChoices();
 
-    auto* emblem = new TStatic256(this, event_dialog_id::kEmblem);
-    emblem->SetBitmap(bitmap_id::kBasketball);
-    emblem->setGeometry(QRect(du.rect(kEmblemX, kEmblemY, 0, 0).topLeft(), emblem->sizeHint()));
+    TStatic256* emblem = BasketballEmblem(this, event_dialog_id::kEmblem);
+    emblem->setGeometry(QRect(du.point(kEmblemX, kEmblemY), emblem->sizeHint()));
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     setControlId(cancel, event_dialog_id::kCancel);

@@ -4,18 +4,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/bitmap_ids.h"
 #include "app/control_id.h"
-#include "app/pictures.h"
+#include "app/dialog_frame.h"
 #include "app/t_static256.h"
 #include "teams/file_text.h"
 #include "teams/teams_ids.h"
@@ -83,23 +80,13 @@ QPushButton* DialogUnits::button(int id, const QString& text, int x, int y, int 
 }
 
 QToolButton* DialogUnits::arrowButton(int id, int bitmapId, bool up, int x, int y) const {
-    auto* button = new QToolButton(&dialog_);
-    QImage face(BitmapResourcePath(bitmapId));
-    if (face.isNull()) {
-        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-    } else {
-        button->setIcon(QPixmap::fromImage(face));
-        button->setIconSize(face.size());
-    }
-    button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    setControlId(button, id);
+    QToolButton* button = ArrowButton(&dialog_, id, bitmapId, up);
     // The pictures are 14 x 9 pixels; the button is that plus a thin bevel.
-    QRect at = rect(x, y, 0, 0);
     constexpr int kFaceWidth = 14;
     constexpr int kFaceHeight = 9;
     constexpr int kBevel = 2;
-    button->setGeometry(at.x(), at.y(), kFaceWidth + 2 * kBevel, kFaceHeight + 2 * kBevel);
+    button->setGeometry(
+        QRect(metrics_.point(x, y), QSize(kFaceWidth + 2 * kBevel, kFaceHeight + 2 * kBevel)));
     return button;
 }
 
@@ -130,8 +117,7 @@ QGroupBox* DialogUnits::frame(const QString& title, int x, int y, int width, int
 }
 
 QWidget* DialogUnits::emblem(int id, int x, int y) const {
-    auto* picture = new TStatic256(&dialog_, id);
-    picture->SetBitmap(bitmap_id::kBasketball);
-    picture->setGeometry(QRect(rect(x, y, 0, 0).topLeft(), picture->sizeHint()));
+    TStatic256* picture = BasketballEmblem(&dialog_, id);
+    picture->setGeometry(QRect(metrics_.point(x, y), picture->sizeHint()));
     return picture;
 }
