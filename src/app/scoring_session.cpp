@@ -5,35 +5,8 @@
 #include "app/pointer_memory.h"
 #include "app/t_my_window.h"
 #include "scoring/court.h"
-#include "scoring/court_host.h"
 #include "scoring/team_window.h"
-
-namespace {
-
-// The main window's side of the scoring screen: the scoresheets it repaints and the
-// main window it keeps usable.
-class ScoringSession : public CourtHost {
-public:
-    explicit ScoringSession(TMyWindow& window) : window_(window) {}
-
-    void repaintSheet(Side side, const QRect& band) override {
-        if (auto* sheet = qobject_cast<TeamWindow*>(sheetOf(side))) {
-            sheet->repaintBand(band);
-        }
-    }
-    void enableOwner() override { window_.setEnabled(true); }
-    QPoint& shotDialogPosition() override { return rememberedPointerPosition(); }
-    void editEvents(Side) override { ShowNotAvailable(&window_, QStringLiteral("Event editing")); }
-
-private:
-    QWidget* sheetOf(Side side) const {
-        return side == Side::Home ? window_.homeSheet() : window_.visitorSheet();
-    }
-
-    TMyWindow& window_;
-};
-
-}  // namespace
+#include "scoring/team_windows_host.h"
 
 void RunScoringScreen(TMyWindow& window, bool markHalves) {
     Game& game = *window.currentGame();
@@ -42,9 +15,12 @@ void RunScoringScreen(TMyWindow& window, bool markHalves) {
     });
     window.setGameInProgress(true);
     window.setLeagueOptionsChecked(markHalves);
-    ScoringSession session(window);
+    TeamWindowsHost host(
+        &window, qobject_cast<TeamWindow*>(window.homeSheet()),
+        qobject_cast<TeamWindow*>(window.visitorSheet()), rememberedPointerPosition(),
+        [&window](Side) { ShowNotAvailable(&window, QStringLiteral("Event editing")); });
     {
-        Court court(&window, game, leagueRules(), appSettings(), session);
+        Court court(&window, game, leagueRules(), appSettings(), host);
         window.setScoringScreen(&court);
         court.execute();
         window.setGameInProgress(false);

@@ -14,6 +14,7 @@ add_executable(scoring_ui_tests
     ${CMAKE_CURRENT_LIST_DIR}/court_stop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entry_dialogs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/team_sheet_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/team_windows_host_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui_test_main.cpp
 )
 target_include_directories(scoring_ui_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

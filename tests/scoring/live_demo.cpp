@@ -5,14 +5,11 @@
 #include <memory>
 
 #include "app/app_state.h"
-#include "app/pointer_memory.h"
 #include "app/qt_platform.h"
+#include "app/scoring_session.h"
 #include "app/t_my_app.h"
 #include "app/t_my_window.h"
 #include "live_game.h"
-#include "scoring/court.h"
-#include "scoring/team_window.h"
-#include "scoring/team_windows_host.h"
 
 namespace {
 
@@ -44,22 +41,7 @@ void scoreTheGame(TMyWindow& window) {
     auto game = std::make_unique<Game>(liveGame(leagueRules().usesHalves != 0));
     nameTheTeams(*game);
     window.setCurrentGame(std::move(game));
-    Game& current = *window.currentGame();
-    window.createScoresheets([&current](QWidget* parent, Side side) -> QWidget* {
-        return new TeamWindow(parent, QString(), side, current);
-    });
-    window.setGameInProgress(true);
-    TeamWindowsHost host(&window, qobject_cast<TeamWindow*>(window.homeSheet()),
-                         qobject_cast<TeamWindow*>(window.visitorSheet()),
-                         rememberedPointerPosition());
-    {
-        Court court(&window, current, leagueRules(), appSettings(), host);
-        window.setScoringScreen(&court);
-        court.execute();
-        window.setScoringScreen(nullptr);
-    }
-    window.setGameInProgress(false);
-    window.destroyScoresheets();
+    RunScoringScreen(window, false);
     window.discardCurrentGame();
 }
 

@@ -1,0 +1,81 @@
+// Scoring a game from the main window: the scoresheets and the game-in-progress state last
+// exactly as long as the scoring screen, and the screen's requests reach the main window.
+#include <QAction>
+#include <QPushButton>
+#include <memory>
+
+#include "app/app_ids.h"
+#include "app/control_id.h"
+#include "app/scoring_session.h"
+#include "app/t_my_window.h"
+#include "scoring/live_game.h"
+#include "scoring/scoring_ids.h"
+#include "scoring/team_window.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class ScoringSessionTest : public ShellTest {
+protected:
+    std::unique_ptr<TMyWindow> window;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        window = std::make_unique<TMyWindow>();
+        window->setCurrentGame(std::make_unique<Game>(liveGame()));
+        scripted.messages.clear();  // the start-up directory has no wallpaper
+    }
+    void TearDown() override {
+        window.reset();
+        ShellTest::TearDown();
+    }
+
+    bool leagueOptionsChecked() const {
+        return window->mainMenu().action(menu_id::kLeagueOptions)->isChecked();
+    }
+};
+
+struct WhileScoring {
+    bool inProgress = false;
+    bool bothSheets = false;
+    bool screenLinked = false;
+    bool checkMark = false;
+    bool ownerEnabled = false;
+};
+
+TEST_F(ScoringSessionTest, SheetsAndGameStateLastAsLongAsTheScreen) {
+    for (bool markHalves : {false, true}) {
+        WhileScoring seen;
+        scripted.dialogHandlers.push_back([&](QDialog&) {
+            seen.inProgress = window->gameInProgress();
+            seen.bothSheets = qobject_cast<TeamWindow*>(window->homeSheet()) != nullptr &&
+                              qobject_cast<TeamWindow*>(window->visitorSheet()) != nullptr;
+            seen.screenLinked = window->scoringScreen() != nullptr;
+            seen.checkMark = leagueOptionsChecked();
+            seen.ownerEnabled = window->isEnabled();
+            return 0;
+        });
+        window->setEnabled(false);
+        RunScoringScreen(*window, markHalves);
+        EXPECT_TRUE(seen.inProgress) << markHalves;
+        EXPECT_TRUE(seen.bothSheets) << markHalves;
+        EXPECT_TRUE(seen.screenLinked) << markHalves;
+        EXPECT_EQ(seen.checkMark, markHalves);
+        EXPECT_TRUE(seen.ownerEnabled) << markHalves;
+        EXPECT_FALSE(window->gameInProgress()) << markHalves;
+        EXPECT_EQ(window->homeSheet(), nullptr) << markHalves;
+        EXPECT_EQ(window->visitorSheet(), nullptr) << markHalves;
+        EXPECT_EQ(window->scoringScreen(), nullptr) << markHalves;
+    }
+}
+
+TEST_F(ScoringSessionTest, EditingEventsFromTheScreenSaysItIsNotAvailableYet) {
+    scripted.dialogHandlers.push_back([&](QDialog& court) {
+        findControl<QPushButton>(&court, court_id::kEditVisitorEvents)->click();
+        return 0;
+    });
+    RunScoringScreen(*window, false);
+    EXPECT_EQ(scripted.messageTexts(), QStringList{"Event editing is not available yet."});
+}
+
+}  // namespace
