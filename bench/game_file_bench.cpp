@@ -1,13 +1,12 @@
 // Loading and saving a full game file against a plain read of the same bytes.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 
 #include "records/game.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -45,19 +44,14 @@ Game makeGame() {
 
 class GameFileFixture {
 public:
-    GameFileFixture() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hoopsy-bench-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        path_ = dir_ + "/bench.gam";
+    GameFileFixture() : path_(dir_.file("bench.gam")) {
         Game g = makeGame();
         g.save(path_);
     }
-    ~GameFileFixture() { std::filesystem::remove_all(dir_); }
     const std::string& path() const { return path_; }
 
 private:
-    std::string dir_;
+    TempDir dir_;
     std::string path_;
 };
 

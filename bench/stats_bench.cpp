@@ -2,16 +2,15 @@
 // game files: accumulation should cost little more than reading.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "records/game.h"
 #include "stats/stat.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -50,9 +49,6 @@ GameEvent randomEvent(const Team& team, std::mt19937& rng) {
 class Season {
 public:
     Season() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hoopsy-bench-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
         std::mt19937 rng(kSeed);
         for (int g = 0; g < kGames; ++g) {
             Game game(false);
@@ -63,24 +59,17 @@ public:
                 Side side = i % 2 == 0 ? Side::Home : Side::Visitor;
                 game.events(side).push_back(randomEvent(game.team(side), rng));
             }
-            std::string path = dir_ + "/game" + std::to_string(g) + ".gam";
+            std::string path = dir_.file("game" + std::to_string(g) + ".gam");
             if (!game.save(path)) {
                 throw std::runtime_error("cannot write " + path);
             }
             files_.push_back(path);
         }
     }
-    ~Season() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    Season(const Season&) = delete;
-    Season& operator=(const Season&) = delete;
-
     const std::vector<std::string>& files() const { return files_; }
 
 private:
-    std::string dir_;
+    TempDir dir_;
     std::vector<std::string> files_;
 };
 
