@@ -1,6 +1,6 @@
 # Desktop shell tests: offscreen widgets driven through the scripted platform.
 add_executable(shell_tests
-    ${CMAKE_CURRENT_LIST_DIR}/shell_test_main.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/widget_test_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pictures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/score_display_test.cpp

@@ -9,13 +9,13 @@ hoopsy_warnings(scoring_live_core_tests)
 gtest_discover_tests(scoring_live_core_tests)
 
 add_executable(scoring_ui_tests
+    ${CMAKE_SOURCE_DIR}/tests/support/widget_test_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/court_entry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/court_paint_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/court_stop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entry_dialogs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/team_sheet_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/team_windows_host_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ui_test_main.cpp
 )
 target_include_directories(scoring_ui_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(scoring_ui_tests PRIVATE hoopsy_ui GTest::gtest)

@@ -2,7 +2,7 @@
 # through the scripted platform.
 add_executable(teams_ui_tests
     ${CMAKE_SOURCE_DIR}/tests/app/shell_fixture.cpp
-    ${CMAKE_SOURCE_DIR}/tests/app/shell_test_main.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/widget_test_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_driver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_edit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/live_path_test.cpp

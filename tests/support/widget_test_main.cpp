@@ -1,3 +1,4 @@
+// The main of the widget tests: a QApplication on the offscreen platform around GoogleTest.
 #include <gtest/gtest.h>
 
 #include <QApplication>
