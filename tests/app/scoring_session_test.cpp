@@ -11,25 +11,17 @@
 #include "scoring/live_game.h"
 #include "scoring/scoring_ids.h"
 #include "scoring/team_window.h"
-#include "shell_fixture.h"
+#include "window_fixture.h"
 
 namespace {
 
-class ScoringSessionTest : public ShellTest {
+class ScoringSessionTest : public WindowTest {
 protected:
-    std::unique_ptr<TMyWindow> window;
-
     void SetUp() override {
-        ShellTest::SetUp();
-        window = std::make_unique<TMyWindow>();
+        WindowTest::SetUp();
         window->setCurrentGame(std::make_unique<Game>(liveGame()));
         scripted.messages.clear();  // the start-up directory has no wallpaper
     }
-    void TearDown() override {
-        window.reset();
-        ShellTest::TearDown();
-    }
-
     bool leagueOptionsChecked() const {
         return window->mainMenu().action(menu_id::kLeagueOptions)->isChecked();
     }

@@ -9,11 +9,11 @@
 #include "dialog_driver.h"
 #include "scoring/event_choice.h"
 #include "scoring/scoring_ids.h"
-#include "shell_fixture.h"
 #include "teams/roster_edit.h"
 #include "teams/teams_ids.h"
 #include "teams/todays_date.h"
 #include "teams_test_support.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -24,19 +24,15 @@ struct Starter {
     int numberEntry;  // the Number list's entry: 0 is "00"
 };
 
-class LivePathTest : public ShellTest {
+class LivePathTest : public WindowTest {
 protected:
-    std::unique_ptr<TMyWindow> window;
-
     void SetUp() override {
-        ShellTest::SetUp();
         setTodaysDate(game_setup::CivilDate{2026, 12, 21});
-        window = std::make_unique<TMyWindow>();
+        WindowTest::SetUp();
     }
     void TearDown() override {
-        window.reset();
+        WindowTest::TearDown();
         setTodaysDate(std::nullopt);
-        ShellTest::TearDown();
     }
 
     // Team New: the names, a roster of five starters and a bench player, the file.

@@ -3,28 +3,17 @@
 #include "app/app_ids.h"
 #include "app/t_my_window.h"
 #include "dialog_driver.h"
-#include "shell_fixture.h"
 #include "teams/roster_edit.h"
 #include "teams/teams_ids.h"
 #include "teams_test_support.h"
+#include "window_fixture.h"
 
 namespace {
 
 using namespace dialog_driver;
 
-class TeamCommandsTest : public ShellTest {
+class TeamCommandsTest : public WindowTest {
 protected:
-    std::unique_ptr<TMyWindow> window;
-
-    void SetUp() override {
-        ShellTest::SetUp();
-        window = std::make_unique<TMyWindow>();
-    }
-    void TearDown() override {
-        window.reset();
-        ShellTest::TearDown();
-    }
-
     // The team editor: names typed, then the roster editor with one player per given slot.
     void scriptTeamEditor(const QString& name, int players, int result = dialog_result::kOk) {
         onDialog(scripted, [=, this](QDialog& d) {
