@@ -24,13 +24,6 @@ std::unique_ptr<Game> newGameRecord() {
     return std::make_unique<Game>(leagueRules().usesHalves != 0);
 }
 
-QString chooseGameFile(TMyWindow& window, bool forSaving, const QString& title) {
-    const QString filter = QString::fromLatin1(record_files::kGameFilter);
-    const QString extension = QString::fromLatin1(record_files::kGameExtension);
-    return forSaving ? platform().saveFileName(&window, title, filter, extension)
-                     : platform().openFileName(&window, title, filter, extension);
-}
-
 bool setUpGame(TMyWindow& window, Game& game) {
     GameEdit setup(&window, game);
     return setup.execute() == game_edit_id::kStartGameResult;
@@ -52,7 +45,7 @@ void gameNew(TMyWindow& window) {
     if (!setUpGame(window, *game)) {
         return;
     }
-    QString path = chooseGameFile(window, true, QStringLiteral("Save New Game"));
+    QString path = record_files::chooseGameFile(&window, true, QStringLiteral("Save New Game"));
     if (path.isEmpty()) {
         return;
     }
@@ -62,7 +55,7 @@ void gameNew(TMyWindow& window) {
 
 void gameEdit(TMyWindow& window) {
     std::unique_ptr<Game> game = newGameRecord();
-    QString path = chooseGameFile(window, false, QStringLiteral("Edit Game"));
+    QString path = record_files::chooseGameFile(&window, false, QStringLiteral("Edit Game"));
     if (path.isEmpty()) {
         return;
     }
@@ -88,7 +81,7 @@ void saveAs(TMyWindow& window) {
     if (game == nullptr || !window.gameInProgress()) {
         return;
     }
-    QString path = chooseGameFile(window, true, QStringLiteral("Save Game As"));
+    QString path = record_files::chooseGameFile(&window, true, QStringLiteral("Save Game As"));
     if (!path.isEmpty()) {
         record_files::saveGame(&window, *game, path);
     }

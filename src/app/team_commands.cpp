@@ -8,16 +8,6 @@
 #include "teams/team_edit.h"
 
 namespace team_commands {
-namespace {
-
-QString chooseTeamFile(TMyWindow& window, bool forSaving, const QString& title) {
-    const QString filter = QString::fromLatin1(record_files::kTeamFilter);
-    const QString extension = QString::fromLatin1(record_files::kTeamExtension);
-    return forSaving ? platform().saveFileName(&window, title, filter, extension)
-                     : platform().openFileName(&window, title, filter, extension);
-}
-
-}  // namespace
 
 void teamNew(TMyWindow& window) {
     Team team;  // logo "default.bmp", fit, no fade
@@ -25,14 +15,14 @@ void teamNew(TMyWindow& window) {
     if (editor.execute() != dialog_result::kOk) {
         return;
     }
-    QString path = chooseTeamFile(window, true, QStringLiteral("Save New Team"));
+    QString path = record_files::chooseTeamFile(&window, true, QStringLiteral("Save New Team"));
     if (!path.isEmpty()) {
         record_files::saveTeam(&window, team, path);
     }
 }
 
 void teamEdit(TMyWindow& window) {
-    QString path = chooseTeamFile(window, false, QStringLiteral("Edit Team"));
+    QString path = record_files::chooseTeamFile(&window, false, QStringLiteral("Edit Team"));
     if (path.isEmpty()) {
         return;
     }

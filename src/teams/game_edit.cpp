@@ -147,9 +147,7 @@ void GameEdit::stepSeason(bool up) {
 
 void GameEdit::selectTeam(Side side) {
     PlayCue(ClickCue);
-    QString path = platform().openFileName(this, QStringLiteral("Select Team"),
-                                           QString::fromLatin1(record_files::kTeamFilter),
-                                           QString::fromLatin1(record_files::kTeamExtension));
+    QString path = record_files::chooseTeamFile(this, false, QStringLiteral("Select Team"));
     Team loaded;
     if (path.isEmpty() || !record_files::loadTeam(this, loaded, path)) {
         return;

@@ -8,6 +8,10 @@
 namespace record_files {
 namespace {
 
+constexpr const char* kTeamFilter = "Team Files (*.tem)|*.tem|";
+constexpr const char* kTeamExtension = "tem";
+constexpr const char* kGameFilter = "Game Files (*.gam)|*.gam|";
+constexpr const char* kGameExtension = "gam";
 constexpr const char* kDiskFull = "Disk Full ?";
 constexpr const char* kCantSaveTeam = "Can't save team !";
 constexpr const char* kCantSaveGame = "Can't save game !";
@@ -18,7 +22,23 @@ void exclaim(QWidget* owner, const QString& text, const char* caption) {
                           MessageIcon::Exclamation);
 }
 
+QString chooseFile(QWidget* owner, bool forSaving, const QString& title, const char* filter,
+                   const char* extension) {
+    const QString filterText = QString::fromLatin1(filter);
+    const QString extensionText = QString::fromLatin1(extension);
+    return forSaving ? platform().saveFileName(owner, title, filterText, extensionText)
+                     : platform().openFileName(owner, title, filterText, extensionText);
+}
+
 }  // namespace
+
+QString chooseTeamFile(QWidget* owner, bool forSaving, const QString& title) {
+    return chooseFile(owner, forSaving, title, kTeamFilter, kTeamExtension);
+}
+
+QString chooseGameFile(QWidget* owner, bool forSaving, const QString& title) {
+    return chooseFile(owner, forSaving, title, kGameFilter, kGameExtension);
+}
 
 bool saveTeam(QWidget* owner, Team& team, const QString& path) {
     std::string error;

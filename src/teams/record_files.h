@@ -10,10 +10,10 @@ class QWidget;
 // told to the user: a save that fails must never lose the team or game without a word.
 namespace record_files {
 
-constexpr const char* kTeamFilter = "Team Files (*.tem)|*.tem|";
-constexpr const char* kTeamExtension = "tem";
-constexpr const char* kGameFilter = "Game Files (*.gam)|*.gam|";
-constexpr const char* kGameExtension = "gam";
+// The file chooser for team or game files, with the kind's filter and default extension:
+// for saving when forSaving, else for opening. Empty when the user cancels.
+QString chooseTeamFile(QWidget* owner, bool forSaving, const QString& title);
+QString chooseGameFile(QWidget* owner, bool forSaving, const QString& title);
 
 // Saves and, on failure, shows "Can't save team !" with the reason (caption "Disk Full ?").
 bool saveTeam(QWidget* owner, Team& team, const QString& path);
