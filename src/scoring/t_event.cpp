@@ -1,14 +1,10 @@
 #include "scoring/t_event.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 #include <cstring>
 
-#include "app/control_id.h"
-#include "app/dialog_frame.h"
-#include "app/dialog_metrics.h"
+#include "app/dialog_units.h"
 #include "app/platform.h"
-#include "app/t_static256.h"
 #include "scoring/event_choice.h"
 #include "scoring/gdi_text.h"
 #include "scoring/scoring_ids.h"
@@ -46,42 +42,31 @@ constexpr int kCancelHeight = 16;
 TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
     setObjectName(QStringLiteral("TEvent"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    setFont(scoringDialogFont());
-    const DialogMetrics du(font());
-    setFixedSize(du.size(kWidth, kHeight));
-    buildChoices();
-
-    TStatic256* emblem = BasketballEmblem(this, event_dialog_id::kEmblem);
-    emblem->setGeometry(QRect(du.point(kEmblemX, kEmblemY), emblem->sizeHint()));
-
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    setControlId(cancel, event_dialog_id::kCancel);
-    cancel->setAutoDefault(false);
-    cancel->setGeometry(du.rect(kCancelX, kCancelY, kCancelWidth, kCancelHeight));
+    const DialogUnits du(*this, scoringDialogFont());
+    du.resizeDialog(kWidth, kHeight);
+    buildChoices(du);
+    du.emblem(event_dialog_id::kEmblem, kEmblemX, kEmblemY);
+    QPushButton* cancel = du.button(event_dialog_id::kCancel, QStringLiteral("Cancel"), kCancelX,
+                                    kCancelY, kCancelWidth, kCancelHeight);
     connect(cancel, &QPushButton::clicked, this, &TEvent::reject);
 }
 
-void TEvent::buildChoices() {
-    const DialogMetrics du(font());
+void TEvent::buildChoices(const DialogUnits& du) {
     for (const GroupPlace& g : kGroups) {
         int row = 0;
         for (const EventChoice& c : eventChoices()) {
             if (std::strcmp(c.group, g.group) != 0) {
                 continue;
             }
-            auto* button = new QPushButton(QString::fromLatin1(c.caption), this);
-            setControlId(button, c.id);
-            button->setAutoDefault(false);
-            button->setGeometry(du.rect(g.x + kButtonInset, g.y + kGroupTitle + row * kButtonStep,
-                                        kButtonWidth, kButtonHeight));
+            QPushButton* button =
+                du.button(c.id, QString::fromLatin1(c.caption), g.x + kButtonInset,
+                          g.y + kGroupTitle + row * kButtonStep, kButtonWidth, kButtonHeight);
             const int id = c.id;
             connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
             ++row;
         }
-        auto* frame = new QGroupBox(QString::fromLatin1(g.group), this);
-        frame->setGeometry(
-            du.rect(g.x, g.y, kGroupWidth, kGroupTitle + row * kButtonStep + kGroupBottom));
-        frame->lower();
+        du.frame(QString::fromLatin1(g.group), g.x, g.y, kGroupWidth,
+                 kGroupTitle + row * kButtonStep + kGroupBottom);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/modal_dialog.h"
 
+class DialogUnits;
+
 // The Event dialog: what the clicked player did. A click on any choice closes it at once
 // with the choice's id (160..188); Cancel, the Escape key or the close box give Cancel (2).
 class TEvent : public ModalDialog {
@@ -14,5 +16,5 @@ public:
     void reject() override;
 
 private:
-    void buildChoices();
+    void buildChoices(const DialogUnits& du);
 };

@@ -9,7 +9,7 @@
 #include "app/bitmap_ids.h"
 #include "app/platform.h"
 #include "app/sound_cues.h"
-#include "teams/dialog_units.h"
+#include "app/dialog_units.h"
 #include "teams/file_text.h"
 #include "teams/game_setup_fields.h"
 #include "teams/lineup_check.h"

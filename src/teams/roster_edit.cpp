@@ -12,7 +12,7 @@
 
 #include "app/platform.h"
 #include "app/sound_cues.h"
-#include "teams/dialog_units.h"
+#include "app/dialog_units.h"
 #include "teams/file_text.h"
 #include "teams/teams_ids.h"
 

@@ -10,7 +10,7 @@
 #include "app/platform.h"
 #include "app/sound_cues.h"
 #include "records/record_limits.h"
-#include "teams/dialog_units.h"
+#include "app/dialog_units.h"
 #include "teams/file_text.h"
 #include "teams/roster_edit.h"
 #include "teams/teams_ids.h"

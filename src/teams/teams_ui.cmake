@@ -1,6 +1,5 @@
 # The team editor, roster editor and game setup dialogs.
 target_sources(hoopsy_ui PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_edit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_files.cpp

@@ -18,11 +18,14 @@ class QRadioButton;
 class QToolButton;
 class QWidget;
 
-// Makes a form dialog's controls and places them at dialog-unit coordinates of the dialog
-// font (see DialogMetrics).
+// The font the team, roster and game dialogs are laid out in.
+QFont dialogFont();
+
+// Makes a dialog's controls and places them at dialog-unit coordinates (see DialogMetrics)
+// of the font the dialog is laid out in, which it gives the dialog.
 class DialogUnits {
 public:
-    explicit DialogUnits(QDialog& dialog);
+    explicit DialogUnits(QDialog& dialog, const QFont& font = dialogFont());
 
     QRect rect(int x, int y, int width, int height) const;
     void resizeDialog(int width, int height) const;
@@ -53,6 +56,3 @@ private:
     QDialog& dialog_;
     DialogMetrics metrics_;
 };
-
-// The font the team, roster and game dialogs are laid out in.
-QFont dialogFont();

@@ -1,4 +1,4 @@
-#include "teams/dialog_units.h"
+#include "app/dialog_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +22,9 @@ namespace {
 constexpr int kDialogPointSize = 9;
 constexpr int kComboDropRows = 12;
 
-// The dialog's own font, once it is laid out in the form dialogs' font.
-const QFont& laidOutFont(QDialog& dialog) {
-    dialog.setFont(dialogFont());
+// The dialog's own font, once it is laid out in font.
+const QFont& laidOutFont(QDialog& dialog, const QFont& font) {
+    dialog.setFont(font);
     return dialog.font();
 }
 
@@ -36,7 +36,8 @@ QFont dialogFont() {
     return font;
 }
 
-DialogUnits::DialogUnits(QDialog& dialog) : dialog_(dialog), metrics_(laidOutFont(dialog)) {}
+DialogUnits::DialogUnits(QDialog& dialog, const QFont& font)
+    : dialog_(dialog), metrics_(laidOutFont(dialog, font)) {}
 
 QRect DialogUnits::rect(int x, int y, int width, int height) const {
     return metrics_.rect(x, y, width, height);
