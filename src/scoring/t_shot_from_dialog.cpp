@@ -24,7 +24,7 @@ TShotFromDialog::TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot st
     setObjectName(QStringLiteral("TShotFromDialog"));
     setWindowTitle(QString::fromLatin1(kCaption));
     LoadDibResource(uprightCourtId(threePointArc), picture_);
-    setFixedSize(court_picture::kWidth, court_picture::kHeight);
+    setFixedSize(court_picture::kWidth * kZoom, court_picture::kHeight * kZoom);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
 }
@@ -37,6 +37,8 @@ void TShotFromDialog::render(QPainter& painter, const QRect& area, const QImage&
                              QPoint point) {
     painter.save();
     painter.translate(area.topLeft());
+    painter.scale(static_cast<double>(area.width()) / court_picture::kWidth,
+                  static_cast<double>(area.height()) / court_picture::kHeight);
     if (!picture.isNull()) {
         painter.drawImage(0, 0, picture);
     }
@@ -49,22 +51,22 @@ void TShotFromDialog::paintEvent(QPaintEvent*) {
     // Only once the window stands where the desktop put it is the spot's screen position known.
     if (!pointerPlaced_) {
         pointerPlaced_ = true;
-        QCursor::setPos(mapToGlobal(current_));
+        QCursor::setPos(mapToGlobal(toWindow(current_)));
     }
     QPainter painter(this);
     render(painter, rect(), picture_, current_);
 }
 
 void TShotFromDialog::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = toPicture(event->position().toPoint());
     if (point == current_) {
         return;
     }
     // The old line and the new one both lie in the box spanned by the two points and the basket.
-    const QRect old = QRect(current_, kBasket).normalized();
-    const QRect now = QRect(point, kBasket).normalized();
+    const QRect old = QRect(toWindow(current_), toWindow(kBasket)).normalized();
+    const QRect now = QRect(toWindow(point), toWindow(kBasket)).normalized();
     current_ = point;
-    update(old.united(now).adjusted(-1, -1, 1, 1));
+    update(old.united(now).adjusted(-kZoom, -kZoom, kZoom, kZoom));
 }
 
 void TShotFromDialog::mousePressEvent(QMouseEvent* event) {
@@ -72,7 +74,7 @@ void TShotFromDialog::mousePressEvent(QMouseEvent* event) {
         ModalDialog::mousePressEvent(event);
         return;
     }
-    const QPoint point = event->position().toPoint();
+    const QPoint point = toPicture(event->position().toPoint());
     spot_ = ShotSpot{static_cast<std::int16_t>(point.x()), static_cast<std::int16_t>(point.y())};
     clicked_ = true;
     done(dialog_result::kOk);

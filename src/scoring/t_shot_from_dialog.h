@@ -9,10 +9,18 @@
 // "Shot From ?": the upright court picture of the league's three-point arc with a red line
 // from the pointer to the basket. A left click stores the spot, in picture pixels, and closes;
 // any other close keeps the spot it started from. The window opens where it was last left.
+// The picture is shown enlarged so a scorer can hit the spot; spots stay in picture pixels.
 class TShotFromDialog : public ModalDialog {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "Shot From ?";
+    static constexpr int kZoom = 2;
+
+    // A picture pixel's place in the window, and back.
+    static QPoint toWindow(QPoint picturePoint) { return picturePoint * kZoom; }
+    static QPoint toPicture(QPoint windowPoint) {
+        return {windowPoint.x() / kZoom, windowPoint.y() / kZoom};  // QPoint::operator/ rounds
+    }
 
     // rememberedPosition is the window's screen position of the last use; it is updated on
     // every close.
@@ -21,12 +29,13 @@ public:
     // The clicked spot, or the start when the dialog closed without a click.
     ShotSpot spot() const { return spot_; }
     bool wasClicked() const { return clicked_; }
-    QPoint currentPoint() const { return current_; }
+    QPoint currentPoint() const { return current_; }  // in picture pixels
     const QImage& picture() const { return picture_; }
 
     void done(int result) override;
 
-    // Draws the court at the area's origin and the line from point to the basket.
+    // Draws the court stretched over the area and the line from point (in picture pixels) to
+    // the basket.
     static void render(QPainter& painter, const QRect& area, const QImage& picture, QPoint point);
 
 protected:

@@ -13,6 +13,7 @@
 #include "live_game.h"
 #include "scoring/court.h"
 #include "scoring/court_host.h"
+#include "scoring/t_shot_from_dialog.h"
 
 // A host that remembers what the scoring screen asked of the main window.
 class RecordingHost : public CourtHost {
@@ -89,7 +90,7 @@ protected:
 
 inline void CourtTest::pointAt(QPoint spot) {
     scripted.dialogHandlers.push_back([spot](QDialog& d) {
-        const QPointF at(spot);
+        const QPointF at(TShotFromDialog::toWindow(spot));  // the picture is shown enlarged
         QMouseEvent move(QEvent::MouseMove, at, d.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(&d, &move);

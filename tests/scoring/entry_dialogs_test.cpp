@@ -79,13 +79,15 @@ TEST_F(EntryDialogsTest, ShotFromFollowsThePointerAndStoresTheClick) {
     QPoint remembered(300, 200);
     TShotFromDialog dialog(nullptr, three_point_arc::kPro, ShotSpot{57, 77}, remembered);
     EXPECT_EQ(dialog.windowTitle(), "Shot From ?");
-    EXPECT_EQ(dialog.size(), QSize(118, 199));
+    EXPECT_EQ(dialog.size(), QSize(118, 199) * TShotFromDialog::kZoom);
     EXPECT_EQ(dialog.picture().size(), QSize(118, 199));
     EXPECT_EQ(dialog.cursor().shape(), Qt::CrossCursor);
     scripted.dialogHandlers.push_back([](QDialog& d) {
-        send(d, QEvent::MouseMove, {20, 150}, Qt::NoButton);
+        // The window shows the picture enlarged; spots are picture pixels.
+        send(d, QEvent::MouseMove, TShotFromDialog::toWindow({20, 150}), Qt::NoButton);
         EXPECT_EQ(static_cast<TShotFromDialog&>(d).currentPoint(), QPoint(20, 150));
-        send(d, QEvent::MouseButtonPress, {25, 140}, Qt::LeftButton);
+        send(d, QEvent::MouseButtonPress, TShotFromDialog::toWindow({25, 140}) + QPoint(1, 1),
+             Qt::LeftButton);
         return -1;
     });
     EXPECT_EQ(dialog.execute(), 1);

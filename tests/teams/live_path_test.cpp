@@ -9,6 +9,7 @@
 #include "dialog_driver.h"
 #include "scoring/event_choice.h"
 #include "scoring/scoring_ids.h"
+#include "scoring/t_shot_from_dialog.h"
 #include "teams/roster_edit.h"
 #include "teams/teams_ids.h"
 #include "teams/todays_date.h"
@@ -63,7 +64,7 @@ protected:
         onDialog(scripted, [choiceId](QDialog& d) { click(d, choiceId); });
     }
     void shotFrom(QPoint spot) {
-        onDialog(scripted, [spot](QDialog& d) { clickAt(d, spot); });
+        onDialog(scripted, [spot](QDialog& d) { clickAt(d, TShotFromDialog::toWindow(spot)); });
     }
     void stopGameSaving(QDialog& court) {
         scripted.messageAnswers.push_back(dialog_result::kYes);
