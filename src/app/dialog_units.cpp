@@ -15,7 +15,6 @@
 #include "app/dialog_frame.h"
 #include "app/t_static256.h"
 #include "teams/file_text.h"
-#include "teams/teams_ids.h"
 
 namespace {
 
