@@ -14,3 +14,7 @@ QString findFileIn(const QString& name, const QStringList& dirs);
 
 // findFileIn(name, companionDirectories()).
 QString findCompanionFile(const QString& name);
+
+// A team's logo file as the team names it, or, when no such file exists there, the companion
+// file of that name (where the default and sample logos are installed).
+QString locateLogoFile(const QString& fileName);

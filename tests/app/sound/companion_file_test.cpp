@@ -53,4 +53,25 @@ TEST(CompanionFile, LooksInTheStartupDirectoryThenBesideTheProgram) {
     EXPECT_EQ(dirs, (QStringList{"/startup/dir", QCoreApplication::applicationDirPath()}));
 }
 
+TEST(CompanionFile, ALogoNamedWithoutAFolderIsAlsoFoundAmongTheCompanionFiles) {
+    QTemporaryDir startup;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(startup.isValid() && elsewhere.isValid());
+    touch(startup.filePath("logoone.bmp"));
+    touch(elsewhere.filePath("own.bmp"));
+    const std::string saved = startupDirectory().path();
+    startupDirectory().set(startup.path().toStdString());
+    // The working directory is not the start-up directory, as after a file chooser moved it.
+    const QString kept = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const QString installed = locateLogoFile("logoone.bmp");
+    const QString own = locateLogoFile("own.bmp");
+    const QString missing = locateLogoFile("missing.bmp");
+    QDir::setCurrent(kept);
+    startupDirectory().set(saved);
+    EXPECT_EQ(QDir::cleanPath(installed), QDir::cleanPath(startup.filePath("logoone.bmp")));
+    EXPECT_EQ(own, "own.bmp");          // a file where the team names it wins
+    EXPECT_EQ(missing, "missing.bmp");  // reported under the team's own name
+}
+
 }  // namespace
