@@ -13,6 +13,7 @@
 #include "app/bitmap_ids.h"
 #include "app/control_id.h"
 #include "app/pictures.h"
+#include "app/plain_mnemonic.h"
 #include "app/platform.h"
 #include "app/t_my_static.h"
 #include "app/t_static256.h"
@@ -52,19 +53,6 @@ SoundCue cueOf(ChoiceCue cue) {
             break;
     }
     return ClickCue;
-}
-
-// The character after a single '&' of a caption, upper-cased; null when there is none.
-QChar mnemonicOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (caption[i + 1] != QLatin1Char('&')) {
-                return caption[i + 1].toUpper();
-            }
-            ++i;
-        }
-    }
-    return {};
 }
 
 QToolButton* arrowButton(QWidget* parent, int bitmapId, Qt::ArrowType fallback) {
@@ -495,17 +483,9 @@ void Court::mousePressEvent(QMouseEvent* event) {
 }
 
 void Court::keyPressEvent(QKeyEvent* event) {
-    // As on the classic desktop, a caption's mnemonic works without Alt when the focus is
-    // not in a text field: "1".."5" and "A".."E" pick a player.
-    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (modifiers == Qt::NoModifier && event->text().size() == 1) {
-        const QChar key = event->text()[0].toUpper();
-        for (QPushButton* button : buttons_) {
-            if (button->isEnabled() && mnemonicOf(button->text()) == key) {
-                button->click();
-                return;
-            }
-        }
+    // "1".."5" and "A".."E" pick a player without Alt.
+    if (clickByPlainMnemonic(*event, QList<QAbstractButton*>(buttons_.begin(), buttons_.end()))) {
+        return;
     }
     ModalDialog::keyPressEvent(event);
 }

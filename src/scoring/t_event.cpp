@@ -1,11 +1,13 @@
 #include "scoring/t_event.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <cstring>
 
 #include "app/bitmap_ids.h"
 #include "app/control_id.h"
+#include "app/plain_mnemonic.h"
 #include "app/platform.h"
 #include "app/t_static256.h"
 #include "scoring/dialog_metrics.h"
@@ -83,6 +85,14 @@ void TEvent::buildChoices() {
             du.rect(g.x, g.y, kGroupWidth, kGroupTitle + row * kButtonStep + kGroupBottom));
         frame->lower();
     }
+}
+
+void TEvent::keyPressEvent(QKeyEvent* event) {
+    // The scorer picks a choice by its underlined key alone, as on the classic desktop.
+    if (clickByPlainMnemonic(*event, findChildren<QAbstractButton*>())) {
+        return;
+    }
+    ModalDialog::keyPressEvent(event);
 }
 
 void TEvent::reject() {
