@@ -35,3 +35,11 @@ QString findFileIn(const QString& name, const QStringList& dirs) {
 QString findCompanionFile(const QString& name) {
     return findFileIn(name, companionDirectories());
 }
+
+QString locateLogoFile(const QString& fileName) {
+    if (fileName.isEmpty() || QFileInfo::exists(fileName)) {
+        return fileName;
+    }
+    QString companion = findCompanionFile(fileName);
+    return QFileInfo::exists(companion) ? companion : fileName;
+}

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/bitmap_ids.h"
+#include "app/companion_file.h"
 #include "app/control_id.h"
 #include "app/pictures.h"
 #include "app/plain_mnemonic.h"
@@ -234,7 +235,7 @@ void Court::placeLogos() {
     for (Side side : {Side::Home, Side::Visitor}) {
         delete logo_[index(side)];
         logo_[index(side)] = nullptr;
-        const QString file = QString::fromStdString(game_.team(side).logoFile);
+        const QString file = locateLogoFile(QString::fromStdString(game_.team(side).logoFile));
         if (!QFile(file).open(QIODevice::ReadOnly)) {
             continue;
         }

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/companion_file.h"
 #include "app/pictures.h"
 #include "scoring/team_sheet.h"
 
@@ -33,7 +34,7 @@ void TeamWindow::loadLogo() {
     const Team& team = game_.team(side_);
     // The sheet says nothing about a logo it cannot read: the scoring screen already shows
     // whether the team has one.
-    QImageReader reader(QString::fromStdString(team.logoFile));
+    QImageReader reader(locateLogoFile(QString::fromStdString(team.logoFile)));
     QImage dib = reader.read();
     if (!dib.isNull()) {
         FadeColorTable(dib, team.logoFade);

@@ -1,6 +1,5 @@
 #include "teams/tlogo_static.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 #include "app/companion_file.h"
@@ -12,17 +11,6 @@
 namespace {
 
 constexpr const char* kNoColorTable = "Dib has no color table, using default palette";
-
-// A logo named without a folder is looked for in the current folder, then among the
-// program's companion files, where the default and sample logos are installed. A logo found
-// nowhere is reported under the name the team gives.
-QString locateLogo(const QString& fileName) {
-    if (fileName.isEmpty() || QFileInfo::exists(fileName)) {
-        return fileName;
-    }
-    QString companion = findCompanionFile(fileName);
-    return QFileInfo::exists(companion) ? companion : fileName;
-}
 
 }  // namespace
 
@@ -39,7 +27,7 @@ void TLogoStatic::setupWindow() {
 void TLogoStatic::SetLogoFile(const QString& fileName) {
     logoFile_ = fileName;
     QImage dib;
-    if (!LoadDibFile(locateLogo(fileName), dib)) {
+    if (!LoadDibFile(locateLogoFile(fileName), dib)) {
         return;
     }
     ApplyLogoDib(dib);

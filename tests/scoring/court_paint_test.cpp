@@ -3,9 +3,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "app/app_state.h"
 #include "court_fixture.h"
 #include "scoring/court_view.h"
 #include "scoring/scoring_ids.h"
+#include "scoring/team_window.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -175,6 +178,31 @@ TEST_F(CourtTest, ControlsCarryTheirCaptions) {
         EXPECT_NEAR(double(guard.y()) / court.height(), 70.0 / 237, 0.01);
         court.done(1);
     });
+}
+
+// A team made with the default logo names it without a folder; the picture is installed
+// among the companion files, not in the folder the scorer works in.
+TEST_F(CourtTest, LogosNamedWithoutAFolderAreFoundAmongTheCompanionFiles) {
+    TempDir companions;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString(companions.file("qa_logo.bmp")), "BMP"));
+    const std::string savedStartup = startupDirectory().path();
+    startupDirectory().set(companions.path());
+    game.homeTeam.logoFile = "qa_logo.bmp";
+    game.visitorTeam.logoFile = "qa_missing_logo.bmp";
+    bool homeLogo = false;
+    bool visitorLogo = true;
+    run([&](Court& court) {
+        homeLogo = court.findChild<QWidget*>(QString::number(court_id::kHomeLogo)) != nullptr;
+        visitorLogo = court.findChild<QWidget*>(QString::number(court_id::kVisitorLogo)) != nullptr;
+        court.done(1);
+    });
+    TeamWindow sheet(nullptr, QString(), Side::Home, game);
+    startupDirectory().set(savedStartup);
+    EXPECT_TRUE(homeLogo);
+    EXPECT_FALSE(visitorLogo);
+    EXPECT_FALSE(sheet.logo().isNull());
 }
 
 TEST_F(CourtTest, PlainKeysPickPlayersByTheirMnemonics) {
