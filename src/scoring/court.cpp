@@ -378,6 +378,11 @@ void Court::benchPicked(Side side) {
     entry_.startSubstitution(side);
     setCaption(QString::fromLatin1(side == Side::Home ? entry_caption::kHomeSub
                                                       : entry_caption::kVisitorSub));
+    // The list's text field would swallow the key of the player going out.
+    if (QWidget* floor = findControl(
+            this, side == Side::Home ? court_id::kHomeSlot1 : court_id::kVisitorSlot1)) {
+        floor->setFocus();
+    }
     redraw();
 }
 
