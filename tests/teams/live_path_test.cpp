@@ -230,23 +230,20 @@ TEST_F(LivePathTest, OkInTheGameSetupKeepsTheGameWithoutScoringIt) {
     EXPECT_EQ(loadedFile<Game>(saved).header.court, "North Gym");
     EXPECT_EQ(loadedFile<Game>(saved).homeTeam.roster.playerCount(), h.roster.playerCount());
 
-    scripted.fileAnswers.push_back(saved);
-    onDialog(scripted, [&](QDialog& d) {
-        type(d, game_edit_id::kReferee1, QStringLiteral("Kimura"));
-        click(d, dialog_id::kOk);
-    });
-    window->command(menu_id::kGameEdit);
-    EXPECT_EQ(loadedFile<Game>(saved).header.referee1, "Kimura");
-    EXPECT_EQ(loadedFile<Game>(saved).header.court, "North Gym");
-
-    // Cancel still keeps nothing.
-    scripted.fileAnswers.push_back(saved);
-    onDialog(scripted, [&](QDialog& d) {
-        type(d, game_edit_id::kReferee1, QStringLiteral("Nobody"));
-        click(d, dialog_id::kCancel);
-    });
-    window->command(menu_id::kGameEdit);
-    EXPECT_EQ(loadedFile<Game>(saved).header.referee1, "Kimura");
+    // Game Edit on that file: a referee typed in, then the setup ended with the button.
+    const auto editReferee = [&](const QString& referee, int button) {
+        scripted.fileAnswers.push_back(saved);
+        onDialog(scripted, [&](QDialog& d) {
+            type(d, game_edit_id::kReferee1, referee);
+            click(d, button);
+        });
+        window->command(menu_id::kGameEdit);
+        return loadedFile<Game>(saved).header;
+    };
+    const GameHeader corrected = editReferee(QStringLiteral("Kimura"), dialog_id::kOk);
+    EXPECT_EQ(corrected.referee1, "Kimura");
+    EXPECT_EQ(corrected.court, "North Gym");
+    EXPECT_EQ(editReferee(QStringLiteral("Nobody"), dialog_id::kCancel).referee1, "Kimura");
     EXPECT_EQ(scripted.dialogsRun.count("Court"), 0);
 }
 
