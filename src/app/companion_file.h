@@ -15,6 +15,7 @@ QString findFileIn(const QString& name, const QStringList& dirs);
 // findFileIn(name, companionDirectories()).
 QString findCompanionFile(const QString& name);
 
-// A team's logo file as the team names it, or, when no such file exists there, the companion
-// file of that name (where the default and sample logos are installed).
+// A team's logo file: as named when it exists (a relative name from the current folder), else
+// among the companion files, where the default and sample logos are installed; a logo found
+// nowhere keeps the name the team gives, so a failure names it.
 QString locateLogoFile(const QString& fileName);

@@ -24,9 +24,20 @@ std::unique_ptr<Game> newGameRecord() {
     return std::make_unique<Game>(leagueRules().usesHalves != 0);
 }
 
-bool setUpGame(TMyWindow& window, Game& game) {
+// How the game setup ended: Start Game scores the game; OK keeps it in its file unscored, so
+// a game set up before tip-off or a header corrected afterwards is not lost; Cancel drops it.
+enum class SetupEnd { Start, Keep, Drop };
+
+SetupEnd setUpGame(TMyWindow& window, Game& game) {
     GameEdit setup(&window, game);
-    return setup.execute() == game_edit_id::kStartGameResult;
+    switch (setup.execute()) {
+        case game_edit_id::kStartGameResult:
+            return SetupEnd::Start;
+        case dialog_id::kOk:
+            return SetupEnd::Keep;
+        default:
+            return SetupEnd::Drop;
+    }
 }
 
 // The game becomes the window's current game for as long as the scoring screen is open. A
@@ -42,7 +53,8 @@ void play(TMyWindow& window, std::unique_ptr<Game> game, bool reopened) {
 
 void gameNew(TMyWindow& window) {
     std::unique_ptr<Game> game = newGameRecord();
-    if (!setUpGame(window, *game)) {
+    const SetupEnd end = setUpGame(window, *game);
+    if (end == SetupEnd::Drop) {
         return;
     }
     QString path = record_files::chooseGameFile(&window, true, QStringLiteral("Save New Game"));
@@ -50,7 +62,9 @@ void gameNew(TMyWindow& window) {
         return;
     }
     record_files::saveGame(&window, *game, path);
-    play(window, std::move(game), false);
+    if (end == SetupEnd::Start) {
+        play(window, std::move(game), false);
+    }
 }
 
 void gameEdit(TMyWindow& window) {
@@ -64,10 +78,15 @@ void gameEdit(TMyWindow& window) {
                               QString::fromLatin1(kFileCorrupt), MessageButtons::Ok,
                               MessageIcon::Exclamation);
     }
-    if (!setUpGame(window, *game)) {
-        return;
+    switch (setUpGame(window, *game)) {
+        case SetupEnd::Start:
+            return play(window, std::move(game), true);
+        case SetupEnd::Keep:
+            record_files::saveGame(&window, *game, path);
+            return;
+        case SetupEnd::Drop:
+            return;
     }
-    play(window, std::move(game), true);
 }
 
 void save(TMyWindow& window) {

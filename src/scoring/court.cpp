@@ -16,6 +16,7 @@
 #include "app/dialog_frame.h"
 #include "app/dialog_metrics.h"
 #include "app/pictures.h"
+#include "app/plain_mnemonic.h"
 #include "app/platform.h"
 #include "app/t_my_static.h"
 #include "app/t_static256.h"
@@ -55,19 +56,6 @@ SoundCue cueOf(ChoiceCue cue) {
             break;
     }
     return ClickCue;
-}
-
-// The character after a single '&' of a caption, upper-cased; null when there is none.
-QChar mnemonicOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (caption[i + 1] != QLatin1Char('&')) {
-                return caption[i + 1].toUpper();
-            }
-            ++i;
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -376,6 +364,11 @@ void Court::benchPicked(Side side) {
     entry_.startSubstitution(side);
     setCaption(QString::fromLatin1(side == Side::Home ? entry_caption::kHomeSub
                                                       : entry_caption::kVisitorSub));
+    // The list's text field would swallow the key of the player going out.
+    if (QWidget* floor = findControl(
+            this, side == Side::Home ? court_id::kHomeSlot1 : court_id::kVisitorSlot1)) {
+        floor->setFocus();
+    }
     redraw();
 }
 
@@ -482,17 +475,9 @@ void Court::mousePressEvent(QMouseEvent* event) {
 }
 
 void Court::keyPressEvent(QKeyEvent* event) {
-    // As on the classic desktop, a caption's mnemonic works without Alt when the focus is
-    // not in a text field: "1".."5" and "A".."E" pick a player.
-    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (modifiers == Qt::NoModifier && event->text().size() == 1) {
-        const QChar key = event->text()[0].toUpper();
-        for (QPushButton* button : buttons_) {
-            if (button->isEnabled() && mnemonicOf(button->text()) == key) {
-                button->click();
-                return;
-            }
-        }
+    // "1".."5" and "A".."E" pick a player without Alt.
+    if (clickByPlainMnemonic(*event, QList<QAbstractButton*>(buttons_.begin(), buttons_.end()))) {
+        return;
     }
     ModalDialog::keyPressEvent(event);
 }

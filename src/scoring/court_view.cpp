@@ -52,6 +52,11 @@ constexpr std::array<QPointF, 5> kHomeSlots{
     {{0.393, 0.223}, {0.393, 0.495}, {0.275, 0.36}, {0.145, 0.223}, {0.145, 0.495}}};
 constexpr std::array<QPointF, 5> kVisitorSlots{
     {{0.585, 0.223}, {0.585, 0.495}, {0.71, 0.36}, {0.835, 0.223}, {0.835, 0.495}}};
+// The home and visiting guards' labels stand closest, 0.192 W apart: a longer name would run
+// into the other team's, so each floor label keeps within a little less.
+constexpr double kFloorLabelWidth = 0.185;
+constexpr int kNarrowestStretch = 50;
+constexpr int kStretchStep = 5;
 
 QPointF promptFraction(PromptPlace place) {
     switch (place) {
@@ -84,7 +89,8 @@ void addFloorLabels(std::vector<Text>& out, const View& v, Side side) {
         }
         const bool trouble = rules_engine::isInFoulTrouble(v.game, v.rules, side, p->name);
         out.push_back({QString::fromStdString(rules_engine::floorLabel(v.game, v.rules, side, *p)),
-                       slotLabelFraction(side, slot), false, trouble ? kRed : kBlack});
+                       slotLabelFraction(side, slot), false, trouble ? kRed : kBlack,
+                       kFloorLabelWidth});
     }
 }
 
@@ -159,6 +165,16 @@ std::vector<Text> texts(const View& v) {
     return out;
 }
 
+QFont fittedFont(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    for (int stretch = QFont::Unstretched;
+         stretch > kNarrowestStretch && QFontMetrics(fitted).horizontalAdvance(text) > width;
+         stretch -= kStretchStep) {
+        fitted.setStretch(stretch - kStretchStep);
+    }
+    return fitted;
+}
+
 void render(QPainter& p, const QRect& area, const View& v) {
     p.save();
     p.translate(area.topLeft());
@@ -170,7 +186,10 @@ void render(QPainter& p, const QRect& area, const View& v) {
     const QFont large = largeFont();
     const QFont small = smallFont();
     for (const Text& t : texts(v)) {
-        p.setFont(t.large ? large : small);
+        const QFont& font = t.large ? large : small;
+        p.setFont(t.widthFraction > 0
+                      ? fittedFont(font, t.text, static_cast<int>(t.widthFraction * window.width()))
+                      : font);
         p.setPen(t.color);
         const QRect at = textRect(window, p.fontMetrics(), t.text, t.fraction);
         drawTextTop(p, at.left(), at.top(), t.text);

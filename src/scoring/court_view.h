@@ -55,8 +55,12 @@ struct Text {
     QPointF fraction;
     bool large;
     QColor color;
+    double widthFraction = 0;  // room across, as a fraction of W; 0 for no limit
 };
 std::vector<Text> texts(const View& view);
+
+// The font narrowed, as little as needed, so that text is at most width pixels wide.
+QFont fittedFont(const QFont& font, const QString& text, int width);
 
 // Draws into area, the screen's client rectangle.
 void render(QPainter& painter, const QRect& area, const View& view);

@@ -1,9 +1,14 @@
 #include "scoring/t_event.h"
 
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <cstring>
 
+#include "app/bitmap_ids.h"
+#include "app/control_id.h"
 #include "app/dialog_units.h"
+#include "app/plain_mnemonic.h"
 #include "app/platform.h"
 #include "scoring/event_choice.h"
 #include "scoring/gdi_text.h"
@@ -68,6 +73,14 @@ void TEvent::buildChoices(const DialogUnits& du) {
         du.frame(QString::fromLatin1(g.group), g.x, g.y, kGroupWidth,
                  kGroupTitle + row * kButtonStep + kGroupBottom);
     }
+}
+
+void TEvent::keyPressEvent(QKeyEvent* event) {
+    // The scorer picks a choice by its underlined key alone, as on the classic desktop.
+    if (clickByPlainMnemonic(*event, findChildren<QAbstractButton*>())) {
+        return;
+    }
+    ModalDialog::keyPressEvent(event);
 }
 
 void TEvent::reject() {

@@ -15,6 +15,9 @@ public:
 
     void reject() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildChoices(const DialogUnits& du);
 };

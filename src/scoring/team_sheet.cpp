@@ -91,11 +91,22 @@ void drawTableHeading(QPainter& p, const Layout& l) {
     p.drawLine(0, l.tableTop + 49, kWidth, l.tableTop + 49);
 }
 
+// Letters one under the other, 9 pixels apart. The capitals of the current font can be as
+// tall as the step, so that "F" over "T" reads "E"; they are drawn small enough to leave a
+// clear row between them.
 void drawStacked(QPainter& p, int left, int top, const char* letters) {
     constexpr int kLineStep = 9;
+    constexpr int kGap = 2;
+    const QFont saved = p.font();
+    QFont small = saved;
+    while (small.pixelSize() > 1 && QFontMetrics(small).capHeight() > kLineStep - kGap) {
+        small.setPixelSize(small.pixelSize() - 1);
+    }
+    p.setFont(small);
     for (int i = 0; letters[i] != '\0'; ++i) {
         drawTextCentred(p, left, 24, top + i * kLineStep, QString(QLatin1Char(letters[i])));
     }
+    p.setFont(saved);
 }
 
 void drawFigureBlock(QPainter& p, int x0, int T, const QString& title, const QFont& a,

@@ -1,6 +1,5 @@
 #include "teams/tlogo_static.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 #include "app/companion_file.h"

@@ -1,9 +1,11 @@
 // Whole scoring sequences on the scoring screen, the dialogs answered by the script.
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include "app/t_my_static.h"
+
 #include "court_fixture.h"
 #include "scoring/scoring_ids.h"
 #include "scoring/team_sheet.h"
@@ -134,6 +136,24 @@ TEST_F(CourtTest, EachSideAnswersItsOwnQuestionFirst) {
     EXPECT_EQ(last(Side::Home).turnoverKind, turnover_kind::kLostBall);
     EXPECT_EQ(last(Side::Home).player.name, "H5");
     EXPECT_EQ(game.visitorScore, 3);
+}
+
+// A scorer on the keyboard picks the bench player from the list, then the player going out by
+// his key; the list's text field must not keep the key.
+TEST_F(CourtTest, AfterABenchPickThePlayerGoingOutIsPickedByHisKey) {
+    run([&](Court& court) {
+        court.show();
+        auto* list = court.findChild<QComboBox*>(QString::number(court_id::kVisitorBench));
+        list->setFocus();
+        pickBench(court, court_id::kVisitorBench, 1);
+        QWidget* focus = court.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+        QCoreApplication::sendEvent(focus, &c);
+        EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
+        court.done(1);
+    });
+    EXPECT_EQ(game.visitorTeam.roster.findBySlot(3)->name, "V7");
 }
 
 TEST_F(CourtTest, SubstitutionFromTheBenchList) {

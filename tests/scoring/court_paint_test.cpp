@@ -3,9 +3,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "app/app_state.h"
 #include "court_fixture.h"
+#include "paint_recorder.h"
 #include "scoring/court_view.h"
 #include "scoring/scoring_ids.h"
+#include "scoring/team_window.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -177,6 +181,31 @@ TEST_F(CourtTest, ControlsCarryTheirCaptions) {
     });
 }
 
+// A team made with the default logo names it without a folder; the picture is installed
+// among the companion files, not in the folder the scorer works in.
+TEST_F(CourtTest, LogosNamedWithoutAFolderAreFoundAmongTheCompanionFiles) {
+    TempDir companions;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdString(companions.file("qa_logo.bmp")), "BMP"));
+    const std::string savedStartup = startupDirectory().path();
+    startupDirectory().set(companions.path());
+    game.homeTeam.logoFile = "qa_logo.bmp";
+    game.visitorTeam.logoFile = "qa_missing_logo.bmp";
+    bool homeLogo = false;
+    bool visitorLogo = true;
+    run([&](Court& court) {
+        homeLogo = court.findChild<QWidget*>(QString::number(court_id::kHomeLogo)) != nullptr;
+        visitorLogo = court.findChild<QWidget*>(QString::number(court_id::kVisitorLogo)) != nullptr;
+        court.done(1);
+    });
+    TeamWindow sheet(nullptr, QString(), Side::Home, game);
+    startupDirectory().set(savedStartup);
+    EXPECT_TRUE(homeLogo);
+    EXPECT_FALSE(visitorLogo);
+    EXPECT_FALSE(sheet.logo().isNull());
+}
+
 TEST_F(CourtTest, PlainKeysPickPlayersByTheirMnemonics) {
     settings.promptForShotLocation = 0;
     run([&](Court& court) {
@@ -197,6 +226,34 @@ TEST_F(CourtTest, PlainKeysPickPlayersByTheirMnemonics) {
 }  // namespace
 
 namespace {
+
+// Long names on the two teams' guards stand 0.192 W apart; drawn at full width they ran into
+// each other ("3-Marcus Delaney1-Jamal Rutherford").
+TEST(CourtTexts, LongFloorNamesKeepApart) {
+    Game game = liveGame();
+    LeagueRules rules;
+    game.homeTeam.roster.players[0].name = "Marcus Delaneyworth";
+    game.homeTeam.roster.players[0].number = 33;
+    game.visitorTeam.roster.players[0].name = "Jamal Rutherfordson";
+    game.visitorTeam.roster.players[0].number = 21;
+    const QImage none;
+    const QSize client(463, 379);
+    PaintRecorder r(client.width(), client.height());
+    QPainter painter(&r);
+    court_view::render(painter, QRect(QPoint(0, 0), client), {game, rules, {}, none});
+    painter.end();
+    const auto home = r.textsNamed("33-Marcus Delaneyworth");
+    const auto visitor = r.textsNamed("21-Jamal Rutherfordson");
+    ASSERT_EQ(home.size(), 1u);
+    ASSERT_EQ(visitor.size(), 1u);
+    const qreal homeRight =
+        home[0].at.x() + QFontMetricsF(home[0].font).horizontalAdvance(home[0].text);
+    EXPECT_LT(homeRight, visitor[0].at.x());
+    // A short label keeps the font as it is.
+    const auto shortLabel = r.textsNamed(" 2-H2");
+    ASSERT_EQ(shortLabel.size(), 1u);
+    EXPECT_EQ(shortLabel[0].font.stretch(), court_view::smallFont().stretch());
+}
 
 TEST(CourtTexts, LabelsNameTheFloorAndMarkFoulTrouble) {
     Game game = liveGame();

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -67,6 +68,36 @@ TEST_F(EntryDialogsTest, AChoiceClosesTheDialogWithItsId) {
         return -1;
     });
     EXPECT_EQ(escaped.execute(), 2);
+}
+
+TEST_F(EntryDialogsTest, AChoiceIsPickedByItsUnderlinedKeyAlone) {
+    struct Case {
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_2, "2", Qt::NoModifier, 160},      // "&2-Pointer"
+        {Qt::Key_Minus, "-", Qt::NoModifier, 163},  // "2&-Missed"
+        {Qt::Key_W, "w", Qt::NoModifier, 165},      // "Free Thro&w"
+        {Qt::Key_X, "X", Qt::ShiftModifier, 185},   // "Lost Ball - &x"
+        {Qt::Key_Slash, "/", Qt::NoModifier, 183},  // "Palm&/Carry"
+        {Qt::Key_Q, "q", Qt::NoModifier, 2},        // no choice has it: the dialog stays
+        {Qt::Key_2, "2", Qt::ControlModifier, 2},   // Ctrl+2 is no mnemonic
+    };
+    for (const Case& c : cases) {
+        TEvent dialog;
+        scripted.dialogHandlers.push_back([&c](QDialog& d) {
+            QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+            QCoreApplication::sendEvent(&d, &press);
+            if (d.result() == 0) {
+                d.reject();
+            }
+            return -1;
+        });
+        EXPECT_EQ(dialog.execute(), c.expected) << c.text;
+    }
 }
 
 void send(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -18,6 +19,7 @@ public:
         QString text;
         QPointF at;
         QColor color;
+        QFont font;
     };
     struct Line {
         QLineF line;
@@ -84,7 +86,7 @@ private:
         void drawImage(const QRectF&, const QImage&, const QRectF&,
                        Qt::ImageConversionFlags) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            owner_.texts.push_back({item.text(), transform_.map(p), pen_.color()});
+            owner_.texts.push_back({item.text(), transform_.map(p), pen_.color(), item.font()});
         }
         void drawLines(const QLineF* lines, int count) override {
             for (int i = 0; i < count; ++i) {

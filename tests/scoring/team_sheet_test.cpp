@@ -156,6 +156,32 @@ TEST_F(TeamSheetTest, CrossesShowInThePaintedImage) {
     EXPECT_NE(image.pixelColor(227, R0 + 8), QColor(Qt::red));
 }
 
+// "F", "T", "A" stand one under the other in a narrow column; touching letters read "E".
+TEST_F(TeamSheetTest, StackedHeadingLettersStandApart) {
+    QImage image(600, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    team_sheet::render(painter, image.rect(), {game, Side::Home, noLogo, {}});
+    painter.end();
+    const int T = layout.tableTop;
+    for (int x0 : {308, 428}) {
+        for (int column : {46, 70}) {
+            // Rows of ink inside the column, between the lines above and below the letters.
+            int runs = 0;
+            bool inInk = false;
+            for (int y = T + 18; y < T + 49; ++y) {
+                bool ink = false;
+                for (int x = x0 + column + 3; x < x0 + column + 22; ++x) {
+                    ink = ink || qGray(image.pixel(x, y)) < 160;
+                }
+                runs += ink && !inInk ? 1 : 0;
+                inInk = ink;
+            }
+            EXPECT_EQ(runs, 3) << x0 + column;
+        }
+    }
+}
+
 TEST(TeamSheetTitles, PeriodBlockIsTitledByQuartersOrHalves) {
     struct Case {
         int period;

@@ -207,6 +207,43 @@ TEST_F(LivePathTest, GameEditOfAnUnreadableFileStartsAnEmptyGameCarryingItsName)
     EXPECT_EQ(loadedFile<Game>(missing).header.homeTeamName, "H");
 }
 
+// OK keeps what the setup shows without scoring: a game set up before tip-off, or a header
+// corrected after the game, is not lost.
+TEST_F(LivePathTest, OkInTheGameSetupKeepsTheGameWithoutScoringIt) {
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    Team h = fullTeam("H");
+    ASSERT_TRUE(h.save(home.toStdString()));
+    const QString saved = startupFile(QStringLiteral("later.gam"));
+    onDialog(scripted, [&](QDialog& d) {
+        type(d, game_edit_id::kCourt, QStringLiteral("North Gym"));
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectHome);
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectVisitor);
+        scripted.fileAnswers.push_back(saved);
+        click(d, dialog_id::kOk);
+    });
+    window->command(menu_id::kGameNew);
+    EXPECT_EQ(loadedFile<Game>(saved).header.court, "North Gym");
+    EXPECT_EQ(loadedFile<Game>(saved).homeTeam.roster.playerCount(), h.roster.playerCount());
+
+    // Game Edit on that file: a referee typed in, then the setup ended with the button.
+    const auto editReferee = [&](const QString& referee, int button) {
+        scripted.fileAnswers.push_back(saved);
+        onDialog(scripted, [&](QDialog& d) {
+            type(d, game_edit_id::kReferee1, referee);
+            click(d, button);
+        });
+        window->command(menu_id::kGameEdit);
+        return loadedFile<Game>(saved).header;
+    };
+    const GameHeader corrected = editReferee(QStringLiteral("Kimura"), dialog_id::kOk);
+    EXPECT_EQ(corrected.referee1, "Kimura");
+    EXPECT_EQ(corrected.court, "North Gym");
+    EXPECT_EQ(editReferee(QStringLiteral("Nobody"), dialog_id::kCancel).referee1, "Kimura");
+    EXPECT_EQ(scripted.dialogsRun.count("Court"), 0);
+}
+
 TEST_F(LivePathTest, SaveAsMovesTheGameAndAFailedSaveIsReported) {
     const QString home = startupFile(QStringLiteral("h.tem"));
     Team h = fullTeam("H");
