@@ -4,17 +4,39 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "app/companion_file.h"
 #include "app/directory_list.h"
 #include "app/help_viewer.h"
 
 namespace {
+
+// Room around the caption in a title bar: the window's icon and its close, minimize and
+// maximize boxes.
+constexpr int kTitleBarChrome = 140;
+
+// A short message would get a box too narrow for its caption, which the title bar then cuts
+// ("File ...upt ?"); a spacer across the box's grid keeps the caption whole.
+void keepCaptionVisible(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) {
+        return;
+    }
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarChrome;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 constexpr const char* kHelpSuffix = ".html";
 
@@ -105,6 +127,7 @@ int QtPlatform::messageBox(QWidget* owner, const QString& text, const QString& c
     if (buttons == MessageButtons::YesNo) {
         box.setEscapeButton(QMessageBox::No);
     }
+    keepCaptionVisible(box);
     return dialogResult(box.exec());
 }
 

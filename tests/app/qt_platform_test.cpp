@@ -126,6 +126,21 @@ TEST(QtPlatformMessages, ShowTheButtonsAndIconAndReportThePress) {
     }
 }
 
+TEST(QtPlatformMessages, AShortMessageGetsABoxWideEnoughForItsCaption) {
+    QtPlatform desktop;
+    int width = 0;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        width = box.width();
+        box.button(QMessageBox::Ok)->click();
+    });
+    desktop.messageBox(nullptr, QStringLiteral("Can't load game !"),
+                       QStringLiteral("File corrupt ?"), MessageButtons::Ok,
+                       MessageIcon::Exclamation);
+    QFont bold;
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QStringLiteral("File corrupt ?")) + 100);
+}
+
 TEST(QtPlatformFiles, SaveReplacesWithoutAskingAndAddsTheExtension) {
     QTemporaryDir dir;
     QFile existing(dir.filePath(QStringLiteral("final.gam")));
