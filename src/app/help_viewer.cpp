@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 640;
+constexpr int kScreenShare = 90;  // at most this percentage of the screen
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTextBrowser(this)) {
@@ -45,7 +49,23 @@ void HelpViewer::openContents(const QString& contentsFile) {
     contents_ = QUrl::fromLocalFile(QFileInfo(contentsFile).absoluteFilePath());
     browser_->setSearchPaths({QFileInfo(contentsFile).absolutePath()});
     browser_->setSource(contents_);
+    if (!isVisible()) {
+        placeOnScreen();
+    }
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::placeOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    // A window manager may put a new window anywhere; the help should open whole, in view.
+    const QRect available = screen->availableGeometry();
+    const QSize size(std::min(kWidth, available.width() * kScreenShare / 100),
+                     std::min(kHeight, available.height() * kScreenShare / 100));
+    resize(size);
+    move(available.center() - QPoint(size.width() / 2, size.height() / 2));
 }

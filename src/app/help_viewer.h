@@ -18,6 +18,8 @@ public:
     QTextBrowser* browser() const { return browser_; }
 
 private:
+    void placeOnScreen();
+
     QTextBrowser* browser_;
     QUrl contents_;
 };

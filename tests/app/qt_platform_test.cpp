@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -68,6 +70,9 @@ TEST(Help, ViewerOpensAtTheContents) {
     viewer.openContents(QDir(kRuntimeDir).filePath(QStringLiteral("hshelp.html")));
     EXPECT_EQ(viewer.browser()->documentTitle(), QStringLiteral("Basketball Hoopsheet Help"));
     EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Scoring a game live")));
+    // It opens whole on the screen, wherever a window manager would have put it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(viewer.geometry())) << viewer.geometry().y();
     viewer.close();
 }
 
