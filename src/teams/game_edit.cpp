@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "app/bitmap_ids.h"
+#include "app/dialog_units.h"
 #include "app/platform.h"
 #include "app/sound_cues.h"
-#include "app/dialog_units.h"
 #include "teams/file_text.h"
 #include "teams/game_setup_fields.h"
 #include "teams/lineup_check.h"
@@ -175,12 +175,12 @@ void GameEdit::editTeam(Side side) {
 void GameEdit::readFields() {
     game_setup::readSeason(fromQt(season_->text()), workingHeader_);
     game_setup::readDate(fromQt(date_->text()), workingHeader_);
-    workingHeader_.court = fromQt(court_->text());
+    workingHeader_.court = game_setup::nameText(fromQt(court_->text()));
     const std::array<std::string*, kReferees> names = {
         &workingHeader_.referee1, &workingHeader_.referee2, &workingHeader_.referee3,
         &workingHeader_.referee4};
     for (int i = 0; i < kReferees; ++i) {
-        *names[i] = fromQt(referees_[i]->text());
+        *names[i] = game_setup::nameText(fromQt(referees_[i]->text()));
     }
     game_setup::readTime(fromQt(time_->text()), workingHeader_);
     game_.header = workingHeader_;

@@ -115,6 +115,16 @@ void readTime(std::string_view text, GameHeader& header) {
     }
 }
 
+std::string nameText(std::string_view typed) {
+    constexpr std::string_view kBlanks = " \t";
+    const std::size_t first = typed.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return std::string(typed);
+    }
+    const std::size_t last = typed.find_last_not_of(kBlanks);
+    return std::string(typed.substr(first, last - first + 1));
+}
+
 std::string teamBoxText(const Team& team) {
     return "Name: " + team.teamName + "\nCoach: " + team.coach + "\nAssistant: " + team.assistant +
            "\n";

@@ -38,6 +38,10 @@ int seasonDown(int season);
 // Read typed text into the header; a part that does not parse keeps its value.
 void readSeason(std::string_view text, GameHeader& header);
 void readDate(std::string_view text, GameHeader& header);  // month/day/year, year as typed
+// A court or referee name as typed, without the blanks around it: a new game's fields start
+// as one blank, which a scorer typing into the field would otherwise keep in front of the
+// name. A field of blanks alone stays as it is.
+std::string nameText(std::string_view typed);
 void readTime(std::string_view text, GameHeader& header);  // hour:minute
 
 // "Name: %s\nCoach: %s\nAssistant: %s\n" of the team.

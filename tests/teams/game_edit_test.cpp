@@ -74,7 +74,7 @@ TEST_F(GameEditTest, TypedFieldsAreReadBackAndShownAgainOnTheSavedGame) {
                   "Name: Comets\nCoach: Coach of Comets\nAssistant: Assistant\n");
         type(d, id::kDate, QStringLiteral("3/15/1998"));
         type(d, id::kTime, QStringLiteral("7:5"));
-        type(d, id::kCourt, QStringLiteral("Corvane Fieldhouse"));
+        type(d, id::kCourt, QStringLiteral(" Corvane Fieldhouse"));  // after the field's blank
         type(d, id::kReferee1 + 2, QStringLiteral("Walt Kimura"));
         type(d, id::kSeason, QStringLiteral("98"));
         click(d, dialog_id::kOk);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace game_setup;
@@ -94,6 +96,19 @@ TEST(GameSetupFields, SeasonArrowsWrapInsideTwoDigits) {
     EXPECT_EQ(seasonUp(126), 127);  // a default from 2000 on steps on from where it is
     EXPECT_EQ(steppedSeasonText(0), " 0");
     EXPECT_EQ(steppedSeasonText(99), "99");
+}
+
+TEST(GameSetupFields, NamesLoseTheBlanksAroundThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" Main Gym", "Main Gym"},  // typed after the new game's blank
+        {"Main Gym  ", "Main Gym"},
+        {"Kim  Lee", "Kim  Lee"},
+        {" ", " "},  // the new game's blank itself stays
+        {"", ""},
+    };
+    for (const auto& [typed, stored] : cases) {
+        EXPECT_EQ(game_setup::nameText(typed), stored) << '"' << typed << '"';
+    }
 }
 
 TEST(GameSetupFields, TeamBoxNamesTeamCoachAndAssistant) {
