@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 
 #include "records/record_limits.h"
@@ -93,6 +95,11 @@ struct CountingCase {
     Expected counts;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CountingCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class CountingRows : public Accumulate, public ::testing::WithParamInterface<CountingCase> {};
 
 TEST_P(CountingRows, EventCountsOnlyItsOwnFields) {
@@ -152,6 +159,11 @@ struct PeriodCase {
     int gamesPlayed;
     int periodsPlayed;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PeriodCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PeriodFlags : public Accumulate, public ::testing::WithParamInterface<PeriodCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 #include "stats/stat.h"
@@ -49,6 +51,11 @@ struct SortCase {
     SortKey key;
     std::vector<std::string> expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SortOrders : public Sorting, public ::testing::WithParamInterface<SortCase> {};
 
