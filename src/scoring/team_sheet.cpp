@@ -226,16 +226,25 @@ Layout Layout::standard() {
     return forFontA(QFontMetrics(fontA()));
 }
 
+// The bands run from the rows' (or the table's) top to the last row's bottom as this sheet's
+// font lays them out, so a taller font does not leave the last row's figures and crosses stale.
+// The crosses' two-pixel strokes reach one pixel past the row's bottom line, which the band's
+// exclusive end must still include.
+constexpr int kBelowLastRow = 2;
+
 QRect playerRowsBand(int players) {
-    return band(215, 125, kLastLineX, 125 + kRowHeight * players);
+    const Layout l = Layout::standard();
+    return band(kFoulColumns[0], l.rowTop(0), kLastLineX, l.bottom(players) + kBelowLastRow);
 }
 
 QRect periodBand(int players) {
-    return band(kPeriodBlockX, 80, kGameBlockX - 1, 115 + kRowHeight * players);
+    const Layout l = Layout::standard();
+    return band(kPeriodBlockX, l.tableTop, kGameBlockX - 1, l.bottom(players) + kBelowLastRow);
 }
 
 QRect eventsBand(int players) {
-    return band(215, 80, kLastLineX, 115 + kRowHeight * players);
+    const Layout l = Layout::standard();
+    return band(kFoulColumns[0], l.tableTop, kLastLineX, l.bottom(players) + kBelowLastRow);
 }
 
 QString periodTitle(int currentPeriod, bool usesHalves) {

@@ -48,7 +48,8 @@ struct Layout {
     int bottom(int rows) const { return rowTop(rows); }
 };
 
-// The repaint bands the scoring screen asks for, for a roster of players rows.
+// The repaint bands the scoring screen asks for, for a roster of players rows; they cover
+// the rows as the sheet's font lays them out.
 QRect playerRowsBand(int players);  // after an event was recorded
 QRect periodBand(int players);      // after a period change
 QRect eventsBand(int players);      // after event editing

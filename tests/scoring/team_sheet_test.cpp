@@ -156,6 +156,51 @@ TEST_F(TeamSheetTest, CrossesShowInThePaintedImage) {
     EXPECT_NE(image.pixelColor(227, R0 + 8), QColor(Qt::red));
 }
 
+// The scoring screen repaints only a band of the sheet after each change, so everything the
+// change alters must lie inside that band, whatever height the sheet's font has.
+TEST_F(TeamSheetTest, RepaintBandsCoverEverythingTheirChangeAlters) {
+    using namespace event_type;
+    const auto paint = [this] {
+        QImage image(600, 500, QImage::Format_RGB32);
+        QPainter painter(&image);
+        team_sheet::render(painter, image.rect(), {game, Side::Home, noLogo, {}});
+        return image;
+    };
+    const auto changedOutside = [](const QImage& before, const QImage& after, const QRect& band) {
+        int count = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                count += !band.contains(x, y) && before.pixel(x, y) != after.pixel(x, y);
+            }
+        }
+        return count;
+    };
+    const int players = game.homeTeam.roster.playerCount();
+    auto& h = game.homeEvents;
+    // An event for the last roster player: his fourth foul and a basket in this period.
+    for (int i = 0; i < 3; ++i) {
+        h.push_back(event("H7", kFoul, foul_kind::kDefensive, 2));
+    }
+    h.push_back(event("H7", kShot, shot_result::kTwoPointMade, 2));
+    h.push_back(event("H7", kShot, shot_result::kThreePointMade, 2));
+    QImage before = paint();
+    h.push_back(event("H7", kFoul, foul_kind::kDefensive, 2));
+    h.push_back(event("H7", kShot, shot_result::kTwoPointMade, 2));
+    QImage after = paint();
+    EXPECT_EQ(changedOutside(before, after, team_sheet::playerRowsBand(players)), 0);
+    // A period change: the period block's title and every player's period figures.
+    before = after;
+    game.currentPeriod = 3;
+    after = paint();
+    EXPECT_EQ(changedOutside(before, after, team_sheet::periodBand(players)), 0);
+    game.currentPeriod = 2;
+    // Event editing removed the last player's events.
+    before = paint();
+    std::erase_if(h, [](const GameEvent& e) { return e.player.name == "H7"; });
+    after = paint();
+    EXPECT_EQ(changedOutside(before, after, team_sheet::eventsBand(players)), 0);
+}
+
 // "F", "T", "A" stand one under the other in a narrow column; touching letters read "E".
 TEST_F(TeamSheetTest, StackedHeadingLettersStandApart) {
     QImage image(600, 500, QImage::Format_RGB32);
@@ -204,7 +249,8 @@ TEST(TeamSheetLayout, HeadingBoxesFollowTheFontHeight) {
     EXPECT_EQ(l.pad, l.textHeight / 3);
     EXPECT_EQ(l.boxTextTop(2), l.pad + 2 * (2 * l.pad + l.textHeight));
     EXPECT_EQ(l.rowTop(0), l.headingY + 45);
-    EXPECT_EQ(team_sheet::playerRowsBand(7), QRect(QPoint(215, 125), QPoint(545, 334)));
+    EXPECT_EQ(team_sheet::playerRowsBand(7),
+              QRect(QPoint(215, l.rowTop(0)), QPoint(545, l.bottom(7) + 1)));
 }
 
 TEST(TeamWindowTest, LogoIsFadedAndDrawnBehindTheSheet) {
