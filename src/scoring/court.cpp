@@ -297,6 +297,8 @@ void Court::playerClicked(int id) {
     const ClickAction action = entry_.dispatch(side, list->currentIndex() >= 0);
     if (action == ClickAction::Substitute) {
         entry_.substitute(side, slot, list->itemText(list->currentIndex()).toStdString());
+        // The player coming in takes over the position of the one going out.
+        host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
         redraw();
         fillBench(side);
         restoreCaption();

@@ -247,6 +247,11 @@ QRect eventsBand(int players) {
     return band(kFoulColumns[0], l.tableTop, kLastLineX, l.bottom(players) + kBelowLastRow);
 }
 
+QRect positionsBand(int players) {
+    const Layout l = Layout::standard();
+    return band(0, l.rowTop(0), kColumnLines[0], l.bottom(players) + kBelowLastRow);
+}
+
 QString periodTitle(int currentPeriod, bool usesHalves) {
     const int shown = std::clamp(currentPeriod, 0, kShownPeriodLimit);
     return QString::fromLatin1(usesHalves ? kHalfTitles[static_cast<std::size_t>(shown / 2)]

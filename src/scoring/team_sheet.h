@@ -53,6 +53,7 @@ struct Layout {
 QRect playerRowsBand(int players);  // after an event was recorded
 QRect periodBand(int players);      // after a period change
 QRect eventsBand(int players);      // after event editing
+QRect positionsBand(int players);   // after a substitution: the incoming player's position
 
 // The title of the period block: by quarters, or by halves in a game played in halves.
 QString periodTitle(int currentPeriod, bool usesHalves);

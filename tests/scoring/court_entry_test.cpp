@@ -177,6 +177,11 @@ TEST_F(CourtTest, SubstitutionFromTheBenchList) {
     EXPECT_EQ(game.homeTeam.roster.findBySlot(3)->name, "H7");
     EXPECT_EQ(game.homeTeam.roster.findByName("H7")->position, position::kCenter);
     EXPECT_EQ(benchAfter, (QStringList{" 3-H3", " 6-H6"}));
+    // H7 now plays center: his sheet row shows the new position letter.
+    const QPoint positionLetter(12, team_sheet::Layout::standard().rowTop(6) + 12);
+    EXPECT_TRUE(std::any_of(host.bands.begin(), host.bands.end(), [&](const auto& b) {
+        return b.side == Side::Home && b.band.contains(positionLetter);
+    }));
     EXPECT_TRUE(game.homeEvents.empty());
     EXPECT_TRUE(sameCue(cues.at(0), StoppageCue));
     EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "TEvent"}));
