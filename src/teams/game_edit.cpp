@@ -8,6 +8,7 @@
 
 #include "app/bitmap_ids.h"
 #include "app/dialog_units.h"
+#include "app/fitted_text.h"
 #include "app/platform.h"
 #include "app/sound_cues.h"
 #include "teams/file_text.h"
@@ -133,8 +134,8 @@ void GameEdit::showTeamBoxes() {
     auto boxText = [this](Side side) {
         return isSelected(side) ? toQt(game_setup::teamBoxText(game_.team(side))) : QString();
     };
-    homeBox_->setText(boxText(Side::Home));
-    visitorBox_->setText(boxText(Side::Visitor));
+    ShowFittedText(*homeBox_, boxText(Side::Home));
+    ShowFittedText(*visitorBox_, boxText(Side::Visitor));
 }
 
 void GameEdit::stepSeason(bool up) {
