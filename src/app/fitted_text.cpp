@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <algorithm>
 
@@ -47,4 +48,9 @@ void ShowFittedText(QLabel& label, const QString& text) {
     }
     label.setText(shown.join(QLatin1Char('\n')));
     label.setToolTip(cut ? text : QString());
+}
+
+void ShowEditText(QLineEdit& edit, const QString& text) {
+    edit.setText(text);
+    edit.setCursorPosition(0);
 }
