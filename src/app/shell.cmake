@@ -3,6 +3,7 @@ target_sources(hoopsy_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/dialog_frame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_metrics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fitted_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_request.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp

@@ -8,6 +8,7 @@
 
 #include "app/bitmap_ids.h"
 #include "app/dialog_units.h"
+#include "app/fitted_text.h"
 #include "app/platform.h"
 #include "app/sound_cues.h"
 #include "teams/file_text.h"
@@ -41,7 +42,7 @@ std::string& headerTeamName(GameHeader& header, Side side) {
 // from 2000 on counts from 1900, e.g. 126) widens the field so it is shown whole.
 void showSeason(QLineEdit& field, const std::string& text) {
     field.setMaxLength(std::max(game_setup::kSeasonChars, static_cast<int>(text.size())));
-    field.setText(toQt(text));
+    ShowEditText(field, toQt(text));
 }
 
 }  // namespace
@@ -117,15 +118,15 @@ void GameEdit::buildControls() {
 void GameEdit::setupWindow() {
     setWindowTitle(QString::fromLatin1(kCaption));
     showSeason(*season_, game_setup::seasonText(workingHeader_.season));
-    date_->setText(toQt(game_setup::dateText(workingHeader_)));
-    court_->setText(toQt(workingHeader_.court));
+    ShowEditText(*date_, toQt(game_setup::dateText(workingHeader_)));
+    ShowEditText(*court_, toQt(workingHeader_.court));
     const std::array<const std::string*, kReferees> names = {
         &workingHeader_.referee1, &workingHeader_.referee2, &workingHeader_.referee3,
         &workingHeader_.referee4};
     for (int i = 0; i < kReferees; ++i) {
-        referees_[i]->setText(toQt(*names[i]));
+        ShowEditText(*referees_[i], toQt(*names[i]));
     }
-    time_->setText(toQt(game_setup::timeText(workingHeader_)));
+    ShowEditText(*time_, toQt(game_setup::timeText(workingHeader_)));
     showTeamBoxes();
 }
 
@@ -133,8 +134,8 @@ void GameEdit::showTeamBoxes() {
     auto boxText = [this](Side side) {
         return isSelected(side) ? toQt(game_setup::teamBoxText(game_.team(side))) : QString();
     };
-    homeBox_->setText(boxText(Side::Home));
-    visitorBox_->setText(boxText(Side::Visitor));
+    ShowFittedText(*homeBox_, boxText(Side::Home));
+    ShowFittedText(*visitorBox_, boxText(Side::Visitor));
 }
 
 void GameEdit::stepSeason(bool up) {

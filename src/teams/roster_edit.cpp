@@ -10,9 +10,10 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/dialog_units.h"
+#include "app/fitted_text.h"
 #include "app/platform.h"
 #include "app/sound_cues.h"
-#include "app/dialog_units.h"
 #include "teams/file_text.h"
 #include "teams/teams_ids.h"
 
@@ -156,7 +157,7 @@ void RosterEdit::fillLineupList() {
 }
 
 void RosterEdit::showFields(const Player& player) {
-    name_->setText(toQt(player.name));
+    ShowEditText(*name_, toQt(player.name));
     QSignalBlocker blockPosition(position_);
     QSignalBlocker blockNumber(number_);
     position_->setCurrentIndex(player.position >= position::kGuard &&

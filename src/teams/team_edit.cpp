@@ -7,10 +7,11 @@
 #include <QToolButton>
 
 #include "app/bitmap_ids.h"
+#include "app/dialog_units.h"
+#include "app/fitted_text.h"
 #include "app/platform.h"
 #include "app/sound_cues.h"
 #include "records/record_limits.h"
-#include "app/dialog_units.h"
 #include "teams/file_text.h"
 #include "teams/roster_edit.h"
 #include "teams/teams_ids.h"
@@ -84,9 +85,9 @@ void TeamEdit::buildControls() {
 
 void TeamEdit::setupWindow() {
     setWindowTitle(QString::fromLatin1(kCaption));
-    teamName_->setText(toQt(team_.teamName));
-    coach_->setText(toQt(team_.coach));
-    assistant_->setText(toQt(team_.assistant));
+    ShowEditText(*teamName_, toQt(team_.teamName));
+    ShowEditText(*coach_, toQt(team_.coach));
+    ShowEditText(*assistant_, toQt(team_.assistant));
     logoMode_->clear();
     logoMode_->addItems(
         {QStringLiteral("Fit to Window"), QStringLiteral("Tile"), QStringLiteral("Center")});

@@ -1,8 +1,14 @@
 #include "teams/game_edit.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "app/control_id.h"
 #include "dialog_driver.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
+#include "teams/file_text.h"
+#include "teams/game_setup_fields.h"
 #include "teams/team_edit.h"
 #include "teams/teams_ids.h"
 #include "teams/todays_date.h"
@@ -220,6 +226,46 @@ TEST_F(GameEditTest, EditTeamReplacesTheSideOnlyOnTheEditorsOk) {
     EXPECT_EQ(game.visitorTeam.teamName, "Lakeshore");
     EXPECT_EQ(game.header.visitorTeamName, "Mariners");  // the header keeps the chosen name
     EXPECT_EQ(game.visitorTeam.fileName, visitor.toStdString());
+}
+
+// Names may fill all 24 characters of the file; the team box shows them whole, and what
+// even the smallest type cannot hold ends in an ellipsis with the whole text in the tool tip.
+TEST_F(GameEditTest, TeamBoxShowsLongNamesWhole) {
+    Team full;
+    full.teamName = "Corvane Fighting Comets";
+    full.coach = "Bartholomew Kowalczewski";
+    full.assistant = "Maximiliana Wolfeschlege";
+    Team wide;
+    wide.teamName = std::string(24, 'W');
+    const QString longNames = teamFile("long.tem", full);
+    const QString wideName = teamFile("wide.tem", wide);
+    Game game;
+    run(game, [&](QDialog& d) {
+        selectTeams(d, longNames, wideName);
+        auto* box = findControl<QLabel>(&d, id::kHomeBox);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), toQt(game_setup::teamBoxText(full)));
+        const QFontMetrics metrics(box->font());
+        for (const QString& line : box->text().split('\n')) {
+            EXPECT_LE(metrics.horizontalAdvance(line), box->contentsRect().width())
+                << line.toStdString();
+        }
+        EXPECT_TRUE(box->toolTip().isEmpty());
+
+        auto* other = findControl<QLabel>(&d, id::kVisitorBox);
+        const QString firstLine = other->text().section('\n', 0, 0);
+        EXPECT_TRUE(firstLine.endsWith(QChar(0x2026))) << firstLine.toStdString();
+        EXPECT_LE(QFontMetrics(other->font()).horizontalAdvance(firstLine),
+                  other->contentsRect().width());
+        EXPECT_EQ(other->toolTip(), toQt(game_setup::teamBoxText(wide)));
+
+        // A short team brings back the dialog's own type size.
+        scripted.fileAnswers.push_back(teamFile("short.tem", fullTeam("Comets")));
+        click(d, id::kSelectVisitor);
+        EXPECT_EQ(other->font().pointSizeF(), d.font().pointSizeF());
+        EXPECT_TRUE(other->toolTip().isEmpty());
+        click(d, dialog_id::kCancel);
+    });
 }
 
 TEST_F(GameEditTest, UnreadableTeamFileChangesNothingADamagedOneIsReported) {

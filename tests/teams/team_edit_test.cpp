@@ -1,5 +1,8 @@
 #include "teams/team_edit.h"
 
+#include <QLineEdit>
+
+#include "app/control_id.h"
 #include "dialog_driver.h"
 #include "shell_fixture.h"
 #include "teams/roster_edit.h"
@@ -45,6 +48,27 @@ struct FadeCase {
     int button;
     int expected;
 };
+
+// A name longer than its field is shown from its first letter, not scrolled to its end.
+TEST_F(TeamEditTest, LongNamesAreShownFromTheirStart) {
+    Team team;
+    team.teamName = "Corvane Fighting Comets";
+    team.coach = "Bartholomew Kowalczewski";
+    Player player;
+    player.name = "Maximiliana Wolfesch";
+    team.roster.append(player);
+    run(team, [&](QDialog& d) {
+        for (int field : {id::kTeamName, id::kCoach}) {
+            EXPECT_EQ(findControl<QLineEdit>(&d, field)->cursorPosition(), 0) << field;
+        }
+        onDialog(scripted, [](QDialog& r) {
+            EXPECT_EQ(findControl<QLineEdit>(&r, roster_edit_id::kName)->cursorPosition(), 0);
+            click(r, dialog_id::kCancel);
+        });
+        click(d, id::kEditRoster);
+        click(d, dialog_id::kCancel);
+    });
+}
 
 TEST_F(TeamEditTest, FadeStepsByFiveWithinLimitsAndCommitsAtOnce) {
     const FadeCase cases[] = {
