@@ -58,7 +58,7 @@ Team corvane() {
 }
 
 Team sampleTeam() {
-    return makeTeam("Lakeshore Mariners", "Hal Brezinski", "Tom Achterberg", "logotwo.bmp",
+    return makeTeam("Ridgeway Summit", "Hal Brezinski", "Tom Achterberg", "logotwo.bmp",
                     logo_mode::kTile, 80,
                     {
                         {"Jamal Rutherford", 1, G, 1},
