@@ -26,19 +26,11 @@ void decodeTextInto(const std::uint8_t* raw, std::size_t width, std::string& out
     }
 }
 
-std::string decodeText(const std::uint8_t* raw, std::size_t width) {
-    std::string out;
-    decodeTextInto(raw, width, out);
-    return out;
-}
-
 std::string ByteReader::readText(std::size_t width) {
     const std::uint8_t* raw = readRaw(width);
-    return raw ? decodeText(raw, width) : std::string();
-}
-
-void ByteReader::skip(std::size_t count) {
-    if (take(count)) {
-        pos_ += count;
+    std::string text;
+    if (raw) {
+        decodeTextInto(raw, width, text);
     }
+    return text;
 }

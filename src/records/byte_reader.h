@@ -10,7 +10,6 @@ inline std::int16_t decodeInt16(const std::uint8_t* raw) {
 }
 // A fixed-width text field as UTF-8: the bytes up to the first NUL, or all but the last
 // byte when the field holds no NUL.
-std::string decodeText(const std::uint8_t* raw, std::size_t width);
 void decodeTextInto(const std::uint8_t* raw, std::size_t width, std::string& out);
 
 // Reads little-endian fields from a byte buffer. A read past the end yields zeros and sets
@@ -32,7 +31,6 @@ public:
     // A fixed-width text field: the bytes up to the first NUL, or all but the last byte
     // when the field holds no NUL; returned as UTF-8.
     std::string readText(std::size_t width);
-    void skip(std::size_t count);
     // The next count bytes, or nullptr (and failed) when fewer remain; for fixed records
     // decoded with the functions below without a check per field.
     const std::uint8_t* readRaw(std::size_t count) {
