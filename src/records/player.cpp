@@ -81,3 +81,8 @@ std::int16_t slotPosition(int slot, std::int16_t current) {
 std::string numberText(std::int16_t number) {
     return number == kNumberDoubleZero ? std::string("00") : std::to_string(number);
 }
+
+std::string paddedNumberText(std::int16_t number) {
+    std::string text = numberText(number);
+    return text.size() < 2 ? " " + text : text;
+}

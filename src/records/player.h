@@ -47,3 +47,5 @@ std::string positionLetter(int code);
 std::int16_t slotPosition(int slot, std::int16_t current);
 // The uniform number as shown: "00" for -1, otherwise the decimal number.
 std::string numberText(std::int16_t number);
+// The same two characters wide ("%2d"), as labels and scoresheet rows line numbers up.
+std::string paddedNumberText(std::int16_t number);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <limits>
 
 #include "records/period.h"
@@ -53,16 +52,6 @@ Player* benchPlayerNamed(Roster& roster, std::string_view name) {
     auto it = std::find_if(roster.players.begin(), roster.players.end(),
                            [name](const Player& p) { return p.floorSlot == 0 && p.name == name; });
     return it == roster.players.end() ? nullptr : &*it;
-}
-
-// The number as the labels show it: two characters wide, "00" for the number "00".
-std::string numberField(std::int16_t number) {
-    if (number == kNumberDoubleZero) {
-        return "00";
-    }
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%2d", static_cast<int>(number));
-    return buffer;
 }
 
 }  // namespace
@@ -198,7 +187,7 @@ std::vector<Player> benchPlayers(const Game& game, Side side) {
 }
 
 std::string playerLabel(const Player& player) {
-    return numberField(player.number) + "-" + player.name;
+    return paddedNumberText(player.number) + "-" + player.name;
 }
 
 std::string benchLabel(const Game& game, const LeagueRules& rules, Side side,
@@ -213,7 +202,7 @@ std::string benchLabel(const Game& game, const LeagueRules& rules, Side side,
 std::string floorLabel(const Game& game, const LeagueRules& rules, Side side,
                        const Player& player) {
     if (hasFouledOut(game, rules, side, player.name)) {
-        return "#" + numberField(player.number) + " Fouled Out!";
+        return "#" + paddedNumberText(player.number) + " Fouled Out!";
     }
     return playerLabel(player);
 }

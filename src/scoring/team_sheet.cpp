@@ -176,8 +176,7 @@ void drawPlayerRow(QPainter& p, int R, const Player& player, const View& v, cons
     const QString name = QString::fromStdString(player.name);
     const QString letter = QString::fromStdString(positionLetter(player.position));
     const bool doubleZero = player.number == kNumberDoubleZero;
-    const QString number =
-        doubleZero ? QStringLiteral("00") : QString::asprintf("%2d", int(player.number));
+    const QString number = QString::fromStdString(paddedNumberText(player.number));
     std::array<int, 5> textStops = kTextStops;
     if (doubleZero) {
         textStops[1] = kDoubleZeroNameStop;

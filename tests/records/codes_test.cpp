@@ -122,4 +122,9 @@ TEST(Players, DefaultsIdentityAndNumberText) {
     EXPECT_EQ(numberText(-1), "00");
     EXPECT_EQ(numberText(0), "0");
     EXPECT_EQ(numberText(42), "42");
+    EXPECT_EQ(paddedNumberText(-1), "00");
+    EXPECT_EQ(paddedNumberText(0), " 0");
+    EXPECT_EQ(paddedNumberText(7), " 7");
+    EXPECT_EQ(paddedNumberText(42), "42");
+    EXPECT_EQ(paddedNumberText(123), "123");
 }
