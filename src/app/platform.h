@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QDialog;
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class QRect;
@@ -31,6 +34,19 @@ public:
     virtual bool hasPage(int page) const = 0;
     virtual void printPage(QPainter& painter, int page, const QRect& pageRect) = 0;
 };
+
+// Printouts are drawn in units of 1/300 inch on every printer and PDF, so their measures
+// mean the same on each.
+constexpr int kPrintResolution = 300;
+enum class Paper { Letter, A4 };
+// The paper with quarter-inch margins, as a printer leaves them.
+QPageLayout paperLayout(Paper paper);
+// Every page of the printout as a PDF document laid out on the page.
+QByteArray pdfDocument(Printout& printout, const QPageLayout& layout);
+
+// Draws page 1 and then each page the printout says exists on a printer or PDF writer the
+// painter is open on; the page rectangle is the device's printable area. Returns the pages.
+int printPages(QPainter& painter, QPagedPaintDevice& device, Printout& printout);
 
 // The one place the program talks to the desktop. Dialogs, commands and printouts reach
 // message boxes, file choosers, the help viewer and the printer only through this, so a

@@ -202,13 +202,7 @@ bool QtPlatform::print(QWidget* owner, QPrinter& printer, Printout& printout) {
                    QString(), MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
-    QRect pageRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    for (int page = 1; page == 1 || printout.hasPage(page); ++page) {
-        if (page > 1) {
-            printer.newPage();
-        }
-        printout.printPage(painter, page, pageRect);
-    }
+    printPages(painter, printer, printout);
     return painter.end();
 }
 

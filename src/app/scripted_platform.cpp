@@ -84,14 +84,12 @@ bool ScriptedPlatform::print(QWidget*, QPrinter&, Printout& printout) {
         image.fill(Qt::white);
         painter = std::make_unique<QPainter>(&image);
     }
-    QRect pageRect =
-        pdf ? QRect(QPoint(0, 0), pdf->pageLayout().paintRectPixels(pdf->resolution()).size())
-            : image.rect();
+    if (pdf) {
+        printedPages += printPages(*painter, *pdf, printout);
+        return true;
+    }
     for (int page = 1; page == 1 || printout.hasPage(page); ++page) {
-        if (page > 1 && pdf) {
-            pdf->newPage();
-        }
-        printout.printPage(*painter, page, pageRect);
+        printout.printPage(*painter, page, image.rect());
         ++printedPages;
     }
     return true;

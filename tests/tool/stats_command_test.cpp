@@ -15,21 +15,8 @@ namespace {
 
 constexpr const char* kTeam = "Eagles";
 
-// One run of the tool with its exit code and both outputs.
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 ToolRun runTool(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string line = shellQuote(HOOPSY_TOOL);
-    for (const std::string& a : args) {
-        line += " " + shellQuote(a);
-    }
-    const std::string errPath = dir.file("stderr.txt");
-    ProcessResult result = runProcess(line + " 2>" + shellQuote(errPath));
-    return {result.exitCode, result.output, readText(errPath)};
+    return ::runTool(HOOPSY_TOOL, args, dir.file("stderr.txt"));
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "records/game.h"
+#include "support/pdf_text.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+Team team(const std::string& name, const std::string& prefix, int players) {
+    Team t;
+    t.teamName = name;
+    for (int i = 1; i <= players; ++i) {
+        Player p;
+        p.name = prefix + " Player " + std::to_string(i);
+        p.number = static_cast<std::int16_t>(i);
+        t.roster.append(p);
+    }
+    return t;
+}
+
+GameEvent made(const std::string& name, std::int16_t result) {
+    GameEvent e;
+    e.player.name = name;
+    e.type = event_type::kShot;
+    e.shotResult = result;
+    return e;
+}
+
+class PrintTool : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string gameFile = dir.file("final.gam");
+    std::string pdf = dir.file("box.pdf");
+
+    void SetUp() override {
+        Game game(false);
+        game.homeTeam = team("Harbor Hawks", "Home", 8);
+        game.visitorTeam = team("Valley Vipers", "Away", 9);
+        game.header.homeTeamName = "Harbor Hawks";
+        game.header.visitorTeamName = "Valley Vipers";
+        game.header.hour = 19;
+        game.header.minute = 5;
+        game.homeEvents = {made("Home Player 1", shot_result::kThreePointMade)};
+        game.visitorEvents = {made("Away Player 2", shot_result::kTwoPointMade)};
+        ASSERT_TRUE(game.save(gameFile));
+    }
+
+    ToolRun run(std::vector<std::string> args) {
+        args.insert(args.begin(), "print");
+        return runTool(HOOPSY_TOOL, args, dir.file("stderr.txt"));
+    }
+};
+
+TEST_F(PrintTool, GamePrintsBothTeamsOnTwoLetterPages) {
+    const ToolRun r = run({"game", gameFile, "--pdf", pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_NE(pdfInfo(pdf, "Page size").find("612 x 792 pts (letter)"), std::string::npos);
+    EXPECT_EQ(pdfInfo(pdf, "Title"), gameFile);
+    const std::string home = pdfText(pdf, 1);
+    const std::string visitors = pdfText(pdf, 2);
+    EXPECT_NE(home.find("Home Player 8"), std::string::npos) << home;
+    EXPECT_EQ(home.find("Away Player"), std::string::npos);
+    EXPECT_NE(visitors.find("Away Player 9"), std::string::npos) << visitors;
+    EXPECT_NE(home.find("at 19:05"), std::string::npos);
+    for (const std::string& page : {home, visitors}) {
+        // The scores follow the events: 3 for the home team, 2 for the visitors.
+        EXPECT_TRUE(std::regex_search(page, std::regex("Final Score, Harbor Hawks +3\n"))) << page;
+        EXPECT_TRUE(std::regex_search(page, std::regex("\n +Valley Vipers +2\n"))) << page;
+    }
+}
+
+TEST_F(PrintTool, TeamChoiceAndPaper) {
+    ASSERT_EQ(run({"game", gameFile, "--team", "visitor", "--paper", "a4", "--pdf", pdf}).exitCode,
+              0);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_NE(pdfInfo(pdf, "Page size").find("(A4)"), std::string::npos);
+    EXPECT_NE(pdfText(pdf).find("Away Player 1"), std::string::npos);
+    EXPECT_EQ(pdfText(pdf).find("Home Player 1"), std::string::npos);
+}
+
+TEST_F(PrintTool, AnExistingPdfIsReplacedOnlyWithOverwrite) {
+    writeText(pdf, "keep me");
+    const ToolRun refused = run({"game", gameFile, "--pdf", pdf});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "hoopsy-tool: " + pdf + " already exists; give --overwrite\n");
+    EXPECT_EQ(readText(pdf), "keep me");
+    EXPECT_EQ(run({"game", gameFile, "--pdf", pdf, "--overwrite"}).exitCode, 0);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+}
+
+TEST_F(PrintTool, ErrorsAreOneLineAndUsageErrorsExitTwo) {
+    const std::string damaged = dir.file("damaged.gam");
+    writeText(damaged, "not a game");
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"game", dir.file("missing.gam"), "--pdf", pdf}, 1},
+        {{"game", damaged, "--pdf", pdf}, 1},
+        {{"game", gameFile, "--pdf", dir.file("no/such/folder/out.pdf")}, 1},
+        {{"game", gameFile, "--team", "nobody", "--pdf", pdf}, 2},
+        {{"game", gameFile, "--paper", "legal", "--pdf", pdf}, 2},
+        {{"game", gameFile}, 2},
+        {{}, 2},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        if (c.exitCode == 1) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
