@@ -1,8 +1,10 @@
 #include "print/box_score_page.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <array>
 
+#include "print/column_text.h"
 #include "print/page_header.h"
 #include "scoring/foul_summary.h"
 #include "scoring/gdi_text.h"
@@ -164,10 +166,15 @@ void drawPlayer(QPainter& p, const Sheet& page, int y, const Player& player,
     const Measures& m = g.measures();
     p.setFont(page.fonts.body);
     p.setPen(page.pens.thin);
-    const int numberStop =
-        g.numberLeft() + (player.number == kNumberDoubleZero ? kDoubleZeroShift : 0);
-    const std::array<int, 2> stops{g.nameLeft(), numberStop};
-    drawTabbedText(p, g.left(), y + m.g, text(playerText(player)), stops, kTabOrigin);
+    // "  %s\t%s\t%2d" at its tab stops, each part kept inside its column.
+    const QStringList parts = text(playerText(player)).split(QLatin1Char('\t'));
+    const int nameLeft = kTabOrigin + g.nameLeft();
+    const int numberLeft =
+        kTabOrigin + g.numberLeft() + (player.number == kNumberDoubleZero ? kDoubleZeroShift : 0);
+    drawColumnText(p, g.left(), nameLeft - g.left(), y + m.g, parts[0], ColumnAlign::Left);
+    drawColumnText(p, nameLeft, g.numberLeft() - m.l / 2 - nameLeft, y + m.g, parts[1],
+                   ColumnAlign::Left);
+    drawTextTop(p, numberLeft, y + m.g, parts[2]);
     drawBoxLabels(p, page, y);
     p.setFont(page.fonts.body);
     const std::vector<ShotSummary> figures = blockFigures(player.name, events, blocks);

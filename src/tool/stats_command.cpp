@@ -17,6 +17,7 @@
 #include "stats/stat_column.h"
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
+#include "tool/stats_options.h"
 #include "tool/tool_command.h"
 
 // Keys keep PlayerStat's field order, which reads better than sorted keys.
@@ -40,6 +41,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
                std::tolower(static_cast<unsigned char>(y));
     });
 }
+
+}  // namespace
 
 // A key by its number or its sort name (any letter case); -1 when it is neither.
 SortKey parseSortKey(const std::string& text) {
@@ -85,6 +88,20 @@ void noteGamesWithoutTeam(const Stat& stat) {
                   << "\"; they still count toward the team's games played\n";
     }
 }
+
+Stat accumulatedStat(const std::string& team, const std::vector<std::string>& files, SortKey key) {
+    Stat stat;
+    stat.teamName = team;
+    for (const std::string& path : files) {
+        stat.addFile(path);
+    }
+    stat.accumulate();
+    checkGames(stat);
+    stat.sortBy(key);
+    return stat;
+}
+
+namespace {
 
 stat_export::Mode exportMode(const StatsOptions& o) {
     std::error_code ec;
@@ -205,15 +222,8 @@ void printTable(const Stat& stat) {
 void runStats(const StatsOptions& o) {
     // An existing export is refused before any game is read.
     const stat_export::Mode mode = o.csv.empty() ? stat_export::Mode::Create : exportMode(o);
-    Stat stat;
-    stat.teamName = o.team;
-    for (const std::string& path : o.files) {
-        stat.addFile(path);
-    }
-    stat.accumulate();
-    checkGames(stat);
-    SortKey key = parseSortKey(o.sort);
-    stat.sortBy(key);
+    const SortKey key = parseSortKey(o.sort);
+    const Stat stat = accumulatedStat(o.team, o.files, key);
     if (!o.csv.empty()) {
         writeCsv(stat, o.csv, mode);
     }

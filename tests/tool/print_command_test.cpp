@@ -119,4 +119,54 @@ TEST_F(PrintTool, ErrorsAreOneLineAndUsageErrorsExitTwo) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+TEST_F(PrintTool, StatsPrintsTheTableInTheSortOrderWithTheFiles) {
+    // Home Player 1 scored 3, Home Player 2 gave the only assist.
+    Game second(false);
+    ASSERT_TRUE(second.load(gameFile));
+    GameEvent assist;
+    assist.player.name = "Home Player 2";
+    assist.type = event_type::kAssist;
+    second.homeEvents.push_back(assist);
+    const std::string secondFile = dir.file("second.gam");
+    ASSERT_TRUE(second.save(secondFile));
+    struct Case {
+        const char* sort;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{"Total Points", "Home Player 1", "Home Player 2"},
+                          {"Assists", "Home Player 2", "Home Player 1"}};
+    for (const Case& c : cases) {
+        const ToolRun r = run({"stats", "--team", "Harbor Hawks", "--sort", c.sort, "--pdf", pdf,
+                               "--overwrite", gameFile, secondFile});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string text = pdfText(pdf);
+        EXPECT_EQ(pdfPageCount(pdf), 1);
+        EXPECT_NE(text.find("Statistics for Harbor Hawks"), std::string::npos) << text;
+        EXPECT_LT(text.find(c.first), text.find(c.second)) << c.sort;
+        EXPECT_LT(text.find(c.second), text.find("TEAM TOTALS")) << c.sort;
+        EXPECT_NE(text.find(gameFile + ", " + secondFile), std::string::npos) << text;
+    }
+    EXPECT_EQ(pdfInfo(pdf, "Title"), "Corvane Hoopsheet Stats");
+}
+
+TEST_F(PrintTool, StatsErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"stats", "--team", "Nobody", "--pdf", pdf, gameFile}, 1},
+        {{"stats", "--team", "Harbor Hawks", "--pdf", pdf, dir.file("missing.gam")}, 1},
+        {{"stats", "--team", "Harbor Hawks", "--sort", "Height", "--pdf", pdf, gameFile}, 2},
+        {{"stats", "--team", "Harbor Hawks", "--pdf", pdf}, 2},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.exitCode == 1 ? 1 : 2) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 }  // namespace
