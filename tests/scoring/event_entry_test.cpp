@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "live_game.h"
+#include "support/live_game.h"
 #include "scoring/event_entry.h"
 
 namespace {
