@@ -41,7 +41,7 @@ void scoreTheGame(TMyWindow& window) {
     auto game = std::make_unique<Game>(liveGame(leagueRules().usesHalves != 0));
     nameTheTeams(*game);
     window.setCurrentGame(std::move(game));
-    RunScoringScreen(window, false);
+    runScoringScreen(window, false);
     window.discardCurrentGame();
 }
 

@@ -55,7 +55,7 @@ void drawCentred(QPainter& painter, const QRect& client, const QImage& picture) 
 
 }  // namespace
 
-QString BitmapResourcePath(int id) {
+QString bitmapResourcePath(int id) {
     return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
 }
 
@@ -68,7 +68,7 @@ bool LoadDibFile(const QString& fileName, QImage& dib) {
 }
 
 bool LoadDibResource(int id, QImage& dib) {
-    if (!loadBitmap(BitmapResourcePath(id), dib)) {
+    if (!loadBitmap(bitmapResourcePath(id), dib)) {
         showLoadFailure(QStringLiteral("Cannot access bitmap resource"));
         return false;
     }

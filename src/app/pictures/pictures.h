@@ -10,7 +10,7 @@ class QPainter;
 // faded in place.
 
 // The Qt resource name of a built-in picture.
-QString BitmapResourcePath(int id);
+QString bitmapResourcePath(int id);
 // Loads a .bmp file; on failure shows "Cannot open bitmap file, %s" and returns false.
 bool LoadDibFile(const QString& fileName, QImage& dib);
 // Loads a built-in picture by id; on failure shows "Cannot access bitmap resource".

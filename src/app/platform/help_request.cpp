@@ -2,6 +2,6 @@
 
 #include "app/platform/platform.h"
 
-void ShowHelpContents(QWidget* owner) {
+void showHelpContents(QWidget* owner) {
     platform().showHelp(owner, QString::fromLatin1(kHelpFileName));
 }

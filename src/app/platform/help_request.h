@@ -7,4 +7,4 @@ class QWidget;
 constexpr const char* kHelpFileName = "hshelp.hlp";
 
 // Opens the help at its contents page.
-void ShowHelpContents(QWidget* owner);
+void showHelpContents(QWidget* owner);

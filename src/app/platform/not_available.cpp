@@ -2,7 +2,7 @@
 
 #include "app/platform/platform.h"
 
-void ShowNotAvailable(QWidget* owner, const QString& command) {
+void showNotAvailable(QWidget* owner, const QString& command) {
     platform().messageBox(owner, QStringLiteral("%1 is not available yet.").arg(command), QString(),
                           MessageButtons::Ok, MessageIcon::Information);
 }

@@ -5,4 +5,4 @@
 class QWidget;
 
 // Tells the user that a command is part of the program but cannot be used in this build.
-void ShowNotAvailable(QWidget* owner, const QString& command);
+void showNotAvailable(QWidget* owner, const QString& command);

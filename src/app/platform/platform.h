@@ -3,19 +3,14 @@
 #include <QString>
 #include <functional>
 
+#include "app/platform/dialog_result.h"
+
 class QDialog;
 class QPainter;
 class QPrinter;
 class QRect;
 class QWidget;
 
-// Results of message boxes and modal dialogs.
-namespace dialog_result {
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kYes = 6;
-constexpr int kNo = 7;
-}  // namespace dialog_result
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Exclamation, Stop, Question, Information };

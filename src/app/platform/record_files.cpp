@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "app/platform/platform.h"
-#include "app/widgets/file_text.h"
+#include "app/platform/record_text.h"
 
 namespace record_files {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/dialog_ids.h"
+
 // Command ids of the main menu; each menu action carries its id as its object name.
 namespace menu_id {
 constexpr int kTeamNew = 101;
@@ -27,19 +29,16 @@ constexpr int kShotAnalysis = 141;
 constexpr int kExit = 24310;
 }  // namespace menu_id
 
-// Controls of the About box (dialog 13).
+// Controls of the About box (dialog 13), besides OK and the emblems of dialog_id.
 namespace about_id {
 constexpr int kDialog = 13;
 constexpr int kTitle = 101;
 constexpr int kVersion = 102;
 constexpr int kSupport = 103;
 constexpr int kAddress = 104;
-constexpr int kOk = 1;
-constexpr int kEmblemLeft = 501;
-constexpr int kEmblemRight = 502;
 }  // namespace about_id
 
-// Controls of the League Options dialog (dialog 17).
+// Controls of the League Options dialog (dialog 17), besides the dialog_id ones.
 namespace league_options_id {
 constexpr int kDialog = 17;
 constexpr int kHalves = 160;
@@ -55,8 +54,4 @@ constexpr int kBonusHalf = 190;
 constexpr int kBonusQuarter = 191;
 constexpr int kTimeOutsHalf = 195;
 constexpr int kTimeOutsGame = 196;
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kEmblemLeft = 501;
-constexpr int kEmblemRight = 502;
 }  // namespace league_options_id

@@ -5,9 +5,9 @@
 #include "app/platform/app_state.h"
 #include "app/platform/platform.h"
 #include "app/shell/scoring_session.h"
-#include "app/shell/t_my_window.h"
+#include "app/shell/game_window.h"
 #include "records/game.h"
-#include "app/widgets/file_text.h"
+#include "app/platform/record_text.h"
 #include "teams/ui/game_edit.h"
 #include "app/platform/record_files.h"
 #include "teams/ui/teams_ids.h"
@@ -28,8 +28,8 @@ std::unique_ptr<Game> newGameRecord() {
 // a game set up before tip-off or a header corrected afterwards is not lost; Cancel drops it.
 enum class SetupEnd { Start, Keep, Drop };
 
-SetupEnd setUpGame(TMyWindow& window, Game& game) {
-    GameEdit setup(&window, game);
+SetupEnd setUpGame(GameWindow& window, Game& game) {
+    GameEdit setup(window.dialogOwner(), game);
     switch (setup.execute()) {
         case game_edit_id::kStartGameResult:
             return SetupEnd::Start;
@@ -42,39 +42,39 @@ SetupEnd setUpGame(TMyWindow& window, Game& game) {
 
 // The game becomes the window's current game for as long as the scoring screen is open. A
 // reopened game played in halves shows it with the League Options check mark.
-void play(TMyWindow& window, std::unique_ptr<Game> game, bool reopened) {
+void play(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
     const bool markHalves = reopened && game->usesHalves == 1;
     window.setCurrentGame(std::move(game));
-    RunScoringScreen(window, markHalves);
+    runScoringScreen(window, markHalves);
     window.discardCurrentGame();
 }
 
 }  // namespace
 
-void gameNew(TMyWindow& window) {
+void gameNew(GameWindow& window) {
     std::unique_ptr<Game> game = newGameRecord();
     const SetupEnd end = setUpGame(window, *game);
     if (end == SetupEnd::Drop) {
         return;
     }
-    QString path = record_files::chooseGameFile(&window, true, QStringLiteral("Save New Game"));
+    QString path = record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save New Game"));
     if (path.isEmpty()) {
         return;
     }
-    record_files::saveGame(&window, *game, path);
+    record_files::saveGame(window.dialogOwner(), *game, path);
     if (end == SetupEnd::Start) {
         play(window, std::move(game), false);
     }
 }
 
-void gameEdit(TMyWindow& window) {
+void gameEdit(GameWindow& window) {
     std::unique_ptr<Game> game = newGameRecord();
-    QString path = record_files::chooseGameFile(&window, false, QStringLiteral("Edit Game"));
+    QString path = record_files::chooseGameFile(window.dialogOwner(), false, QStringLiteral("Edit Game"));
     if (path.isEmpty()) {
         return;
     }
     if (!game->load(fromQt(path))) {
-        platform().messageBox(&window, QString::fromLatin1(kCantLoad),
+        platform().messageBox(window.dialogOwner(), QString::fromLatin1(kCantLoad),
                               QString::fromLatin1(kFileCorrupt), MessageButtons::Ok,
                               MessageIcon::Exclamation);
     }
@@ -82,27 +82,27 @@ void gameEdit(TMyWindow& window) {
         case SetupEnd::Start:
             return play(window, std::move(game), true);
         case SetupEnd::Keep:
-            record_files::saveGame(&window, *game, path);
+            record_files::saveGame(window.dialogOwner(), *game, path);
             return;
         case SetupEnd::Drop:
             return;
     }
 }
 
-void save(TMyWindow& window) {
+void save(GameWindow& window) {
     if (Game* game = window.currentGame(); game != nullptr && window.gameInProgress()) {
-        record_files::saveGame(&window, *game, toQt(game->fileName));
+        record_files::saveGame(window.dialogOwner(), *game, toQt(game->fileName));
     }
 }
 
-void saveAs(TMyWindow& window) {
+void saveAs(GameWindow& window) {
     Game* game = window.currentGame();
     if (game == nullptr || !window.gameInProgress()) {
         return;
     }
-    QString path = record_files::chooseGameFile(&window, true, QStringLiteral("Save Game As"));
+    QString path = record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save Game As"));
     if (!path.isEmpty()) {
-        record_files::saveGame(&window, *game, path);
+        record_files::saveGame(window.dialogOwner(), *game, path);
     }
 }
 

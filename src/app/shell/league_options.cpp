@@ -130,8 +130,8 @@ LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
         this, "3-Point Arc",
         {{id::kArcNone, "&None"}, {id::kArcCollege, "&College"}, {id::kArcPro, "&Pro"}}));
 
-    QPushButton* ok = DialogButton(*this, id::kOk, QStringLiteral("&OK"));
-    QPushButton* cancel = DialogButton(*this, id::kCancel, QStringLiteral("&Cancel"));
+    QPushButton* ok = dialogButton(*this, dialog_id::kOk, QStringLiteral("&OK"));
+    QPushButton* cancel = dialogButton(*this, dialog_id::kCancel, QStringLiteral("&Cancel"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &LeagueOptions::okClicked);
     connect(cancel, &QPushButton::clicked, this, &LeagueOptions::cancelClicked);
@@ -141,12 +141,12 @@ LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(EmblemHeading(*this, heading, id::kEmblemLeft, id::kEmblemRight));
+    layout->addLayout(emblemHeading(*this, heading, dialog_id::kEmblem, dialog_id::kSecondEmblem));
     layout->addLayout(top);
     layout->addWidget(foulsGroup(this));
     layout->addWidget(timeOutsGroup(this));
     layout->addLayout(buttons);
-    UseFixedDialogFrame(*this);
+    useFixedDialogFrame(*this);
 }
 
 int LeagueOptions::periodForHalves(int currentPeriod) {

@@ -112,7 +112,7 @@ void addLines(QMenuBar* bar, const MenuLine (&lines)[N], MainMenu& menu,
 
 }  // namespace
 
-MainMenu BuildMainMenu(QMainWindow& window, const std::function<void(int)>& onCommand) {
+MainMenu buildMainMenu(QMainWindow& window, const std::function<void(int)>& onCommand) {
     MainMenu menu;
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("Main_Menu"));

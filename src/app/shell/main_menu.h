@@ -16,4 +16,4 @@ struct MainMenu {
     QAction* action(int id) const { return actions.value(id); }
 };
 
-MainMenu BuildMainMenu(QMainWindow& window, const std::function<void(int)>& onCommand);
+MainMenu buildMainMenu(QMainWindow& window, const std::function<void(int)>& onCommand);

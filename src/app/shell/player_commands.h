@@ -1,9 +1,9 @@
 #pragma once
 
-class TMyWindow;
+class GameWindow;
 
 // Roster > Add Player and Modify Player, enabled only while a game is in progress.
 namespace player_commands {
-void addPlayer(TMyWindow& window);
-void modifyPlayer(TMyWindow& window);
+void addPlayer(GameWindow& window);
+void modifyPlayer(GameWindow& window);
 }  // namespace player_commands

@@ -1,8 +1,8 @@
 #pragma once
 
-class TMyWindow;
+class GameWindow;
 
 // File > Print > Game: the printed box score.
 namespace print_commands {
-void printGame(TMyWindow& window);
+void printGame(GameWindow& window);
 }  // namespace print_commands

@@ -3,12 +3,12 @@
 #include "app/platform/app_state.h"
 #include "app/platform/not_available.h"
 #include "app/shell/pointer_memory.h"
-#include "app/shell/t_my_window.h"
+#include "app/shell/game_window.h"
 #include "scoring/ui/court.h"
 #include "scoring/ui/team_window.h"
 #include "scoring/ui/team_windows_host.h"
 
-void RunScoringScreen(TMyWindow& window, bool markHalves) {
+void runScoringScreen(GameWindow& window, bool markHalves) {
     Game& game = *window.currentGame();
     window.createScoresheets([&game](QWidget* parent, Side side) -> QWidget* {
         return new TeamWindow(parent, QString(), side, game);
@@ -16,11 +16,11 @@ void RunScoringScreen(TMyWindow& window, bool markHalves) {
     window.setGameInProgress(true);
     window.setLeagueOptionsChecked(markHalves);
     TeamWindowsHost host(
-        &window, qobject_cast<TeamWindow*>(window.homeSheet()),
+        window.dialogOwner(), qobject_cast<TeamWindow*>(window.homeSheet()),
         qobject_cast<TeamWindow*>(window.visitorSheet()), rememberedPointerPosition(),
-        [&window](Side) { ShowNotAvailable(&window, QStringLiteral("Event editing")); });
+        [&window](Side) { showNotAvailable(window.dialogOwner(), QStringLiteral("Event editing")); });
     {
-        Court court(&window, game, leagueRules(), appSettings(), host);
+        Court court(window.dialogOwner(), game, leagueRules(), appSettings(), host);
         window.setScoringScreen(&court);
         court.execute();
         window.setGameInProgress(false);

@@ -1,16 +1,16 @@
 #include "app/shell/stats_commands.h"
 
 #include "app/platform/not_available.h"
-#include "app/shell/t_my_window.h"
+#include "app/shell/game_window.h"
 
 namespace stats_commands {
 
-void statistics(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Player and Team Statistics"));
+void statistics(GameWindow& window) {
+    showNotAvailable(window.dialogOwner(), QStringLiteral("Player and Team Statistics"));
 }
 
-void shotAnalysis(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Shot Analysis"));
+void shotAnalysis(GameWindow& window) {
+    showNotAvailable(window.dialogOwner(), QStringLiteral("Shot Analysis"));
 }
 
 }  // namespace stats_commands

@@ -1,9 +1,9 @@
 #pragma once
 
-class TMyWindow;
+class GameWindow;
 
 // The Statistics menu: player and team statistics, and the shot analysis.
 namespace stats_commands {
-void statistics(TMyWindow& window);
-void shotAnalysis(TMyWindow& window);
+void statistics(GameWindow& window);
+void shotAnalysis(GameWindow& window);
 }  // namespace stats_commands

@@ -41,12 +41,12 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : ModalDialog(parent) {
     address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     address->setStyleSheet(QStringLiteral("color: #1a4f9c;"));
 
-    QPushButton* ok = DialogButton(*this, about_id::kOk, QStringLiteral("&OK"));
+    QPushButton* ok = dialogButton(*this, dialog_id::kOk, QStringLiteral("&OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { done(dialog_result::kOk); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(EmblemHeading(*this, title, about_id::kEmblemLeft, about_id::kEmblemRight));
+    layout->addLayout(emblemHeading(*this, title, dialog_id::kEmblem, dialog_id::kSecondEmblem));
     layout->addSpacing(6);
     layout->addWidget(centredText(this, about_id::kVersion, QString::fromUtf8(kVersion)));
     layout->addSpacing(10);
@@ -54,5 +54,5 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : ModalDialog(parent) {
     layout->addWidget(address);
     layout->addSpacing(6);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
-    UseFixedDialogFrame(*this);
+    useFixedDialogFrame(*this);
 }

@@ -12,7 +12,7 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kApplicationName));
     setOrganizationName(QStringLiteral("Corvane Software"));
     // The basketball emblem, when the pictures are built in, is the program's icon.
-    setWindowIcon(QIcon(BitmapResourcePath(bitmap_id::kBasketball)));
+    setWindowIcon(QIcon(bitmapResourcePath(bitmap_id::kBasketball)));
 }
 
 int TMyApp::run() {

@@ -67,7 +67,7 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent) {
     placeWindow();
     PlayCue(StartUpCue);
     rememberedPointerPosition() = QPoint(width() / 2, height() / 2);
-    menu_ = BuildMainMenu(*this, [this](int id) { command(id); });
+    menu_ = buildMainMenu(*this, [this](int id) { command(id); });
     for (QMenu* m : menu_.menus) {
         connect(m, &QMenu::aboutToShow, this, [this] { updateCommandEnabling(); });
     }
@@ -291,7 +291,7 @@ void TMyWindow::command(int id) {
             changeWallpaper();
             break;
         case menu_id::kHelpContents:
-            ShowHelpContents(this);
+            showHelpContents(this);
             break;
         case menu_id::kAbout:
             about();

@@ -3,22 +3,21 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
-#include <functional>
 #include <memory>
 
 #include "app/pictures/image_set.h"
+#include "app/shell/game_window.h"
 #include "app/shell/main_menu.h"
 #include "records/game.h"
 #include "records/window_settings.h"
 
-class ScoringScreenLink;
 class WallpaperArea;
 
 // The main frame window "Basketball Hoopsheet": menu, wallpaper, placement between runs,
 // and the game being scored while a game is in progress. Each command group's workflow
 // lives in its own file (team_commands, game_commands, player_commands, stats_commands,
 // print_commands); the handlers here only dispatch.
-class TMyWindow : public QMainWindow {
+class TMyWindow : public QMainWindow, public GameWindow {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "Basketball Hoopsheet";
@@ -30,40 +29,27 @@ public:
     // Writes the settings file once, into the start-up directory.
     ~TMyWindow() override;
 
-    // --- The game in progress ---------------------------------------------------------
-    // The game being scored; meaningful only while gameInProgress() is true.
-    Game* currentGame() const { return currentGame_.get(); }
-    void setCurrentGame(std::unique_ptr<Game> game);
-    void discardCurrentGame();
+    // --- GameWindow: what the commands use --------------------------------------------
+    QWidget* dialogOwner() override { return this; }
+    Game* currentGame() const override { return currentGame_.get(); }
+    void setCurrentGame(std::unique_ptr<Game> game) override;
+    void discardCurrentGame() override;
+    bool gameInProgress() const override { return gameInProgress_ != 0; }
+    void setGameInProgress(bool inProgress) override;
+    void createScoresheets(const SheetFactory& make) override;
+    void destroyScoresheets() override;
+    QWidget* homeSheet() const override { return homeSheet_; }
+    QWidget* visitorSheet() const override { return visitorSheet_; }
+    void setScoringScreen(ScoringScreenLink* screen) override { scoringScreen_ = screen; }
+    ScoringScreenLink* scoringScreen() const override { return scoringScreen_; }
+    void setLeagueOptionsChecked(bool checked) override;
+    QPrinter& printer() override { return printer_; }
 
-    bool gameInProgress() const { return gameInProgress_ != 0; }
-    // Also runs the enablers, so the menu follows at once.
-    void setGameInProgress(bool inProgress);
-
-    // The scoresheets: make(parent, side) builds each as a child of the client area; the
-    // home sheet is made first and covers the left half, the visitor the right half.
-    using SheetFactory = std::function<QWidget*(QWidget* parent, Side side)>;
-    void createScoresheets(const SheetFactory& make);
-    // Destroys the home sheet, then the visitor sheet.
-    void destroyScoresheets();
-    QWidget* homeSheet() const { return homeSheet_; }
-    QWidget* visitorSheet() const { return visitorSheet_; }
     // Home and visitor rectangles in a client area of the given size.
     static QRect homeSheetRect(const QSize& client);
     static QRect visitorSheetRect(const QSize& client);
 
-    // The scoring screen while it is open (null otherwise), for League Options and the
-    // player commands.
-    void setScoringScreen(ScoringScreenLink* screen) { scoringScreen_ = screen; }
-    ScoringScreenLink* scoringScreen() const { return scoringScreen_; }
-
-    // The check mark of Options > League Options, set while a game played in halves runs.
-    void setLeagueOptionsChecked(bool checked);
-
-    // The one printer, shared by every print command and Setup Printer button.
-    QPrinter& printer() { return printer_; }
-
-    // --- Window state, for the commands and tests ---------------------------------------
+    // --- Window state, for the tests ----------------------------------------------------
     const WindowSettings& windowSettings() const { return settings_; }
     const ImageSet& wallpaper() const { return wallpaper_; }
     const MainMenu& mainMenu() const { return menu_; }

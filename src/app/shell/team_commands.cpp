@@ -2,40 +2,40 @@
 
 #include "app/platform/not_available.h"
 #include "app/platform/platform.h"
-#include "app/shell/t_my_window.h"
+#include "app/shell/game_window.h"
 #include "records/team.h"
 #include "app/platform/record_files.h"
 #include "teams/ui/team_edit.h"
 
 namespace team_commands {
 
-void teamNew(TMyWindow& window) {
+void teamNew(GameWindow& window) {
     Team team;  // logo "default.bmp", fit, no fade
-    TeamEdit editor(&window, team);
+    TeamEdit editor(window.dialogOwner(), team);
     if (editor.execute() != dialog_result::kOk) {
         return;
     }
-    QString path = record_files::chooseTeamFile(&window, true, QStringLiteral("Save New Team"));
+    QString path = record_files::chooseTeamFile(window.dialogOwner(), true, QStringLiteral("Save New Team"));
     if (!path.isEmpty()) {
-        record_files::saveTeam(&window, team, path);
+        record_files::saveTeam(window.dialogOwner(), team, path);
     }
 }
 
-void teamEdit(TMyWindow& window) {
-    QString path = record_files::chooseTeamFile(&window, false, QStringLiteral("Edit Team"));
+void teamEdit(GameWindow& window) {
+    QString path = record_files::chooseTeamFile(window.dialogOwner(), false, QStringLiteral("Edit Team"));
     if (path.isEmpty()) {
         return;
     }
     Team team;
-    record_files::loadTeam(&window, team, path);
-    TeamEdit editor(&window, team);
+    record_files::loadTeam(window.dialogOwner(), team, path);
+    TeamEdit editor(window.dialogOwner(), team);
     if (editor.execute() == dialog_result::kOk) {
-        record_files::saveTeam(&window, team, path);
+        record_files::saveTeam(window.dialogOwner(), team, path);
     }
 }
 
-void teamImport(TMyWindow& window) {
-    ShowNotAvailable(&window, QStringLiteral("Team Import"));
+void teamImport(GameWindow& window) {
+    showNotAvailable(window.dialogOwner(), QStringLiteral("Team Import"));
 }
 
 }  // namespace team_commands

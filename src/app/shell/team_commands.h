@@ -1,10 +1,10 @@
 #pragma once
 
-class TMyWindow;
+class GameWindow;
 
 // The File > Team commands, run from the main window.
 namespace team_commands {
-void teamNew(TMyWindow& window);
-void teamEdit(TMyWindow& window);
-void teamImport(TMyWindow& window);
+void teamNew(GameWindow& window);
+void teamEdit(GameWindow& window);
+void teamImport(GameWindow& window);
 }  // namespace team_commands

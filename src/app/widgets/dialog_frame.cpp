@@ -18,14 +18,14 @@ namespace {
 const QSize kEmblemSize(46, 44);
 
 TStatic256* emblem(QDialog& dialog, int id) {
-    TStatic256* picture = BasketballEmblem(&dialog, id);
+    TStatic256* picture = basketballEmblem(&dialog, id);
     picture->setFixedSize(kEmblemSize);
     return picture;
 }
 
 }  // namespace
 
-QBoxLayout* EmblemHeading(QDialog& dialog, QWidget* heading, int leftId, int rightId) {
+QBoxLayout* emblemHeading(QDialog& dialog, QWidget* heading, int leftId, int rightId) {
     auto* row = new QHBoxLayout;
     row->addWidget(emblem(dialog, leftId), 0, Qt::AlignTop);
     row->addWidget(heading, 1);
@@ -33,21 +33,21 @@ QBoxLayout* EmblemHeading(QDialog& dialog, QWidget* heading, int leftId, int rig
     return row;
 }
 
-QPushButton* DialogButton(QDialog& dialog, int id, const QString& text) {
+QPushButton* dialogButton(QDialog& dialog, int id, const QString& text) {
     auto* button = new QPushButton(text, &dialog);
     setControlId(button, id);
     return button;
 }
 
-TStatic256* BasketballEmblem(QWidget* parent, int id) {
+TStatic256* basketballEmblem(QWidget* parent, int id) {
     auto* picture = new TStatic256(parent, id);
     picture->SetBitmap(bitmap_id::kBasketball);
     return picture;
 }
 
-QToolButton* ArrowButton(QWidget* parent, int id, int bitmapId, bool up) {
+QToolButton* arrowButton(QWidget* parent, int id, int bitmapId, bool up) {
     auto* button = new QToolButton(parent);
-    const QImage face(BitmapResourcePath(bitmapId));
+    const QImage face(bitmapResourcePath(bitmapId));
     if (face.isNull()) {
         button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
     } else {
@@ -59,7 +59,7 @@ QToolButton* ArrowButton(QWidget* parent, int id, int bitmapId, bool up) {
     return button;
 }
 
-void UseFixedDialogFrame(QDialog& dialog) {
+void useFixedDialogFrame(QDialog& dialog) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
     if (dialog.layout()) {

@@ -11,12 +11,12 @@ class TStatic256;
 
 // Pieces the program's dialogs share: the basketball emblems in the top corners around a
 // dialog's heading, and push buttons carrying their control ids.
-QBoxLayout* EmblemHeading(QDialog& dialog, QWidget* heading, int leftId, int rightId);
-QPushButton* DialogButton(QDialog& dialog, int id, const QString& text);
+QBoxLayout* emblemHeading(QDialog& dialog, QWidget* heading, int leftId, int rightId);
+QPushButton* dialogButton(QDialog& dialog, int id, const QString& text);
 // The basketball emblem picture control; its size hint is the picture's size.
-TStatic256* BasketballEmblem(QWidget* parent, int id);
+TStatic256* basketballEmblem(QWidget* parent, int id);
 // A period or season arrow that takes no focus. The arrow faces are optional decoration:
 // without the built-in picture the style draws its own arrow.
-QToolButton* ArrowButton(QWidget* parent, int id, int bitmapId, bool up);
+QToolButton* arrowButton(QWidget* parent, int id, int bitmapId, bool up);
 // A fixed-size dialog frame: title and close button, nothing to minimize or maximize.
-void UseFixedDialogFrame(QDialog& dialog);
+void useFixedDialogFrame(QDialog& dialog);

@@ -80,7 +80,7 @@ QPushButton* DialogUnits::button(int id, const QString& text, int x, int y, int 
 }
 
 QToolButton* DialogUnits::arrowButton(int id, int bitmapId, bool up, int x, int y) const {
-    QToolButton* button = ArrowButton(&dialog_, id, bitmapId, up);
+    QToolButton* button = ::arrowButton(&dialog_, id, bitmapId, up);
     // The pictures are 14 x 9 pixels; the button is that plus a thin bevel.
     constexpr int kFaceWidth = 14;
     constexpr int kFaceHeight = 9;
@@ -117,7 +117,7 @@ QGroupBox* DialogUnits::frame(const QString& title, int x, int y, int width, int
 }
 
 QWidget* DialogUnits::emblem(int id, int x, int y) const {
-    TStatic256* picture = BasketballEmblem(&dialog_, id);
+    TStatic256* picture = basketballEmblem(&dialog_, id);
     picture->setGeometry(QRect(metrics_.point(x, y), picture->sizeHint()));
     return picture;
 }

@@ -23,7 +23,7 @@ int widestLine(const QFont& font, const QStringList& lines) {
 
 }  // namespace
 
-void ShowFittedText(QLabel& label, const QString& text) {
+void showFittedText(QLabel& label, const QString& text) {
     // Start from the dialog's own type each time, so a shorter text grows back.
     QFont font = label.parentWidget() ? label.parentWidget()->font() : label.font();
     const int room = label.contentsRect().width();
@@ -50,7 +50,7 @@ void ShowFittedText(QLabel& label, const QString& text) {
     label.setToolTip(cut ? text : QString());
 }
 
-void ShowEditText(QLineEdit& edit, const QString& text) {
+void showEditText(QLineEdit& edit, const QString& text) {
     edit.setText(text);
     edit.setCursorPosition(0);
 }

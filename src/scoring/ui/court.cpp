@@ -17,7 +17,10 @@
 #include "app/widgets/dialog_metrics.h"
 #include "app/pictures/pictures.h"
 #include "app/widgets/plain_mnemonic.h"
+#include "app/platform/help_request.h"
 #include "app/platform/platform.h"
+#include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
 #include "app/pictures/t_my_static.h"
 #include "app/pictures/t_static256.h"
 #include "scoring/ui/court_button.h"
@@ -41,8 +44,6 @@ constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places bo
 
 const char* const kSaveQuestion = "Save changes to game ?";
 const char* const kSaveCaption = "Save Game ?";
-const char* const kSaveFailed = "Can't save game !";
-const char* const kSaveFailedCaption = "Disk Full ?";
 const char* const kNoTimeOuts = "No Time Outs Remaining!";
 const char* const kNoTimeOutsCaption = "No Time Outs";
 
@@ -70,7 +71,7 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
       playCue_([](const SoundCue& cue) { PlayCue(cue); }) {
     setObjectName(QStringLiteral("Court"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QString::fromLatin1(court_template::kCaption));
+    setWindowTitle(QString::fromLatin1(kApplicationName));
     setFont(scoringDialogFont());
     setFixedSize(DialogMetrics(font()).size(court_template::kWidth, court_template::kHeight));
     LoadDibResource(bitmap_id::kFullCourt, courtPicture_);
@@ -117,7 +118,7 @@ void Court::buildControls() {
             case K::ArrowButton: {
                 const bool up = c.id == court_id::kPeriodUp;
                 control =
-                    ArrowButton(this, c.id, up ? bitmap_id::kArrowUp : bitmap_id::kArrowDown, up);
+                    arrowButton(this, c.id, up ? bitmap_id::kArrowUp : bitmap_id::kArrowDown, up);
                 break;
             }
             case K::ScoreDisplay: {
@@ -145,7 +146,7 @@ void Court::buildControls() {
                 break;
             }
             case K::Emblem:
-                control = BasketballEmblem(this, c.id);
+                control = basketballEmblem(this, c.id);
                 break;
         }
         if (c.id != court_id::kNone && c.kind != K::ScoreDisplay && c.kind != K::Emblem) {
@@ -171,7 +172,7 @@ void Court::connectCommands() {
                 case court_id::kCancelAction:
                     return cancelAction();
                 case court_id::kHelp:
-                    return platform().showHelp(this, QString::fromLatin1(kHelpFile));
+                    return showHelpContents(this);
                 case court_id::kStopGame:
                     return stopGame();
                 default:
@@ -408,14 +409,7 @@ void Court::editEvents(Side side) {
 }
 
 bool Court::saveGame() {
-    std::string error;
-    if (game_.save(game_.fileName, &error)) {
-        return true;
-    }
-    platform().messageBox(this, QString::fromLatin1(kSaveFailed),
-                          QString::fromLatin1(kSaveFailedCaption), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
-    return false;
+    return record_files::saveGame(this, game_, toQt(game_.fileName));
 }
 
 void Court::stopGame() {

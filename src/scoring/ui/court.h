@@ -28,7 +28,6 @@ class Court : public ModalDialog, public ScoringScreenLink {
     Q_OBJECT
 public:
     static constexpr int kStoppedResult = 1;
-    static constexpr const char* kHelpFile = "hshelp.hlp";
 
     Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settings, CourtHost& host);
     ~Court() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/dialog_ids.h"
+
 // Control ids of the scoring screen and its dialogs, and the scoring screen's template: every
 // control's kind, caption and place in dialog units.
 namespace court_id {
@@ -22,19 +24,14 @@ constexpr int kHomeTimeOut = 182;
 constexpr int kVisitorTimeOut = 183;
 constexpr int kHomeScore = 190;
 constexpr int kVisitorScore = 191;
-constexpr int kLeftEmblem = 501;
-constexpr int kRightEmblem = 502;
 constexpr int kHomeLogo = 503;
 constexpr int kVisitorLogo = 504;
 constexpr int kHelp = 998;
 constexpr int kNone = -1;  // the plain labels carry no id
 }  // namespace court_id
 
-// The Event dialog: choices 160..188 (see event_choice.h), Cancel and the emblem.
-namespace event_dialog_id {
-constexpr int kCancel = 2;
-constexpr int kEmblem = 501;
-}  // namespace event_dialog_id
+// The Event dialog's controls are its choices 160..188 (see event_choice.h), with Cancel
+// and the emblem of dialog_id.
 
 enum class CourtControlKind {
     PeriodRadio,
@@ -62,7 +59,6 @@ struct CourtControl {
 };
 
 namespace court_template {
-constexpr const char* kCaption = "Corvane Basketball Hoopsheet";
 constexpr int kWidth = 273;
 constexpr int kHeight = 237;
 constexpr int kBenchDropHeight = 80;  // the bench lists open this far
@@ -101,8 +97,8 @@ inline constexpr CourtControl kControls[] = {
     {court_id::kHelp, K::CommandButton, "&Help", 118, 205, 48, 24},
     {court_id::kCancelAction, K::CommandButton, "Ca&ncel Action", 169, 205, 48, 24},
     {court_id::kEditVisitorEvents, K::CommandButton, "Edit &Visitor Events", 220, 205, 48, 24},
-    {court_id::kLeftEmblem, K::Emblem, "", 16, 6, 0, 0},
-    {court_id::kRightEmblem, K::Emblem, "", 230, 6, 0, 0},
+    {dialog_id::kEmblem, K::Emblem, "", 16, 6, 0, 0},
+    {dialog_id::kSecondEmblem, K::Emblem, "", 230, 6, 0, 0},
     {court_id::kNone, K::Label, "Home", 60, 5, 30, 8},
     {court_id::kNone, K::Label, "Visitor", 193, 5, 30, 8},
     {court_id::kNone, K::Label, "Bench", 126, 188, 24, 8},

@@ -50,8 +50,8 @@ TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
     const DialogUnits du(*this, scoringDialogFont());
     du.resizeDialog(kWidth, kHeight);
     buildChoices(du);
-    du.emblem(event_dialog_id::kEmblem, kEmblemX, kEmblemY);
-    QPushButton* cancel = du.button(event_dialog_id::kCancel, QStringLiteral("Cancel"), kCancelX,
+    du.emblem(dialog_id::kEmblem, kEmblemX, kEmblemY);
+    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("Cancel"), kCancelX,
                                     kCancelY, kCancelWidth, kCancelHeight);
     connect(cancel, &QPushButton::clicked, this, &TEvent::reject);
 }

@@ -67,18 +67,6 @@ void TeamWindow::repaintBand(const QRect& sheetBand) {
     viewport()->update(sheetBand.translated(-scroll));
 }
 
-void TeamWindow::repaintPlayerRows() {
-    repaintBand(team_sheet::playerRowsBand(playerCount()));
-}
-
-void TeamWindow::repaintPeriodArea() {
-    repaintBand(team_sheet::periodBand(playerCount()));
-}
-
-void TeamWindow::repaintEventsArea() {
-    repaintBand(team_sheet::eventsBand(playerCount()));
-}
-
 void TeamWindow::paintSheet(QPainter& painter) const {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     team_sheet::render(painter, viewport()->rect(), {game_, side_, logo_, scroll});

@@ -25,9 +25,6 @@ public:
 
     // The scoring screen's repaint requests, in the sheet's own coordinates.
     void repaintBand(const QRect& sheetBand);
-    void repaintPlayerRows();
-    void repaintPeriodArea();
-    void repaintEventsArea();
 
     // Paints the sheet as it stands into an image of the window's size.
     QImage grabSheet() const;

@@ -11,7 +11,7 @@
 #include "app/widgets/fitted_text.h"
 #include "app/platform/platform.h"
 #include "app/sound/sound_cues.h"
-#include "app/widgets/file_text.h"
+#include "app/platform/record_text.h"
 #include "teams/game_setup_fields.h"
 #include "teams/lineup_check.h"
 #include "app/platform/record_files.h"
@@ -42,7 +42,7 @@ std::string& headerTeamName(GameHeader& header, Side side) {
 // from 2000 on counts from 1900, e.g. 126) widens the field so it is shown whole.
 void showSeason(QLineEdit& field, const std::string& text) {
     field.setMaxLength(std::max(game_setup::kSeasonChars, static_cast<int>(text.size())));
-    ShowEditText(field, toQt(text));
+    showEditText(field, toQt(text));
 }
 
 }  // namespace
@@ -118,15 +118,15 @@ void GameEdit::buildControls() {
 void GameEdit::setupWindow() {
     setWindowTitle(QString::fromLatin1(kCaption));
     showSeason(*season_, game_setup::seasonText(workingHeader_.season));
-    ShowEditText(*date_, toQt(game_setup::dateText(workingHeader_)));
-    ShowEditText(*court_, toQt(workingHeader_.court));
+    showEditText(*date_, toQt(game_setup::dateText(workingHeader_)));
+    showEditText(*court_, toQt(workingHeader_.court));
     const std::array<const std::string*, kReferees> names = {
         &workingHeader_.referee1, &workingHeader_.referee2, &workingHeader_.referee3,
         &workingHeader_.referee4};
     for (int i = 0; i < kReferees; ++i) {
-        ShowEditText(*referees_[i], toQt(*names[i]));
+        showEditText(*referees_[i], toQt(*names[i]));
     }
-    ShowEditText(*time_, toQt(game_setup::timeText(workingHeader_)));
+    showEditText(*time_, toQt(game_setup::timeText(workingHeader_)));
     showTeamBoxes();
 }
 
@@ -134,8 +134,8 @@ void GameEdit::showTeamBoxes() {
     auto boxText = [this](Side side) {
         return isSelected(side) ? toQt(game_setup::teamBoxText(game_.team(side))) : QString();
     };
-    ShowFittedText(*homeBox_, boxText(Side::Home));
-    ShowFittedText(*visitorBox_, boxText(Side::Visitor));
+    showFittedText(*homeBox_, boxText(Side::Home));
+    showFittedText(*visitorBox_, boxText(Side::Visitor));
 }
 
 void GameEdit::stepSeason(bool up) {

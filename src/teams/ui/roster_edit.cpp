@@ -14,7 +14,7 @@
 #include "app/widgets/fitted_text.h"
 #include "app/platform/platform.h"
 #include "app/sound/sound_cues.h"
-#include "app/widgets/file_text.h"
+#include "app/platform/record_text.h"
 #include "teams/ui/teams_ids.h"
 
 namespace {
@@ -157,7 +157,7 @@ void RosterEdit::fillLineupList() {
 }
 
 void RosterEdit::showFields(const Player& player) {
-    ShowEditText(*name_, toQt(player.name));
+    showEditText(*name_, toQt(player.name));
     QSignalBlocker blockPosition(position_);
     QSignalBlocker blockNumber(number_);
     position_->setCurrentIndex(player.position >= position::kGuard &&

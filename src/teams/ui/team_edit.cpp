@@ -12,7 +12,7 @@
 #include "app/platform/platform.h"
 #include "app/sound/sound_cues.h"
 #include "records/record_limits.h"
-#include "app/widgets/file_text.h"
+#include "app/platform/record_text.h"
 #include "teams/ui/roster_edit.h"
 #include "teams/ui/teams_ids.h"
 #include "teams/ui/tlogo_static.h"
@@ -85,9 +85,9 @@ void TeamEdit::buildControls() {
 
 void TeamEdit::setupWindow() {
     setWindowTitle(QString::fromLatin1(kCaption));
-    ShowEditText(*teamName_, toQt(team_.teamName));
-    ShowEditText(*coach_, toQt(team_.coach));
-    ShowEditText(*assistant_, toQt(team_.assistant));
+    showEditText(*teamName_, toQt(team_.teamName));
+    showEditText(*coach_, toQt(team_.coach));
+    showEditText(*assistant_, toQt(team_.assistant));
     logoMode_->clear();
     logoMode_->addItems(
         {QStringLiteral("Fit to Window"), QStringLiteral("Tile"), QStringLiteral("Center")});

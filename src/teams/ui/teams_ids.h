@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/dialog_ids.h"
+
 // Control ids of the team, roster and game setup dialogs; each control carries its id as
 // its object name.
 namespace team_edit_id {
@@ -45,11 +47,3 @@ constexpr int kEditVisitor = 104;
 constexpr int kStartGame = 111;
 constexpr int kStartGameResult = 1001;
 }  // namespace game_edit_id
-
-// Ids every dialog shares.
-namespace dialog_id {
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kEmblem = 501;
-constexpr int kSecondEmblem = 502;
-}  // namespace dialog_id

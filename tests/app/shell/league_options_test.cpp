@@ -66,7 +66,7 @@ TEST_F(LeagueOptionsTest, ShowsTheDefaults) {
         for (int i = 0; i < list(d, id::kFoulOut)->count(); ++i) {
             foulEntries << list(d, id::kFoulOut)->itemText(i);
         }
-        return click(d, id::kOk);
+        return click(d, dialog_id::kOk);
     });
     EXPECT_EQ(caption, "Select League Options");
     EXPECT_EQ(seen,
@@ -86,7 +86,7 @@ TEST_F(LeagueOptionsTest, OkStoresEveryControl) {
         list(d, id::kTimeOuts)->setCurrentIndex(2);
         radio(d, id::kBonusHalf)->setChecked(true);
         radio(d, id::kTimeOutsHalf)->setChecked(true);
-        return click(d, id::kOk);
+        return click(d, dialog_id::kOk);
     });
     EXPECT_EQ(result, 1);
     const LeagueRules expected{1, 2, 6, 1, 10, 0, 3, 1};
@@ -99,7 +99,7 @@ TEST_F(LeagueOptionsTest, AValueOutsideTheListsShowsNoSelectionAndStoresZero) {
     QStringList seen;
     run([&](QDialog& d) {
         seen = shown(d);
-        return click(d, id::kOk);
+        return click(d, dialog_id::kOk);
     });
     EXPECT_EQ(seen.at(1), "None");
     EXPECT_EQ(seen.at(4), "-");
@@ -121,7 +121,7 @@ TEST_F(LeagueOptionsTest, CancelChangesNothing) {
                 d.reject();
                 return -1;
             }
-            return click(d, id::kCancel);
+            return click(d, dialog_id::kCancel);
         });
         EXPECT_EQ(result, 2);
         EXPECT_EQ(leagueRules(), LeagueRules{});
@@ -138,7 +138,7 @@ TEST_F(LeagueOptionsTest, ChoosingHalvesMovesTheGamesPeriod) {
         run(
             [&](QDialog& d) {
                 radio(d, id::kHalves)->setChecked(true);
-                return click(d, id::kOk);
+                return click(d, dialog_id::kOk);
             },
             &game);
         EXPECT_EQ(game.currentPeriod, c.after) << c.before;
@@ -147,6 +147,6 @@ TEST_F(LeagueOptionsTest, ChoosingHalvesMovesTheGamesPeriod) {
     leagueRules() = LeagueRules{};
     Game game;
     game.currentPeriod = 1;
-    run([&](QDialog& d) { return click(d, id::kOk); }, &game);
+    run([&](QDialog& d) { return click(d, dialog_id::kOk); }, &game);
     EXPECT_EQ(game.currentPeriod, 1);
 }

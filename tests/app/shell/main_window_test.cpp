@@ -319,8 +319,8 @@ TEST_F(MainWindowTest, HelpAndAbout) {
         for (int id : {about_id::kTitle, about_id::kVersion, about_id::kSupport}) {
             texts << findControl<QLabel>(&d, id)->text();
         }
-        EXPECT_NE(findControl<QWidget>(&d, about_id::kEmblemLeft), nullptr);
-        EXPECT_NE(findControl<QWidget>(&d, about_id::kEmblemRight), nullptr);
+        EXPECT_NE(findControl<QWidget>(&d, dialog_id::kEmblem), nullptr);
+        EXPECT_NE(findControl<QWidget>(&d, dialog_id::kSecondEmblem), nullptr);
         return 1;
     });
     w->command(menu_id::kAbout);

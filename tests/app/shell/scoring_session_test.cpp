@@ -48,7 +48,7 @@ TEST_F(ScoringSessionTest, SheetsAndGameStateLastAsLongAsTheScreen) {
             return 0;
         });
         window->setEnabled(false);
-        RunScoringScreen(*window, markHalves);
+        runScoringScreen(*window, markHalves);
         EXPECT_TRUE(seen.inProgress) << markHalves;
         EXPECT_TRUE(seen.bothSheets) << markHalves;
         EXPECT_TRUE(seen.screenLinked) << markHalves;
@@ -66,7 +66,7 @@ TEST_F(ScoringSessionTest, EditingEventsFromTheScreenSaysItIsNotAvailableYet) {
         findControl<QPushButton>(&court, court_id::kEditVisitorEvents)->click();
         return 0;
     });
-    RunScoringScreen(*window, false);
+    runScoringScreen(*window, false);
     EXPECT_EQ(scripted.messageTexts(), QStringList{"Event editing is not available yet."});
 }
 

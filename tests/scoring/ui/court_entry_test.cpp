@@ -198,7 +198,7 @@ TEST_F(CourtTest, CancelActionAndRightClickDropTheQuestions) {
         EXPECT_FALSE(court.entry().state().anyPrompt());
         EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
         // The next home click is a new event, not an assist.
-        pickChoice(event_dialog_id::kCancel);
+        pickChoice(dialog_id::kCancel);
         click(court, court_id::kHomeSlot1 + 1);
 
         pickBench(court, court_id::kVisitorBench, 0);

@@ -7,7 +7,7 @@
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
 #include "support/temp_dir.h"
-#include "app/widgets/file_text.h"
+#include "app/platform/record_text.h"
 #include "teams/game_setup_fields.h"
 #include "teams/ui/team_edit.h"
 #include "teams/ui/teams_ids.h"
