@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "support/scripted_platform.h"
-#include "support/live_game.h"
 #include "scoring/ui/court.h"
 #include "scoring/ui/court_host.h"
 #include "scoring/ui/t_shot_from_dialog.h"
+#include "support/live_game.h"
+#include "support/scripted_platform.h"
 
 // A host that remembers what the scoring screen asked of the main window.
 class RecordingHost : public CourtHost {

@@ -6,7 +6,6 @@
 #include <QPdfWriter>
 #include <memory>
 
-
 namespace {
 
 template <typename T>
@@ -95,7 +94,6 @@ bool ScriptedPlatform::print(QWidget*, QPrinter&, Printout& printout) {
     }
     return true;
 }
-
 
 QStringList ScriptedPlatform::messageTexts() const {
     QStringList texts;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "support/scripted_platform.h"
 #include "records/team.h"
+#include "support/scripted_platform.h"
 
 // Queues a handler that works the dialog with steps; the dialog's own buttons close it, and
 // its result is what they chose (0 when the steps left it open).

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/pictures/bitmap_ids.h"
-#include "app/platform/control_id.h"
 #include "app/pictures/pictures.h"
+#include "app/platform/control_id.h"
 
 namespace {
 constexpr int kHundreds = 100;

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/platform/control_id.h"
 #include "app/pictures/pictures.h"
+#include "app/platform/control_id.h"
 
 TStatic256::TStatic256(QWidget* parent, int controlId) : QWidget(parent) {
     if (controlId != 0) {

@@ -11,7 +11,6 @@ class QPrinter;
 class QRect;
 class QWidget;
 
-
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Exclamation, Stop, Question, Information };
 

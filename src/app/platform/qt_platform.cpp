@@ -210,4 +210,3 @@ bool QtPlatform::print(QWidget* owner, QPrinter& printer, Printout& printout) {
     }
     return painter.end();
 }
-

@@ -4,12 +4,12 @@
 
 #include "app/platform/app_state.h"
 #include "app/platform/platform.h"
-#include "app/shell/scoring_session.h"
-#include "app/shell/game_window.h"
-#include "records/game.h"
-#include "app/platform/record_text.h"
-#include "teams/ui/game_edit.h"
 #include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
+#include "app/shell/game_window.h"
+#include "app/shell/scoring_session.h"
+#include "records/game.h"
+#include "teams/ui/game_edit.h"
 #include "teams/ui/teams_ids.h"
 
 namespace game_commands {
@@ -57,7 +57,8 @@ void gameNew(GameWindow& window) {
     if (end == SetupEnd::Drop) {
         return;
     }
-    QString path = record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save New Game"));
+    QString path =
+        record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save New Game"));
     if (path.isEmpty()) {
         return;
     }
@@ -69,7 +70,8 @@ void gameNew(GameWindow& window) {
 
 void gameEdit(GameWindow& window) {
     std::unique_ptr<Game> game = newGameRecord();
-    QString path = record_files::chooseGameFile(window.dialogOwner(), false, QStringLiteral("Edit Game"));
+    QString path =
+        record_files::chooseGameFile(window.dialogOwner(), false, QStringLiteral("Edit Game"));
     if (path.isEmpty()) {
         return;
     }
@@ -100,7 +102,8 @@ void saveAs(GameWindow& window) {
     if (game == nullptr || !window.gameInProgress()) {
         return;
     }
-    QString path = record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save Game As"));
+    QString path =
+        record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save Game As"));
     if (!path.isEmpty()) {
         record_files::saveGame(window.dialogOwner(), *game, path);
     }

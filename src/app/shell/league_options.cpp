@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/shell/app_ids.h"
 #include "app/platform/app_state.h"
 #include "app/platform/control_id.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/platform/platform.h"
+#include "app/shell/app_ids.h"
 #include "app/sound/sound_cues.h"
+#include "app/widgets/dialog_frame.h"
 #include "records/game.h"
 #include "records/period.h"
 

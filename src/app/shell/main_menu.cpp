@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/shell/app_ids.h"
 #include "app/platform/control_id.h"
+#include "app/shell/app_ids.h"
 
 namespace {
 

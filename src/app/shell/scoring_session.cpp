@@ -2,8 +2,8 @@
 
 #include "app/platform/app_state.h"
 #include "app/platform/not_available.h"
-#include "app/shell/pointer_memory.h"
 #include "app/shell/game_window.h"
+#include "app/shell/pointer_memory.h"
 #include "scoring/ui/court.h"
 #include "scoring/ui/team_window.h"
 #include "scoring/ui/team_windows_host.h"
@@ -15,10 +15,12 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
     });
     window.setGameInProgress(true);
     window.setLeagueOptionsChecked(markHalves);
-    TeamWindowsHost host(
-        window.dialogOwner(), qobject_cast<TeamWindow*>(window.homeSheet()),
-        qobject_cast<TeamWindow*>(window.visitorSheet()), rememberedPointerPosition(),
-        [&window](Side) { showNotAvailable(window.dialogOwner(), QStringLiteral("Event editing")); });
+    TeamWindowsHost host(window.dialogOwner(), qobject_cast<TeamWindow*>(window.homeSheet()),
+                         qobject_cast<TeamWindow*>(window.visitorSheet()),
+                         rememberedPointerPosition(), [&window](Side) {
+                             showNotAvailable(window.dialogOwner(),
+                                              QStringLiteral("Event editing"));
+                         });
     {
         Court court(window.dialogOwner(), game, leagueRules(), appSettings(), host);
         window.setScoringScreen(&court);

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell/app_ids.h"
 #include "app/platform/control_id.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/platform/platform.h"
+#include "app/shell/app_ids.h"
+#include "app/widgets/dialog_frame.h"
 
 namespace {
 

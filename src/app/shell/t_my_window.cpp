@@ -5,25 +5,25 @@
 #include <QMenu>
 #include <QWindow>
 
-#include "app/shell/app_ids.h"
+#include "app/pictures/pictures.h"
+#include "app/pictures/wallpaper_area.h"
 #include "app/platform/app_state.h"
 #include "app/platform/companion_file.h"
-#include "app/shell/game_commands.h"
 #include "app/platform/help_request.h"
-#include "app/shell/league_options.h"
-#include "app/pictures/pictures.h"
 #include "app/platform/platform.h"
+#include "app/shell/app_ids.h"
+#include "app/shell/game_commands.h"
+#include "app/shell/league_options.h"
 #include "app/shell/player_commands.h"
 #include "app/shell/pointer_memory.h"
 #include "app/shell/print_commands.h"
-#include "scoring/ui/scoring_screen_link.h"
-#include "app/sound/sound_cues.h"
-#include "app/sound/sound_service.h"
 #include "app/shell/stats_commands.h"
 #include "app/shell/t_my_about_dialog.h"
 #include "app/shell/team_commands.h"
-#include "app/pictures/wallpaper_area.h"
+#include "app/sound/sound_cues.h"
+#include "app/sound/sound_service.h"
 #include "records/settings_file.h"
+#include "scoring/ui/scoring_screen_link.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "app/platform/not_available.h"
 #include "app/platform/platform.h"
+#include "app/platform/record_files.h"
 #include "app/shell/game_window.h"
 #include "records/team.h"
-#include "app/platform/record_files.h"
 #include "teams/ui/team_edit.h"
 
 namespace team_commands {
@@ -15,14 +15,16 @@ void teamNew(GameWindow& window) {
     if (editor.execute() != dialog_result::kOk) {
         return;
     }
-    QString path = record_files::chooseTeamFile(window.dialogOwner(), true, QStringLiteral("Save New Team"));
+    QString path =
+        record_files::chooseTeamFile(window.dialogOwner(), true, QStringLiteral("Save New Team"));
     if (!path.isEmpty()) {
         record_files::saveTeam(window.dialogOwner(), team, path);
     }
 }
 
 void teamEdit(GameWindow& window) {
-    QString path = record_files::chooseTeamFile(window.dialogOwner(), false, QStringLiteral("Edit Team"));
+    QString path =
+        record_files::chooseTeamFile(window.dialogOwner(), false, QStringLiteral("Edit Team"));
     if (path.isEmpty()) {
         return;
     }

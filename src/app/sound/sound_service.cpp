@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "app/platform/app_state.h"
-#include "app/sound/audio_output.h"
 #include "app/platform/companion_file.h"
+#include "app/sound/audio_output.h"
 #include "app/sound/qt_audio_output.h"
 #include "app/sound/wave_file.h"
 

@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "app/pictures/bitmap_ids.h"
-#include "app/platform/control_id.h"
 #include "app/pictures/pictures.h"
 #include "app/pictures/t_static256.h"
+#include "app/platform/control_id.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/pictures/t_static256.h"
 #include "app/platform/control_id.h"
 #include "app/widgets/dialog_frame.h"
-#include "app/pictures/t_static256.h"
 #include "app/widgets/file_text.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "app/platform/modal_dialog.h"
-#include "scoring/ui/scoring_screen_link.h"
 #include "app/sound/sound_cues.h"
 #include "records/app_settings.h"
 #include "records/game.h"
 #include "records/league_rules.h"
 #include "scoring/event_entry.h"
+#include "scoring/ui/scoring_screen_link.h"
 
 class CourtHost;
 class QComboBox;

@@ -7,11 +7,11 @@
 
 #include "app/pictures/bitmap_ids.h"
 #include "app/platform/control_id.h"
-#include "app/widgets/dialog_units.h"
-#include "app/widgets/plain_mnemonic.h"
 #include "app/platform/platform.h"
-#include "scoring/event_choice.h"
+#include "app/widgets/dialog_units.h"
 #include "app/widgets/gdi_text.h"
+#include "app/widgets/plain_mnemonic.h"
+#include "scoring/event_choice.h"
 #include "scoring/ui/scoring_ids.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "scoring/foul_summary.h"
 #include "app/widgets/gdi_text.h"
+#include "scoring/foul_summary.h"
 #include "scoring/shot_summary.h"
 
 namespace team_sheet {

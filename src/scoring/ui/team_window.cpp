@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/platform/companion_file.h"
 #include "app/pictures/pictures.h"
+#include "app/platform/companion_file.h"
 #include "scoring/ui/team_sheet.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <algorithm>
 
 #include "app/pictures/bitmap_ids.h"
+#include "app/platform/platform.h"
+#include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
+#include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_units.h"
 #include "app/widgets/fitted_text.h"
-#include "app/platform/platform.h"
-#include "app/sound/sound_cues.h"
-#include "app/platform/record_text.h"
 #include "teams/game_setup_fields.h"
 #include "teams/lineup_check.h"
-#include "app/platform/record_files.h"
 #include "teams/ui/team_edit.h"
 #include "teams/ui/teams_ids.h"
 #include "teams/ui/todays_date.h"

@@ -10,11 +10,11 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/platform/platform.h"
+#include "app/platform/record_text.h"
+#include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_units.h"
 #include "app/widgets/fitted_text.h"
-#include "app/platform/platform.h"
-#include "app/sound/sound_cues.h"
-#include "app/platform/record_text.h"
 #include "teams/ui/teams_ids.h"
 
 namespace {

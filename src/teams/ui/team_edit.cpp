@@ -7,12 +7,12 @@
 #include <QToolButton>
 
 #include "app/pictures/bitmap_ids.h"
+#include "app/platform/platform.h"
+#include "app/platform/record_text.h"
+#include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_units.h"
 #include "app/widgets/fitted_text.h"
-#include "app/platform/platform.h"
-#include "app/sound/sound_cues.h"
 #include "records/record_limits.h"
-#include "app/platform/record_text.h"
 #include "teams/ui/roster_edit.h"
 #include "teams/ui/teams_ids.h"
 #include "teams/ui/tlogo_static.h"

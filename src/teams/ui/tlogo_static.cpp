@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-#include "app/platform/companion_file.h"
-#include "app/platform/control_id.h"
 #include "app/pictures/image_set.h"
 #include "app/pictures/pictures.h"
+#include "app/platform/companion_file.h"
+#include "app/platform/control_id.h"
 #include "app/platform/platform.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/shell/app_ids.h"
 #include "app/platform/app_state.h"
 #include "app/platform/control_id.h"
+#include "app/shell/app_ids.h"
 #include "app/shell/league_options.h"
 #include "records/game.h"
 #include "support/shell_fixture.h"

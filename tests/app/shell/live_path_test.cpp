@@ -6,15 +6,15 @@
 
 #include "app/shell/app_ids.h"
 #include "app/shell/t_my_window.h"
-#include "support/dialog_driver.h"
 #include "scoring/event_choice.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/t_shot_from_dialog.h"
+#include "support/dialog_driver.h"
+#include "support/teams_test_support.h"
+#include "support/window_fixture.h"
 #include "teams/ui/roster_edit.h"
 #include "teams/ui/teams_ids.h"
 #include "teams/ui/todays_date.h"
-#include "support/teams_test_support.h"
-#include "support/window_fixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/shell/app_ids.h"
 #include "app/platform/app_state.h"
 #include "app/platform/control_id.h"
+#include "app/shell/app_ids.h"
 #include "app/shell/t_my_window.h"
 #include "support/shell_fixture.h"
 

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/shell/app_ids.h"
 #include "app/platform/control_id.h"
+#include "app/shell/app_ids.h"
 #include "app/shell/scoring_session.h"
 #include "app/shell/t_my_window.h"
-#include "support/live_game.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/team_window.h"
+#include "support/live_game.h"
 #include "support/window_fixture.h"
 
 namespace {

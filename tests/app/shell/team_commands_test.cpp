@@ -3,10 +3,10 @@
 #include "app/shell/app_ids.h"
 #include "app/shell/t_my_window.h"
 #include "support/dialog_driver.h"
-#include "teams/ui/roster_edit.h"
-#include "teams/ui/teams_ids.h"
 #include "support/teams_test_support.h"
 #include "support/window_fixture.h"
+#include "teams/ui/roster_edit.h"
+#include "teams/ui/teams_ids.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "app/platform/app_state.h"
 #include "app/sound/qt_audio_output.h"
-#include "support/scripted_platform.h"
 #include "app/sound/sound_service.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/platform/app_state.h"
 #include "app/sound/audio_output.h"
-#include "support/scripted_platform.h"
 #include "app/sound/sound_service.h"
+#include "support/scripted_platform.h"
 #include "test_wave.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "app/pictures/t_my_static.h"
 
-#include "support/court_fixture.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/team_sheet.h"
+#include "support/court_fixture.h"
 
 namespace {
 

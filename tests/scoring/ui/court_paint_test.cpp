@@ -4,11 +4,11 @@
 #include <QLineEdit>
 
 #include "app/platform/app_state.h"
-#include "support/court_fixture.h"
-#include "support/paint_recorder.h"
 #include "scoring/ui/court_view.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/team_window.h"
+#include "support/court_fixture.h"
+#include "support/paint_recorder.h"
 #include "support/temp_dir.h"
 
 namespace {

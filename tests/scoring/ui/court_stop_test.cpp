@@ -1,9 +1,9 @@
 // Stop Game, its save question and a save that fails; closing the screen any other way.
 #include <filesystem>
 
-#include "support/court_fixture.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/team_sheet.h"
+#include "support/court_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "app/pictures/bitmap_ids.h"
 #include "app/pictures/pictures.h"
-#include "support/scripted_platform.h"
 #include "records/league_rules.h"
 #include "scoring/event_choice.h"
 #include "scoring/ui/t_event.h"
 #include "scoring/ui/t_shot_from_dialog.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

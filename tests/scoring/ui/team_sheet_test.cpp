@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "support/live_game.h"
-#include "support/paint_recorder.h"
 #include "scoring/ui/team_sheet.h"
 #include "scoring/ui/team_window.h"
+#include "support/live_game.h"
+#include "support/paint_recorder.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "support/live_game.h"
 #include "scoring/ui/team_window.h"
 #include "scoring/ui/team_windows_host.h"
+#include "support/live_game.h"
 
 namespace {
 

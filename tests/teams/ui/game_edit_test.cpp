@@ -4,15 +4,15 @@
 #include <QLabel>
 
 #include "app/platform/control_id.h"
+#include "app/platform/record_text.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/teams_test_support.h"
 #include "support/temp_dir.h"
-#include "app/platform/record_text.h"
 #include "teams/game_setup_fields.h"
 #include "teams/ui/team_edit.h"
 #include "teams/ui/teams_ids.h"
 #include "teams/ui/todays_date.h"
-#include "support/teams_test_support.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "app/platform/control_id.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
-#include "teams/ui/teams_ids.h"
 #include "support/teams_test_support.h"
+#include "teams/ui/teams_ids.h"
 
 namespace {
 

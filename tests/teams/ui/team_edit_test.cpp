@@ -5,10 +5,10 @@
 #include "app/platform/control_id.h"
 #include "support/dialog_driver.h"
 #include "support/shell_fixture.h"
+#include "support/teams_test_support.h"
 #include "teams/ui/roster_edit.h"
 #include "teams/ui/teams_ids.h"
 #include "teams/ui/tlogo_static.h"
-#include "support/teams_test_support.h"
 
 namespace {
 
