@@ -1,6 +1,6 @@
 // A scorer's desk for looking at live scoring under a display: the main window with a game
-// made in code, its two scoresheets and the scoring screen over them. Not a test; built
-// beside the tests so the screens can be tried and photographed.
+// made in code, its two scoresheets and the scoring screen over them. Not a test; built as
+// build/tools/live_demo so the screens can be tried and photographed.
 #include <QTimer>
 #include <memory>
 
