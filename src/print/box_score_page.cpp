@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <array>
 
+#include "app/widgets/gdi_text.h"
 #include "print/column_text.h"
 #include "print/page_header.h"
 #include "scoring/foul_summary.h"
-#include "scoring/gdi_text.h"
 
 namespace box_score {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "scoring/gdi_text.h"
+#include "app/widgets/gdi_text.h"
 
 namespace {
 constexpr int kSmallestNumerator = 2;

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QPainter>
 
-#include "scoring/gdi_text.h"
+#include "app/widgets/gdi_text.h"
 
 namespace page_header {
 

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <optional>
 
+#include "app/widgets/gdi_text.h"
 #include "print/column_text.h"
 #include "print/page_header.h"
-#include "scoring/gdi_text.h"
 #include "stats/stat.h"
 #include "stats/stat_column.h"
 #include "stats/stat_format.h"

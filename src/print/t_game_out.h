@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/platform.h"
+#include "app/platform/platform.h"
 #include "print/box_score_layout.h"
 #include "print/page_header_layout.h"
 

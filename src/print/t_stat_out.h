@@ -3,7 +3,7 @@
 #include <QSize>
 #include <QString>
 
-#include "app/platform.h"
+#include "app/platform/platform.h"
 #include "print/page_header_layout.h"
 #include "print/stat_page.h"
 

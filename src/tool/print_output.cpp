@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/platform.h"
+#include "app/platform/platform.h"
 #include "records/file_io.h"
 #include "tool/tool_command.h"
 

@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "app/widgets/gdi_text.h"
 #include "print/box_score_page.h"
 #include "print/print_pdf.h"
 #include "print/t_game_out.h"
-#include "scoring/gdi_text.h"
-#include "scoring/live_game.h"
-#include "scoring/paint_recorder.h"
+#include "support/live_game.h"
+#include "support/paint_recorder.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -218,7 +218,7 @@ TEST_F(BoxScorePdf, ALongRosterContinuesWithHeaderHeadingsAndFinalScore) {
     Game game = liveGame();
     for (int i = 8; i <= 30; ++i) {
         Player p;
-        p.name = "H" + std::to_string(i);
+        p.name = std::to_string(i).insert(0, 1, 'H');
         p.number = static_cast<std::int16_t>(i);
         game.homeTeam.roster.append(p);
     }

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <string>
 
-#include "app/platform.h"
+#include "app/platform/platform.h"
 #include "support/pdf_text.h"
 
 // The page the printout tests print on: Letter with quarter-inch margins at 300 units an

@@ -7,8 +7,8 @@
 #include "print/print_pdf.h"
 #include "print/stat_page.h"
 #include "print/t_stat_out.h"
-#include "scoring/paint_recorder.h"
-#include "stats/stats_games.h"
+#include "support/paint_recorder.h"
+#include "support/stats_games.h"
 
 namespace {
 

@@ -52,9 +52,12 @@ inline ToolRun runTool(const std::string& program, const std::vector<std::string
                        const std::string& errPath) {
     std::string line = shellQuote(program);
     for (const std::string& a : args) {
-        line += " " + shellQuote(a);
+        line += ' ';
+        line += shellQuote(a);
     }
-    ProcessResult result = runProcess(line + " 2>" + shellQuote(errPath));
+    line += " 2>";
+    line += shellQuote(errPath);
+    ProcessResult result = runProcess(line);
     std::ifstream err(errPath, std::ios::binary);
     return {result.exitCode, result.output,
             std::string(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>())};

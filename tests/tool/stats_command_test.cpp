@@ -6,8 +6,8 @@
 #include "stats/stat.h"
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
-#include "stats/stats_games.h"
 #include "support/run_process.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 
