@@ -6,7 +6,7 @@
 #include "stats/game_selection.h"
 #include "stats/scatter_info.h"
 #include "stats/stat.h"
-#include "stats_games.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 

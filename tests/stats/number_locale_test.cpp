@@ -8,8 +8,8 @@
 #include "stats/stat.h"
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
-#include "stats_games.h"
 #include "support/comma_locale.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 

@@ -2,7 +2,7 @@
 
 #include "stats/period_range.h"
 #include "stats/scatter_info.h"
-#include "stats_games.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 

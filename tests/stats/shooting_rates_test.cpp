@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "stats/shooting_rates.h"
-#include "stats_games.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 

@@ -4,7 +4,7 @@
 
 #include "stats/period_range.h"
 #include "stats/scatter_info.h"
-#include "stats/stats_games.h"
+#include "support/stats_games.h"
 #include "tool_run.h"
 
 using namespace stats_games;

@@ -8,7 +8,7 @@
 #include "stats/stat.h"
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
-#include "stats/stats_games.h"
+#include "support/stats_games.h"
 #include "tool_run.h"
 
 using namespace stats_games;
@@ -123,8 +123,10 @@ TEST_F(StatsTool, HelpListsEverySortKey) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (SortKey key = 0; key < sort_key::kCount; ++key) {
         const StatColumn& c = statColumn(key);
-        const std::string row =
-            std::to_string(key) + "  " + std::string(c.label) + " ";  // the label, then its name
+        std::string row = std::to_string(key);  // the number, the label, then its name
+        row += "  ";
+        row += c.label;
+        row += ' ';
         const auto at = run.out.find(row);
         ASSERT_NE(at, std::string::npos) << row;
         EXPECT_NE(run.out.find(c.sortName, at), std::string::npos) << c.sortName;

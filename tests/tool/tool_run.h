@@ -20,7 +20,8 @@ struct ToolRun {
 inline ToolRun runTool(const TempDir& dir, const std::vector<std::string>& args) {
     std::string line = shellQuote(HOOPSY_TOOL);
     for (const std::string& a : args) {
-        line += " " + shellQuote(a);
+        line += ' ';
+        line += shellQuote(a);
     }
     const std::string errPath = dir.file("stderr.txt");
     ProcessResult result = runProcess(line + " 2>" + shellQuote(errPath));
