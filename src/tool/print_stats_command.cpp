@@ -4,6 +4,7 @@
 
 #include "print/page_header.h"
 #include "print/t_stat_out.h"
+#include "tool/left_out_check.h"
 #include "tool/print_output.h"
 #include "tool/stats_options.h"
 #include "tool/tool_command.h"
@@ -22,7 +23,8 @@ void runPrintStats(const PrintStatsOptions& o) {
     const Stat stat = accumulatedStat(o.team, o.files, parseSortKey(o.sort));
     TStatOut printout(stat, page_header::today());
     writePdf(printout, o.output);
-    noteGamesWithoutTeam(stat);
+    left_out_check::noteLeftOut(stat.leftOutText(),
+                                "they still count toward the team's games played");
 }
 
 const ToolCommand printStatsCommand([](CLI::App& app) {
@@ -30,7 +32,8 @@ const ToolCommand printStatsCommand([](CLI::App& app) {
     CLI::App* cmd = printCommand(app).add_subcommand(
         "stats", "The statistics table of one team, in the order of a sort key");
     cmd->add_option("--team", o->team, "the team to analyse, its name exactly")->required();
-    cmd->add_option("--sort", o->sort, "sort key as for the stats command (default Total Points)")
+    cmd->footer(sortKeyList());
+    cmd->add_option("--sort", o->sort, "the sort key (default Total Points)")
         ->check(CLI::Validator(checkSortKey, "KEY", "sort key"));
     addPrintOptions(*cmd, o->output);
     cmd->add_option("files", o->files, "the game files (*.gam)")->required();

@@ -4,10 +4,7 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 // Runs a shell command line and collects its exit code and standard output.
 struct ProcessResult {
@@ -38,27 +35,4 @@ inline std::string shellQuote(const std::string& arg) {
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return out + "'";
-}
-
-// One run of a program with its exit code and both outputs.
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs program with the arguments, its standard error going through the file errPath.
-inline ToolRun runTool(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& errPath) {
-    std::string line = shellQuote(program);
-    for (const std::string& a : args) {
-        line += ' ';
-        line += shellQuote(a);
-    }
-    line += " 2>";
-    line += shellQuote(errPath);
-    ProcessResult result = runProcess(line);
-    std::ifstream err(errPath, std::ios::binary);
-    return {result.exitCode, result.output,
-            std::string(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>())};
 }

@@ -4,8 +4,8 @@
 
 #include "records/game.h"
 #include "support/pdf_text.h"
-#include "support/run_process.h"
 #include "support/temp_dir.h"
+#include "tool/tool_run.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
 
     ToolRun run(std::vector<std::string> args) {
         args.insert(args.begin(), "print");
-        return runTool(HOOPSY_TOOL, args, dir.file("stderr.txt"));
+        return runTool(dir, args);
     }
 };
 
