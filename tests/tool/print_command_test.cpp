@@ -21,11 +21,14 @@ Team team(const std::string& name, const std::string& prefix, int players) {
     return t;
 }
 
-GameEvent made(const std::string& name, std::int16_t result) {
+GameEvent made(const std::string& name, std::int16_t result, std::int16_t period = 0) {
     GameEvent e;
     e.player.name = name;
     e.type = event_type::kShot;
     e.shotResult = result;
+    e.shotX = 57;
+    e.shotY = 77;
+    e.period = period;
     return e;
 }
 
@@ -148,6 +151,52 @@ TEST_F(PrintTool, StatsPrintsTheTableInTheSortOrderWithTheFiles) {
         EXPECT_NE(text.find(gameFile + ", " + secondFile), std::string::npos) << text;
     }
     EXPECT_EQ(pdfInfo(pdf, "Title"), "Corvane Hoopsheet Stats");
+}
+
+TEST_F(PrintTool, ShotsPrintsOneChartPageNamingTheSelection) {
+    struct Case {
+        std::vector<std::string> selection;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{}, "Shot Analysis - Whole Team"},
+        {{"--opponents", "--arc", "pro"}, "Shot Analysis - Opposing Team(s)"},
+        {{"--player", "Home Player 1", "--period", "overtime", "--arc", "none"},
+         "Shot Analysis - Home Player 1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"shots", "--team", "Harbor Hawks"};
+        args.insert(args.end(), c.selection.begin(), c.selection.end());
+        args.insert(args.end(), {"--pdf", pdf, "--overwrite", gameFile});
+        const ToolRun r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(pdfPageCount(pdf), 1);
+        EXPECT_EQ(pdfInfo(pdf, "Title"), "Corvane Hoopsheet Shot Analysis");
+        const std::string text = pdfText(pdf);
+        EXPECT_NE(text.find(c.title), std::string::npos) << text;
+        EXPECT_NE(text.find("o - Made, x - Missed"), std::string::npos) << text;
+    }
+}
+
+TEST_F(PrintTool, ShotsErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"shots", "--team", "Nobody", "--pdf", pdf, gameFile}, 1},
+        {{"shots", "--team", "Harbor Hawks", "--player", "Nobody", "--pdf", pdf, gameFile}, 1},
+        {{"shots", "--team", "Harbor Hawks", "--arc", "wide", "--pdf", pdf, gameFile}, 2},
+        {{"shots", "--team", "Harbor Hawks", "--period", "q5", "--pdf", pdf, gameFile}, 2},
+        {{"shots", "--team", "Harbor Hawks", "--player", "Home Player 1", "--opponents", "--pdf",
+          pdf, gameFile},
+         2},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST_F(PrintTool, StatsErrors) {
