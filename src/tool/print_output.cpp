@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/platform/platform.h"
+#include "app/platform/printing.h"
 #include "records/file_io.h"
 #include "tool/tool_command.h"
 
@@ -66,8 +66,9 @@ void checkPdfTarget(const PrintOptions& o) {
 
 void writePdf(Printout& printout, const PrintOptions& o) {
     ensureGuiApplication();
-    const QByteArray pdf =
-        pdfDocument(printout, paperLayout(o.paper == "a4" ? Paper::A4 : Paper::Letter));
+    using printing::Paper;
+    const QByteArray pdf = printing::pdfDocument(
+        printout, printing::paperLayout(o.paper == "a4" ? Paper::A4 : Paper::Letter));
     const std::vector<std::uint8_t> bytes(pdf.begin(), pdf.end());
     std::string error;
     if (!file_io::writeFileAtomically(o.pdf, bytes, error)) {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <string>
 
-#include "app/platform/platform.h"
+#include "app/platform/printing.h"
 #include "support/pdf_text.h"
 
 // The page the printout tests print on: Letter with quarter-inch margins at 300 units an
@@ -12,8 +12,9 @@ inline constexpr int kPageWidth = 2400;
 inline constexpr int kPageHeight = 3150;
 
 // Prints every page of the printout into a PDF file.
-inline void printToPdf(Printout& printout, const std::string& path, Paper paper = Paper::Letter) {
+inline void printToPdf(Printout& printout, const std::string& path,
+                       printing::Paper paper = printing::Paper::Letter) {
     QFile file(QString::fromStdString(path));
     file.open(QIODevice::WriteOnly);
-    file.write(pdfDocument(printout, paperLayout(paper)));
+    file.write(printing::pdfDocument(printout, printing::paperLayout(paper)));
 }

@@ -4,19 +4,34 @@
 
 #include "support/run_process.h"
 
-// PDF files read back with poppler's tools.
+// PDF files read back with poppler's tools. (Commands are built by appending: GCC 12 at -O3
+// warns, wrongly, about a text literal added to a std::string.)
 
 // The text of one page (all pages when page is 0), laid out as on the page.
 inline std::string pdfText(const std::string& path, int page = 0) {
-    std::string range =
-        page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : std::string();
-    return runProcess("pdftotext -layout" + range + " " + shellQuote(path) + " -").output;
+    std::string command = "pdftotext -layout";
+    if (page > 0) {
+        const std::string number = std::to_string(page);
+        command += " -f ";
+        command += number;
+        command += " -l ";
+        command += number;
+    }
+    command += ' ';
+    command += shellQuote(path);
+    command += " -";
+    return runProcess(command).output;
 }
 
 // A field of pdfinfo's report, such as "Pages" or "Page size"; empty when missing.
 inline std::string pdfInfo(const std::string& path, const std::string& field) {
-    const std::string info = "\n" + runProcess("pdfinfo " + shellQuote(path)).output;
-    const std::string key = "\n" + field + ":";
+    std::string command = "pdfinfo ";
+    command += shellQuote(path);
+    std::string info = "\n";
+    info += runProcess(command).output;
+    std::string key = "\n";
+    key += field;
+    key += ':';
     const std::size_t at = info.find(key);
     if (at == std::string::npos) {
         return {};

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QPageLayout>
 #include <QString>
 #include <functional>
 
 #include "app/platform/dialog_result.h"
 
 class QDialog;
-class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class QRect;
@@ -23,23 +20,11 @@ constexpr const char* kApplicationName = "Corvane Basketball Hoopsheet";
 class Printout {
 public:
     virtual ~Printout() = default;
+    // The print job's name.
     virtual QString title() const = 0;
     virtual bool hasPage(int page) const = 0;
     virtual void printPage(QPainter& painter, int page, const QRect& pageRect) = 0;
 };
-
-// Printouts are drawn in units of 1/300 inch on every printer and PDF, so their measures
-// mean the same on each.
-constexpr int kPrintResolution = 300;
-enum class Paper { Letter, A4 };
-// The paper with quarter-inch margins, as a printer leaves them.
-QPageLayout paperLayout(Paper paper);
-// Every page of the printout as a PDF document laid out on the page.
-QByteArray pdfDocument(Printout& printout, const QPageLayout& layout);
-
-// Draws page 1 and then each page the printout says exists on a printer or PDF writer the
-// painter is open on; the page rectangle is the device's printable area. Returns the pages.
-int printPages(QPainter& painter, QPagedPaintDevice& device, Printout& printout);
 
 // The one place the program talks to the desktop. Dialogs, commands and printouts reach
 // message boxes, file choosers, the help viewer and the printer only through this, so a
@@ -68,8 +53,12 @@ public:
 
     // The printer set-up dialog; false when cancelled.
     virtual bool printerSetup(QWidget* owner, QPrinter& printer) = 0;
-    // Prints every page of the printout on the printer without a print dialog.
-    virtual bool print(QWidget* owner, QPrinter& printer, Printout& printout) = 0;
+    // Whether the printer has somewhere to send pages: a printer of the system, or the
+    // file the set-up dialog chose.
+    virtual bool hasPrinter(const QPrinter& printer) = 0;
+    // Sends every page of the printout to the printer, without a print dialog; on failure
+    // error says why. Commands print through printing::printNow, which tells the user.
+    virtual bool print(QPrinter& printer, Printout& printout, QString& error) = 0;
 };
 
 // The program's platform; tests install a scripted one.
