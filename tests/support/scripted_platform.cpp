@@ -64,6 +64,7 @@ void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile) {
 }
 
 bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {
+    ++printerSetupsRun;
     return takeFront(printerSetupAnswers, true);
 }
 

@@ -35,6 +35,7 @@ public:
     QStringList fileRequests;  // the titles of the file choosers shown
     QStringList dialogsRun;    // the object names of the dialogs run
     QStringList helpRequests;
+    int printerSetupsRun = 0;
     // Printing: whether the machine has a printer, and the error print() then meets (none
     // when empty).
     bool printerPresent = true;

@@ -15,9 +15,6 @@
 namespace game_commands {
 namespace {
 
-constexpr const char* kCantLoad = "Can't load game !";
-constexpr const char* kFileCorrupt = "File corrupt ?";
-
 // A game with the header defaults, two new teams (logo "default.bmp") and the league's
 // halves setting, in its first period.
 std::unique_ptr<Game> newGameRecord() {
@@ -76,8 +73,9 @@ void gameEdit(GameWindow& window) {
         return;
     }
     if (!game->load(fromQt(path))) {
-        platform().messageBox(window.dialogOwner(), QString::fromLatin1(kCantLoad),
-                              QString::fromLatin1(kFileCorrupt), MessageButtons::Ok,
+        platform().messageBox(window.dialogOwner(),
+                              QString::fromLatin1(record_files::kCantLoadGame),
+                              QString::fromLatin1(record_files::kFileCorrupt), MessageButtons::Ok,
                               MessageIcon::Exclamation);
     }
     switch (setUpGame(window, *game)) {
