@@ -2,6 +2,7 @@
 
 #include "print/box_score_layout.h"
 #include "print/page_header_layout.h"
+#include "support/stats_games.h"
 
 namespace {
 
@@ -12,13 +13,9 @@ constexpr Measures kLetter{24, 32, 15};
 constexpr int kWidth = 2400;
 constexpr int kHeight = 3150;
 
-GameEvent shot(const char* name, std::int16_t result, std::int16_t period) {
-    GameEvent e;
-    e.player.name = name;
-    e.type = event_type::kShot;
-    e.shotResult = result;
-    e.period = period;
-    return e;
+// A shot of the period; where it was taken from does not matter here.
+GameEvent shot(const char* name, std::int16_t result, int period) {
+    return stats_games::fieldGoal(name, result, 0, 0, period);
 }
 
 TEST(BoxScoreTools, FontsAndPensFollowThePageWidth) {

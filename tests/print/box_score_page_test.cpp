@@ -9,6 +9,7 @@
 #include "print/t_game_out.h"
 #include "support/live_game.h"
 #include "support/paint_recorder.h"
+#include "support/stats_games.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -17,18 +18,10 @@ using namespace box_score;
 
 constexpr PrintDate kPrintDate{2025, 3, 7};
 
-GameEvent eventOf(const std::string& name, std::int16_t type, std::int16_t period = 0) {
-    GameEvent e;
-    e.player.name = name;
-    e.type = type;
-    e.period = period;
-    return e;
-}
+using stats_games::event;
 
-GameEvent shotOf(const std::string& name, std::int16_t result, std::int16_t period = 0) {
-    GameEvent e = eventOf(name, event_type::kShot, period);
-    e.shotResult = result;
-    return e;
+GameEvent shotOf(const std::string& name, std::int16_t result, int period = 0) {
+    return stats_games::fieldGoal(name, result, 0, 0, period);
 }
 
 int count(const std::string& text, const std::string& what) {
@@ -130,12 +123,10 @@ TEST(BoxScorePage, HalvesPrintInABodyFont75Over65TimesTheQuarters) {
 TEST(BoxScorePage, EightFoulsShowSixRedCrossesAndTwoTechnicalsTwoGreen) {
     Game game = liveGame();
     for (int i = 0; i < 8; ++i) {
-        game.homeEvents.push_back(eventOf("H3", event_type::kFoul));
+        game.homeEvents.push_back(event("H3", event_type::kFoul));
     }
     for (int i = 0; i < 2; ++i) {
-        GameEvent t = eventOf("H3", event_type::kTechnicalFoul);
-        setEventKind(t, technical_kind::kPlayer);
-        game.homeEvents.push_back(t);
+        game.homeEvents.push_back(event("H3", event_type::kTechnicalFoul, technical_kind::kPlayer));
     }
     const RecordedPage page(game, Side::Home);
     const Geometry g = page.geometry();

@@ -4,6 +4,7 @@
 
 #include "records/game.h"
 #include "support/pdf_text.h"
+#include "support/stats_games.h"
 #include "support/temp_dir.h"
 #include "tool/tool_run.h"
 
@@ -21,15 +22,8 @@ Team team(const std::string& name, const std::string& prefix, int players) {
     return t;
 }
 
-GameEvent made(const std::string& name, std::int16_t result, std::int16_t period = 0) {
-    GameEvent e;
-    e.player.name = name;
-    e.type = event_type::kShot;
-    e.shotResult = result;
-    e.shotX = 57;
-    e.shotY = 77;
-    e.period = period;
-    return e;
+GameEvent made(const std::string& name, std::int16_t result) {
+    return stats_games::fieldGoal(name, result, 57, 77, 0);
 }
 
 class PrintTool : public ::testing::Test {
@@ -126,10 +120,7 @@ TEST_F(PrintTool, StatsPrintsTheTableInTheSortOrderWithTheFiles) {
     // Home Player 1 scored 3, Home Player 2 gave the only assist.
     Game second(false);
     ASSERT_TRUE(second.load(gameFile));
-    GameEvent assist;
-    assist.player.name = "Home Player 2";
-    assist.type = event_type::kAssist;
-    second.homeEvents.push_back(assist);
+    second.homeEvents.push_back(stats_games::event("Home Player 2", event_type::kAssist));
     const std::string secondFile = dir.file("second.gam");
     ASSERT_TRUE(second.save(secondFile));
     struct Case {
