@@ -18,10 +18,9 @@ void ConsoleView::tell(const std::string& text, const std::string& caption, Mess
     (icon == MessageIcon::kInformation ? out_ : err_) << caption << ": " << text << "\n";
 }
 
-void ConsoleView::showProgress(std::uint64_t copied, std::uint64_t total,
-                               const std::string& name) {
-    out_ << (name.empty() ? std::string("-") : name) << "  " << byteCountText(copied, total)
-         << "  " << percentText(copied, total) << "\n";
+void ConsoleView::showProgress(std::uint64_t copied, std::uint64_t total, const std::string& name) {
+    out_ << (name.empty() ? std::string("-") : name) << "  " << byteCountText(copied, total) << "  "
+         << percentText(copied, total) << "\n";
     out_.flush();
 }
 
@@ -35,6 +34,5 @@ int consoleInstall(const std::string& source, const std::string& target, bool an
     InstallPlan plan = planInstall(
         disk, source, resolvePath(target, here, home), readSetupIni(disk, source),
         menuLocations(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_CONFIG_HOME"), home));
-    return runInstall(plan, disk, view) == InstallOutcome::kFinished ? EXIT_SUCCESS
-                                                                      : EXIT_FAILURE;
+    return runInstall(plan, disk, view) == InstallOutcome::kFinished ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -33,8 +33,7 @@ struct FileOutcome {
     std::string error;
 };
 
-FileOutcome installFile(const InstallPlan& plan, const InstallEntry& entry,
-                        InstallWriter& writer) {
+FileOutcome installFile(const InstallPlan& plan, const InstallEntry& entry, InstallWriter& writer) {
     FileOutcome outcome;
     std::vector<std::uint8_t> bytes;
     if (!writer.readFile(joinPath(plan.source, entry.sourceName()), bytes, outcome.error)) {
@@ -107,8 +106,7 @@ InstallOutcome runInstall(const InstallPlan& plan, InstallWriter& writer, Instal
         view.showProgress(copied, plan.totalBytes, entry.name);
     }
     const std::string icon = plan.iconName.empty() ? "" : joinPath(plan.destination, plan.iconName);
-    const bool menuWritten =
-        writeMenuEntries(writer, menuFiles(plan.menu, plan.destination, icon));
+    const bool menuWritten = writeMenuEntries(writer, menuFiles(plan.menu, plan.destination, icon));
     if (!menuWritten) {
         view.tell(kCannotCreateMenu, kErrorCaption, MessageIcon::kExclamation);
     }

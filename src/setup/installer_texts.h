@@ -16,7 +16,8 @@ constexpr const char* kCannotCreateMenu = "Cannot create the Corvane Software me
 constexpr const char* kFinished =
     "Basketball Hoopsheet has been successfully installed and added to the Corvane Software "
     "program group.";
-constexpr const char* kFinishedWithoutMenu = "Basketball Hoopsheet has been successfully installed.";
+constexpr const char* kFinishedWithoutMenu =
+    "Basketball Hoopsheet has been successfully installed.";
 constexpr const char* kFinishedCaption = "Setup Complete";
 constexpr const char* kIncomplete =
     "The installation of Basketball Hoopsheet is incomplete. These files could not be "

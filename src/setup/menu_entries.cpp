@@ -28,6 +28,15 @@ std::string absoluteOr(const char* value, const std::string& fallback) {
     return fallback;
 }
 
+// GLib looks for the program of an Exec line before it turns %% into %, so a program whose
+// path holds a % is started through env, which it finds.
+std::vector<std::string> programCommand(const std::string& program) {
+    if (program.find('%') != std::string::npos) {
+        return {"env", program};
+    }
+    return {program};
+}
+
 std::string mergedMenuText() {
     return std::string(
                "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
@@ -64,11 +73,8 @@ MenuLocations menuLocations(const char* dataHome, const char* configHome, const 
 std::vector<MenuFile> menuFiles(const MenuLocations& where, const std::string& destination,
                                 const std::string& icon) {
     const std::string applications = joinPath(where.dataHome, "applications");
-    DesktopEntry program{kProgramItem,
-                         "Score basketball games and keep team statistics",
-                         {joinPath(destination, kProgramName)},
-                         destination,
-                         icon};
+    DesktopEntry program{kProgramItem, "Score basketball games and keep team statistics",
+                         programCommand(joinPath(destination, kProgramName)), destination, icon};
     DesktopEntry help{kHelpItem,
                       "The Basketball Hoopsheet help",
                       {kHelpOpener, joinPath(destination, kHelpContentsName)},

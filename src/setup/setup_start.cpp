@@ -73,8 +73,8 @@ InstallPlan planInstall(InstallWriter& writer, const std::string& source,
     plan.source = source;
     plan.destination = destination;
     plan.table = installTable();
-    plan.totalBytes = ini.totalBytes ? *ini.totalBytes
-                                     : distributionTotal(writer, source, plan.table);
+    plan.totalBytes =
+        ini.totalBytes ? *ini.totalBytes : distributionTotal(writer, source, plan.table);
     plan.storedSizes = ini.storedSizes;
     plan.menu = menu;
     return plan;

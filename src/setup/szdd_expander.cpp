@@ -65,8 +65,7 @@ int memoryWrite(mspack_file* handle, void* buffer, int bytes) {
 
 int memorySeek(mspack_file* handle, off_t offset, int mode) {
     MemoryFile* file = asMemory(handle);
-    const off_t size =
-        file->input != nullptr ? static_cast<off_t>(file->input->size()) : off_t{0};
+    const off_t size = file->input != nullptr ? static_cast<off_t>(file->input->size()) : off_t{0};
     off_t base = 0;
     if (mode == MSPACK_SYS_SEEK_CUR) {
         base = static_cast<off_t>(file->position);

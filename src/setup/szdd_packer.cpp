@@ -68,8 +68,8 @@ public:
 
 private:
     std::size_t hash(std::size_t pos) const {
-        std::size_t v = (std::size_t{data_[pos]} << 16) | (std::size_t{data_[pos + 1]} << 8) |
-                        data_[pos + 2];
+        std::size_t v =
+            (std::size_t{data_[pos]} << 16) | (std::size_t{data_[pos + 1]} << 8) | data_[pos + 2];
         return (v * 2654435761u >> 8) & (kHashSize - 1);
     }
 
@@ -95,8 +95,8 @@ public:
         nextItem();
         const std::size_t windowPos = (szdd::kWindowStart + m.source) & szdd::kWindowMask;
         out_.push_back(static_cast<std::uint8_t>(windowPos & 0xFF));
-        out_.push_back(static_cast<std::uint8_t>(((windowPos >> 4) & 0xF0) |
-                                                 (m.length - szdd::kMinMatch)));
+        out_.push_back(
+            static_cast<std::uint8_t>(((windowPos >> 4) & 0xF0) | (m.length - szdd::kMinMatch)));
         ++itemsInGroup_;
     }
 

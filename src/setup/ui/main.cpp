@@ -21,8 +21,7 @@ int runDialog(int argc, char** argv, const std::string& source) {
     DiskWriter disk;
     QtSetupMessages messages;
     SetupDialogStart start{
-        source, defaultDestination(home), home != nullptr ? home : "/",
-        readSetupIni(disk, source),
+        source, defaultDestination(home), home != nullptr ? home : "/", readSetupIni(disk, source),
         menuLocations(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_CONFIG_HOME"), home)};
     SetupDialog dialog(disk, messages, std::move(start));
     return dialog.exec() == QDialog::Accepted ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -35,10 +34,8 @@ int main(int argc, char** argv) {
     std::string target;
     bool yes = false;
     auto* targetOption =
-        cli.add_option("--target", target, "Install into DIR without the dialog")
-            ->type_name("DIR");
-    cli.add_flag("--yes", yes, "Continue when the destination exists already")
-        ->needs(targetOption);
+        cli.add_option("--target", target, "Install into DIR without the dialog")->type_name("DIR");
+    cli.add_flag("--yes", yes, "Continue when the destination exists already")->needs(targetOption);
     cli.set_version_flag("--version", std::string("setup ") + HOOPSY_VERSION);
     CLI11_PARSE(cli, argc, argv);
     const std::string source = programFolder();

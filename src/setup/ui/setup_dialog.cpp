@@ -75,8 +75,8 @@ SetupDialog::SetupDialog(InstallWriter& writer, SetupMessages& messages, SetupDi
     buildControls();
     source_->setText(text(start_.source));
     destination_->setText(text(start_.destination));
-    total_ = planInstall(writer_, start_.source, start_.destination, start_.ini, start_.menu)
-                 .totalBytes;
+    total_ =
+        planInstall(writer_, start_.source, start_.destination, start_.ini, start_.menu).totalBytes;
     byteCount_->setText(text(byteCountText(0, total_)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -139,8 +139,8 @@ void SetupDialog::install() {
     if (busy_) {
         return;
     }
-    InstallPlan plan = planInstall(writer_, fieldPath(source_), fieldPath(destination_),
-                                   start_.ini, start_.menu);
+    InstallPlan plan =
+        planInstall(writer_, fieldPath(source_), fieldPath(destination_), start_.ini, start_.menu);
     setBusy(true);
     lastOutcome_ = runInstall(plan, writer_, *this);
     setBusy(false);
@@ -151,9 +151,9 @@ void SetupDialog::install() {
 
 void SetupDialog::setBusy(bool busy) {
     busy_ = busy;
-    for (QWidget* control : {static_cast<QWidget*>(source_), static_cast<QWidget*>(destination_),
-                             static_cast<QWidget*>(installButton_),
-                             static_cast<QWidget*>(cancelButton_)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(source_), static_cast<QWidget*>(destination_),
+          static_cast<QWidget*>(installButton_), static_cast<QWidget*>(cancelButton_)}) {
         control->setEnabled(!busy);
     }
     if (busy) {
@@ -167,8 +167,7 @@ bool SetupDialog::askYesNo(const std::string& question, const std::string& capti
     return messages_.askYesNo(this, question, caption);
 }
 
-void SetupDialog::tell(const std::string& message, const std::string& caption,
-                       MessageIcon icon) {
+void SetupDialog::tell(const std::string& message, const std::string& caption, MessageIcon icon) {
     messages_.tell(this, message, caption, icon);
 }
 

@@ -35,8 +35,7 @@ public:
 
     bool askYesNo(const std::string& text, const std::string& caption) override;
     void tell(const std::string& text, const std::string& caption, MessageIcon icon) override;
-    void showProgress(std::uint64_t copied, std::uint64_t total,
-                      const std::string& name) override;
+    void showProgress(std::uint64_t copied, std::uint64_t total, const std::string& name) override;
 
     InstallOutcome lastOutcome() const { return lastOutcome_; }
 

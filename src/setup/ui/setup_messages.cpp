@@ -20,8 +20,8 @@ bool QtSetupMessages::askYesNo(QWidget* parent, const std::string& text,
 
 void QtSetupMessages::tell(QWidget* parent, const std::string& text, const std::string& caption,
                            MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::kInformation ? QMessageBox::Information
-                                                      : QMessageBox::Warning,
-                    fromUtf8(caption), fromUtf8(text), QMessageBox::Ok, parent);
+    QMessageBox box(
+        icon == MessageIcon::kInformation ? QMessageBox::Information : QMessageBox::Warning,
+        fromUtf8(caption), fromUtf8(text), QMessageBox::Ok, parent);
     box.exec();
 }

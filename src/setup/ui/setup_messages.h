@@ -11,8 +11,7 @@ class QWidget;
 class SetupMessages {
 public:
     virtual ~SetupMessages() = default;
-    virtual bool askYesNo(QWidget* parent, const std::string& text,
-                          const std::string& caption) = 0;
+    virtual bool askYesNo(QWidget* parent, const std::string& text, const std::string& caption) = 0;
     virtual void tell(QWidget* parent, const std::string& text, const std::string& caption,
                       MessageIcon icon) = 0;
 };
