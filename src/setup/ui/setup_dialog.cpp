@@ -66,11 +66,13 @@ QString text(const std::string& utf8) {
 
 SetupDialog::SetupDialog(InstallWriter& writer, SetupMessages& messages, SetupDialogStart start,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent),
       writer_(writer),
       messages_(messages),
       start_(std::move(start)) {
     setWindowTitle(installer_text::kCaption);
+    // No close item: the dialog ends through Install or Cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kDialogWidth * kPixelsPerUnit, kDialogHeight * kPixelsPerUnit);
     buildControls();
     source_->setText(text(start_.source));
