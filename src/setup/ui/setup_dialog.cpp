@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -14,7 +13,7 @@
 #include "setup/installer_texts.h"
 #include "setup/progress_display.h"
 #include "setup/setup_start.h"
-#include "setup/ui/progress_view.h"
+#include "setup/ui/progress_area.h"
 #include "setup/ui/setup_ids.h"
 #include "setup/ui/setup_messages.h"
 
@@ -66,10 +65,7 @@ QString text(const std::string& utf8) {
 
 SetupDialog::SetupDialog(InstallWriter& writer, SetupMessages& messages, SetupDialogStart start,
                          QWidget* parent)
-    : QDialog(parent),
-      writer_(writer),
-      messages_(messages),
-      start_(std::move(start)) {
+    : QDialog(parent), writer_(writer), messages_(messages), start_(std::move(start)) {
     setWindowTitle(installer_text::kCaption);
     // No close item: the dialog ends through Install or Cancel.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -77,9 +73,10 @@ SetupDialog::SetupDialog(InstallWriter& writer, SetupMessages& messages, SetupDi
     buildControls();
     source_->setText(text(start_.source));
     destination_->setText(text(start_.destination));
-    total_ =
+    const std::uint64_t total =
         planInstall(writer_, start_.source, start_.destination, start_.ini, start_.menu).totalBytes;
-    byteCount_->setText(text(byteCountText(0, total_)));
+    byteCount_->setText(text(byteCountText(0, total)));
+    progressArea_->setProgress(0, total);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -129,6 +126,8 @@ void SetupDialog::buildControls() {
         }
         control->setGeometry(unitRect(spec));
     }
+    progressArea_ = new ProgressArea(this);
+    progressArea_->raise();
     connect(installButton_, &QPushButton::clicked, this, &SetupDialog::install);
     connect(cancelButton_, &QPushButton::clicked, this, &SetupDialog::reject);
 }
@@ -174,19 +173,11 @@ void SetupDialog::tell(const std::string& message, const std::string& caption, M
 }
 
 void SetupDialog::showProgress(std::uint64_t copied, std::uint64_t total, const std::string&) {
-    copied_ = copied;
-    total_ = total;
+    progressArea_->setProgress(copied, total);
     byteCount_->setText(text(byteCountText(copied, total)));
     percent_->setText(text(percentText(copied, total)));
-    update();
     // The work runs on this thread; let the window show how far it has come.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void SetupDialog::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    renderProgress(painter, copied_, total_);
 }
 
 void SetupDialog::closeEvent(QCloseEvent* event) {

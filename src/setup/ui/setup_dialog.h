@@ -11,6 +11,7 @@
 class InstallWriter;
 class QLabel;
 class QLineEdit;
+class ProgressArea;
 class QPushButton;
 class SetupMessages;
 
@@ -40,7 +41,6 @@ public:
     InstallOutcome lastOutcome() const { return lastOutcome_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -53,8 +53,6 @@ private:
     InstallWriter& writer_;
     SetupMessages& messages_;
     SetupDialogStart start_;
-    std::uint64_t copied_ = 0;
-    std::uint64_t total_ = 0;
     bool busy_ = false;
     InstallOutcome lastOutcome_ = InstallOutcome::kStopped;
     QLineEdit* source_ = nullptr;
@@ -63,4 +61,5 @@ private:
     QLabel* percent_ = nullptr;
     QPushButton* installButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    ProgressArea* progressArea_ = nullptr;
 };

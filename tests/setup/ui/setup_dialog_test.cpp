@@ -60,7 +60,11 @@ protected:
         return found;
     }
 
-    QImage picture(SetupDialog& dialog) { return dialog.grab().toImage(); }
+    QImage picture(SetupDialog& dialog) {
+        QImage image(dialog.size(), QImage::Format_RGB32);
+        dialog.render(&image);
+        return image;
+    }
 
     MemoryWriter disk;
     ScriptedMessages messages;
