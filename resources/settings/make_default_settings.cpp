@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_default_settings FILE\n";
         return EXIT_FAILURE;
     }
-    const std::string text = FormatSettings(WindowSettings{}, LeagueRules{}, AppSettings{});
+    const std::string text = formatSettings(WindowSettings{}, LeagueRules{}, AppSettings{});
     std::string error;
     if (!file_io::writeFileAtomically(argv[1], {text.begin(), text.end()}, error)) {
         std::cerr << "make_default_settings: " << error << "\n";

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "memory_writer.h"
-#include "scripted_view.h"
 #include "setup/installer.h"
 #include "setup/installer_texts.h"
+#include "setup/memory_writer.h"
+#include "setup/scripted_view.h"
 #include "setup/szdd_packer.h"
 
 namespace {

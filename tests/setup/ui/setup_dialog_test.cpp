@@ -7,8 +7,8 @@
 #include <QTest>
 #include <deque>
 
-#include "memory_writer.h"
 #include "setup/installer_texts.h"
+#include "setup/memory_writer.h"
 #include "setup/szdd_packer.h"
 #include "setup/ui/setup_dialog.h"
 #include "setup/ui/setup_ids.h"
