@@ -27,6 +27,7 @@ const std::vector<InstallEntry>& installTable() {
         {"logo.bmp"},
         {"default.bmp"},
         {"hoopsy.ini"},
+        {kIconName},
     };
     return table;
 }

@@ -20,3 +20,5 @@ const std::vector<InstallEntry>& installTable();
 constexpr const char* kManualName = "hoopsy.txt";
 constexpr const char* kProgramName = "hoopsy";
 constexpr const char* kHelpContentsName = "hshelp.html";
+// The program's icon, shown with its menu item.
+constexpr const char* kIconName = "hoopsy.png";

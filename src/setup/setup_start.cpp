@@ -77,5 +77,6 @@ InstallPlan planInstall(InstallWriter& writer, const std::string& source,
         ini.totalBytes ? *ini.totalBytes : distributionTotal(writer, source, plan.table);
     plan.storedSizes = ini.storedSizes;
     plan.menu = menu;
+    plan.iconName = kIconName;
     return plan;
 }

@@ -42,8 +42,9 @@ TEST_F(RealInstall, EveryFileArrivesByteForByte) {
     }
     SetupIni ini = parseSetupIni(readText(std::string(HOOPSY_DIST_DIR) + "/setup.ini"));
     ASSERT_TRUE(ini.totalBytes.has_value());
-    const std::string last = "hoopsy.ini  " + std::to_string(*ini.totalBytes) + " Bytes/" +
-                             std::to_string(*ini.totalBytes) + " Bytes  100% Complete\n";
+    const std::string last = installTable().back().name + "  " + std::to_string(*ini.totalBytes) +
+                             " Bytes/" + std::to_string(*ini.totalBytes) +
+                             " Bytes  100% Complete\n";
     EXPECT_NE(result.output.find(last), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Setup Complete: Basketball Hoopsheet has been successfully"),
               std::string::npos);
