@@ -1,6 +1,7 @@
 # Live scoring: event entry and scoresheet figures in the core; the scoring screen, its
 # dialogs and the scoresheets driven offscreen through the scripted platform.
 add_executable(scoring_live_core_tests
+    ${CMAKE_CURRENT_LIST_DIR}/event_edit_fields_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_entry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/summary_test.cpp
 )
