@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "live_game.h"
 #include "scoring/rules_engine.h"
+#include "support/live_game.h"
 
 namespace {
 
