@@ -15,17 +15,9 @@
 namespace {
 
 namespace id = edit_event_id;
+using dialog_driver::choices;
 using dialog_driver::choose;
 using dialog_driver::chosen;
-
-QStringList items(QDialog& d, int listId) {
-    auto* list = findControl<QComboBox>(&d, listId);
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) {
-        texts << list->itemText(i);
-    }
-    return texts;
-}
 
 QString current(QDialog& d, int listId) {
     return findControl<QComboBox>(&d, listId)->currentText();
@@ -91,11 +83,11 @@ TEST_F(EditEventTest, OpeningShowsTheLastEvent) {
     QStringList subTypes;
     editOnScreen(Side::Home, [&](QDialog& d) {
         caption = d.windowTitle();
-        events = items(d, id::kEvent);
+        events = choices(d, id::kEvent);
         selected = selections(d);
-        subTypes = items(d, id::kSubType);
-        EXPECT_EQ(items(d, id::kPlayer).first(), "1 - H1");
-        EXPECT_EQ(items(d, id::kType).size(), 12);
+        subTypes = choices(d, id::kSubType);
+        EXPECT_EQ(choices(d, id::kPlayer).first(), "1 - H1");
+        EXPECT_EQ(choices(d, id::kType).size(), 12);
         EXPECT_EQ(current(d, id::kType), "Foul");
         EXPECT_EQ(current(d, id::kPeriod), "2nd");
         press(d, dialog_id::kCancel);
@@ -118,7 +110,7 @@ TEST_F(EditEventTest, TwoMadeBecomesThreeMadeKeepingTheSpotWhenTheAnswerIsNo) {
         choose(d, id::kSubType, shot_result::kThreePointMade);
         press(d, id::kUpdate);
         afterUpdate = selections(d);
-        linesAfter = items(d, id::kEvent);
+        linesAfter = choices(d, id::kEvent);
         press(d, dialog_id::kOk);
     });
     ASSERT_EQ(scripted.messages.size(), 1u);
@@ -178,9 +170,9 @@ TEST_F(EditEventTest, TimeOutClearsThePlayerAndIsListedShort) {
         game.addEvent(side, eventOf(4, event_type::kRebound, rebound_kind::kDefensive, 2, side));
         editOnScreen(side, [&](QDialog& d) {
             choose(d, id::kType, event_type::kTimeOut);
-            subTypes = items(d, id::kSubType);
+            subTypes = choices(d, id::kSubType);
             press(d, id::kUpdate);
-            lines = items(d, id::kEvent);
+            lines = choices(d, id::kEvent);
             press(d, dialog_id::kCancel);
         });
         EXPECT_TRUE(subTypes.isEmpty());
@@ -198,8 +190,8 @@ TEST_F(EditEventTest, JumpBallsAndTheOtherKindlessTypesAreListedShort) {
     game.addEvent(Side::Visitor, eventOf(0, event_type::kSteal, 0, 4, Side::Visitor));
     QStringList lines;
     editOnScreen(Side::Visitor, [&](QDialog& d) {
-        lines = items(d, id::kEvent);
-        EXPECT_TRUE(items(d, id::kSubType).isEmpty());
+        lines = choices(d, id::kEvent);
+        EXPECT_TRUE(choices(d, id::kSubType).isEmpty());
         press(d, dialog_id::kCancel);
     });
     EXPECT_EQ(lines, (QStringList{"1st  3 - V3, Jump Ball", "OT1  1 - V1, Steal"}));
@@ -212,7 +204,7 @@ TEST_F(EditEventTest, DeletingASidesOnlyEventEmptiesTheListAndLowersTheScore) {
     std::vector<int> afterDelete;
     editOnScreen(Side::Visitor, [&](QDialog& d) {
         press(d, id::kDelete);
-        lines = items(d, id::kEvent);
+        lines = choices(d, id::kEvent);
         afterDelete = selections(d);
         press(d, id::kDelete);  // nothing is selected now: nothing happens
         press(d, dialog_id::kOk);
@@ -249,13 +241,13 @@ TEST_F(EditEventTest, ANewTypeOffersItsKindsWithNoneChosenAndNoEventIsDroppedOnC
     int subTypeChosen = 0;
     editOnScreen(Side::Home, [&](QDialog& d) {
         choose(d, id::kType, event_type::kTurnover);
-        subTypes = items(d, id::kSubType);
+        subTypes = choices(d, id::kSubType);
         subTypeChosen = chosen(d, id::kSubType);
         choose(d, id::kEvent, 0);
         choose(d, id::kType, event_type::kNoEvent);
         press(d, id::kUpdate);
-        EXPECT_EQ(items(d, id::kEvent).size(), 2);  // marked, still listed until closing
-        d.reject();                                 // the close box or Escape
+        EXPECT_EQ(choices(d, id::kEvent).size(), 2);  // marked, still listed until closing
+        d.reject();                                   // the close box or Escape
     });
     EXPECT_EQ(subTypes.size(), 12);
     EXPECT_EQ(subTypes.last(), "Other Turnover");
@@ -270,7 +262,7 @@ TEST_F(EditEventTest, AGameInHalvesListsHalfNames) {
     game.addEvent(Side::Home, eventOf(0, event_type::kAssist, 0, 3));
     QStringList periods;
     editOnScreen(Side::Home, [&](QDialog& d) {
-        periods = items(d, id::kPeriod);
+        periods = choices(d, id::kPeriod);
         EXPECT_EQ(current(d, id::kPeriod), "2nd");
         press(d, dialog_id::kCancel);
     });
