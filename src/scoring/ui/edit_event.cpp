@@ -190,10 +190,13 @@ void EditEvent::deleteEvent() {
     clearSelections();
 }
 
+// After an update or a deletion nothing is selected; the keyboard goes back to the event list,
+// where the next correction starts.
 void EditEvent::clearSelections() {
     for (QComboBox* list : {events_, player_, type_, subType_, period_}) {
         select(list, fields::kNone);
     }
+    events_->setFocus();
 }
 
 void EditEvent::purgeBothSides() {

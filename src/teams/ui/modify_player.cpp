@@ -43,9 +43,9 @@ void ModifyPlayer::buildControls() {
     du.emblem(dialog_id::kEmblem, 6, 4);
     du.emblem(dialog_id::kSecondEmblem, 112, 4);
 
-    QLabel* heading = du.staticText(id::kRosterLabel, 8, 28, 129, 8);
+    QLabel* heading = du.staticText(id::kRosterLabel, 8, 31, 129, 8);
     heading->setText(QStringLiteral("Current Roster"));
-    roster_ = du.list(id::kRoster, 8, 38, 129, 64);
+    roster_ = du.list(id::kRoster, 8, 40, 129, 62);
     heading->setBuddy(roster_);
     name_ = du.edit(id::kName, in_game_players::kEditNameChars, 46, 108, 91);
     du.label(QStringLiteral("Name:"), 8, 110, 36)->setBuddy(name_);
