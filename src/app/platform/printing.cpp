@@ -1,6 +1,7 @@
 #include "app/platform/printing.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,6 +23,11 @@ QPageLayout withMargins(const QPageSize& size, QPageLayout::Orientation orientat
     return QPageLayout(size, orientation, margins, QPageLayout::Inch);
 }
 
+// The printout as the messages name it: a game by its file name, not its whole path.
+QString shownTitle(const Printout& printout) {
+    return QFileInfo(printout.title()).fileName();
+}
+
 void exclaim(QWidget* owner, const QString& text) {
     platform().messageBox(owner, text, QString(), MessageButtons::Ok, MessageIcon::Exclamation);
 }
@@ -31,7 +37,7 @@ bool saveAsPdf(QWidget* owner, QPrinter& printer, Printout& printout) {
         platform().messageBox(owner,
                               QStringLiteral("There is no printer to print \"%1\" on.\n"
                                              "Save the pages as a PDF file instead?")
-                                  .arg(printout.title()),
+                                  .arg(shownTitle(printout)),
                               QString(), MessageButtons::YesNo, MessageIcon::Question);
     if (answer != dialog_result::kYes) {
         return false;
@@ -108,7 +114,8 @@ bool printNow(QWidget* owner, QPrinter& printer, Printout& printout) {
     if (platform().print(printer, printout, error)) {
         return true;
     }
-    exclaim(owner, QStringLiteral("\"%1\" could not be printed.\n%2").arg(printout.title(), error));
+    exclaim(owner,
+            QStringLiteral("\"%1\" could not be printed.\n%2").arg(shownTitle(printout), error));
     return false;
 }
 

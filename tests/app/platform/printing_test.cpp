@@ -14,7 +14,7 @@ namespace {
 // Two pages, each with its number in the middle.
 class TwoPages : public Printout {
 public:
-    QString title() const override { return QStringLiteral("final.gam"); }
+    QString title() const override { return QStringLiteral("/games/2026/final.gam"); }
     bool hasPage(int page) const override { return page <= 2; }
     void printPage(QPainter& painter, int page, const QRect& pageRect) override {
         painter.drawText(pageRect, Qt::AlignCenter, QStringLiteral("Page number %1").arg(page));
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(PrintNow, OnAPrinterThePagesGoOutAtOnceUnderTheJobTitle) {
     EXPECT_TRUE(printing::printNow(nullptr, printer, printout));
-    EXPECT_EQ(scripted.printedTitles, QStringList{QStringLiteral("final.gam")});
+    EXPECT_EQ(scripted.printedTitles, QStringList{QStringLiteral("/games/2026/final.gam")});
     EXPECT_EQ(scripted.printedPages, 2);
     EXPECT_TRUE(scripted.messages.empty());
     EXPECT_TRUE(scripted.fileRequests.isEmpty());
