@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <memory>
-#include <regex>
 
 #include "print/print_pdf.h"
 #include "print/stat_page.h"
@@ -180,7 +179,9 @@ TEST_F(StatPdf, ATableThatFitsIsOnePageWithValuesAsTheWindowShowsThem) {
         EXPECT_NE(text.find(heading), std::string::npos) << heading;
     }
     // FT% 75 with two decimals, APG 0.5 with three and no leading zero.
-    EXPECT_TRUE(std::regex_search(text, std::regex("Ann( +[.0-9]+){13} +3 +4 +75\\.00 +1 +\\.500")))
+    EXPECT_NE(squeezed(text).find(
+                  "\nAnn 2 4 3 1.50 0 0 .000 0 0 .000 0 0 .000 3 4 75.00 1 .500 0 0 .000 0 0 0"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("TEAM TOTALS"), std::string::npos);
 }
@@ -191,15 +192,14 @@ TEST_F(StatPdf, ThreeFilesOnOneLineAndAFourthOnTheNext) {
     EXPECT_NE(three.find(g + "1.gam, " + g + "2.gam, " + g + "3.gam\n"), std::string::npos)
         << three;
     const std::string four = print(accumulated(4));
-    EXPECT_TRUE(std::regex_search(four, std::regex(g + "3\\.gam, *\n *" + g + "4\\.gam\n")))
-        << four;
+    EXPECT_NE(squeezed(four).find(g + "3.gam,\n" + g + "4.gam\n"), std::string::npos) << four;
 }
 
 TEST_F(StatPdf, ASeasonOf40PlayersAnd60GamesLosesNothing) {
     const Stat stat = namedLines(40, 60);
     const std::string text = print(stat);
     for (const PlayerStat& record : stat.players()) {
-        EXPECT_TRUE(std::regex_search(text, std::regex("\n *" + record.name + " "))) << record.name;
+        EXPECT_NE(squeezed(text).find("\n" + record.name + " "), std::string::npos) << record.name;
     }
     for (const std::string& path : stat.files()) {
         EXPECT_NE(text.find(path), std::string::npos) << path;

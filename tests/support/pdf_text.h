@@ -40,6 +40,25 @@ inline std::string pdfInfo(const std::string& path, const std::string& field) {
     return info.substr(start, info.find('\n', start) - start);
 }
 
+// The text with each line's words one space apart and no spaces at either end of a line, so
+// that what stands side by side on the page can be looked for as plain text.
+inline std::string squeezed(const std::string& text) {
+    std::string out;
+    bool space = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            space = true;
+            continue;
+        }
+        if (space && c != '\n' && !out.empty() && out.back() != '\n') {
+            out += ' ';
+        }
+        space = false;
+        out += c;
+    }
+    return out;
+}
+
 inline int pdfPageCount(const std::string& path) {
     const std::string pages = pdfInfo(path, "Pages");
     return pages.empty() ? -1 : std::stoi(pages);

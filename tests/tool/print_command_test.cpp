@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "records/game.h"
 #include "support/pdf_text.h"
 #include "support/stats_games.h"
@@ -66,8 +64,9 @@ TEST_F(PrintTool, GamePrintsBothTeamsOnTwoLetterPages) {
     EXPECT_NE(home.find("at 19:05"), std::string::npos);
     for (const std::string& page : {home, visitors}) {
         // The scores follow the events: 3 for the home team, 2 for the visitors.
-        EXPECT_TRUE(std::regex_search(page, std::regex("Final Score, Harbor Hawks +3\n"))) << page;
-        EXPECT_TRUE(std::regex_search(page, std::regex("\n +Valley Vipers +2\n"))) << page;
+        EXPECT_NE(squeezed(page).find("\nFinal Score, Harbor Hawks 3\nValley Vipers 2\n"),
+                  std::string::npos)
+            << page;
     }
 }
 

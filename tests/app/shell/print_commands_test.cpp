@@ -2,7 +2,6 @@
 // score on the shared printer or, without one, as a PDF.
 #include <QDir>
 #include <QFile>
-#include <regex>
 
 #include "app/shell/app_ids.h"
 #include "print/print_ids.h"
@@ -64,7 +63,7 @@ TEST_F(PrintCommandsTest, PrintGamePrintsTheChosenTeamsAtOnceUnderTheGamesName) 
     EXPECT_NE(pdfText(pdf, 1).find("Ann Home"), std::string::npos);
     EXPECT_NE(pdfText(pdf, 2).find("Vic Away"), std::string::npos);
     // The score comes from the events, not from the file.
-    EXPECT_TRUE(std::regex_search(pdfText(pdf, 2), std::regex("Final Score, Harbor Hawks +3\n")))
+    EXPECT_NE(squeezed(pdfText(pdf, 2)).find("Final Score, Harbor Hawks 3\n"), std::string::npos)
         << pdfText(pdf, 2);
 
     scripted.printedPages = 0;
