@@ -30,6 +30,7 @@ public:
                 PrintChart print);
 
     ShotChartView* chart() const { return chart_; }
+    const ScatterInfo& scatter() const { return scatter_; }
 
 protected:
     void setupWindow() override;

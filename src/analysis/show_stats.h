@@ -24,6 +24,7 @@ public:
     ShowStats(QWidget* parent, Stat& stat, QPrinter& printer);
 
     ShowStatsWindow* table() const { return table_; }
+    const Stat& stat() const { return stat_; }
 
 protected:
     void setupWindow() override;

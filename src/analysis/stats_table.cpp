@@ -1,9 +1,12 @@
 #include "analysis/stats_table.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
+#include <string_view>
 
 #include "app/platform/record_text.h"
 #include "app/widgets/gdi_text.h"
@@ -28,39 +31,83 @@ void drawLine(QPainter& painter, const StatsTableLayout::Line& l) {
     painter.drawLine(l.x0, l.y0, l.x1 - dx, l.y1 - dy);
 }
 
-void drawHeadings(QPainter& painter, const StatsTableLayout& layout) {
+// The table's texts, each laid out once per paint: most cells repeat a few values ("0",
+// ".000"), and laying a text out again for every cell is what a paint would spend its time on.
+// Positions name the top of the text cell, as the classic text drawing did.
+class CellTexts {
+public:
+    explicit CellTexts(QPainter& painter)
+        : painter_(painter),
+          metrics_(painter.font()),
+          // A laid-out text stands on its exact ascent; the cell top is that of whole pixels.
+          baselineShift_(metrics_.ascent() - QFontMetricsF(painter.font()).ascent()) {}
+
+    void drawTop(int x, int top, const QString& text) { draw(x, top, entry(text)); }
+    // Centred in the band from left, width wide: at left + width / 2 - text width / 2.
+    void drawCentred(int left, int width, int top, const QString& text) {
+        const Entry& e = entry(text);
+        draw(left + width / 2 - e.width / 2, top, e);
+    }
+
+private:
+    struct Entry {
+        QStaticText laidOut;
+        int width = 0;
+    };
+
+    void draw(int x, int top, const Entry& e) {
+        painter_.drawStaticText(QPointF(x, top + baselineShift_), e.laidOut);
+    }
+
+    const Entry& entry(const QString& text) {
+        auto it = cache_.find(text);
+        if (it == cache_.end()) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(painter_.transform(), painter_.font());
+            it = cache_.insert(text, Entry{laidOut, metrics_.horizontalAdvance(text)});
+        }
+        return *it;
+    }
+
+    QPainter& painter_;
+    QFontMetrics metrics_;
+    qreal baselineShift_;
+    QHash<QString, Entry> cache_;
+};
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void drawHeadings(CellTexts& texts, const StatsTableLayout& layout) {
     const int n = layout.nameWidth();
     const int c = layout.columnWidth();
-    drawTextCentred(painter, 0, n, layout.titleY(), QString::fromLatin1(kTitle));
+    texts.drawCentred(0, n, layout.titleY(), QString::fromLatin1(kTitle));
     for (const StatsTableLayout::Group& g : StatsTableLayout::groups()) {
-        drawTextCentred(
-            painter, layout.columnX(g.firstColumn), g.columns * c, layout.titleY(),
-            QString::fromLatin1(g.title.data(), static_cast<qsizetype>(g.title.size())));
+        texts.drawCentred(layout.columnX(g.firstColumn), g.columns * c, layout.titleY(),
+                          latin1(g.title));
     }
-    const QString player =
-        QString::fromLatin1(kPlayerLabel.data(), static_cast<qsizetype>(kPlayerLabel.size()));
-    drawTextCentred(painter, 0, n, layout.headerY(), player);
-    drawTextCentred(painter, layout.rightNameLeft(), layout.rightNameWidth(), layout.headerY(),
-                    player);
+    const QString player = latin1(kPlayerLabel);
+    texts.drawCentred(0, n, layout.headerY(), player);
+    texts.drawCentred(layout.rightNameLeft(), layout.rightNameWidth(), layout.headerY(), player);
     int k = 1;
     for (const StatColumn& column : statColumns()) {
-        drawTextCentred(
-            painter, layout.columnX(k++), c, layout.headerY(),
-            QString::fromLatin1(column.label.data(), static_cast<qsizetype>(column.label.size())));
+        texts.drawCentred(layout.columnX(k++), c, layout.headerY(), latin1(column.label));
     }
 }
 
-void drawRecords(QPainter& painter, const StatsTableLayout& layout, const Stat& stat) {
+void drawRecords(CellTexts& texts, const StatsTableLayout& layout, const Stat& stat) {
     int r = 1;
     for (const PlayerStat& record : stat.players()) {
         const int y = layout.recordY(r++);
         const QString name = toQt(record.name);
-        drawTextTop(painter, kNameX, y, name);
-        drawTextTop(painter, layout.rightNameX(), y, name);
+        texts.drawTop(kNameX, y, name);
+        texts.drawTop(layout.rightNameX(), y, name);
         int k = 1;
         for (const StatColumn& column : statColumns()) {
-            drawTextCentred(painter, layout.columnX(k++), layout.columnWidth(), y,
-                            QString::fromStdString(stat_format::cellText(record, column)));
+            texts.drawCentred(layout.columnX(k++), layout.columnWidth(), y,
+                              QString::fromStdString(stat_format::cellText(record, column)));
         }
     }
 }
@@ -92,7 +139,8 @@ void renderStatsTable(QPainter& painter, const QRect& area, const Stat& stat) {
         drawLine(painter, line);
     }
     painter.setPen(Qt::black);
-    drawHeadings(painter, layout);
-    drawRecords(painter, layout, stat);
+    CellTexts texts(painter);
+    drawHeadings(texts, layout);
+    drawRecords(texts, layout, stat);
     painter.restore();
 }

@@ -43,7 +43,7 @@ std::optional<std::string> teamOfTheGameInProgress(GameWindow& window) {
 // scorer selects; false when the command ends here.
 template <typename Selection, typename Target>
 bool chooseGames(GameWindow& window, Target& target) {
-    if (!window.gameInProgress()) {
+    if (!window.gameInProgress() || window.currentGame() == nullptr) {
         Selection dialog(window.dialogOwner(), target);
         return dialog.execute() == dialog_result::kOk;
     }
