@@ -1,7 +1,6 @@
 #include "app/shell/scoring_session.h"
 
 #include "app/platform/app_state.h"
-#include "app/platform/not_available.h"
 #include "app/shell/game_window.h"
 #include "app/shell/pointer_memory.h"
 #include "scoring/ui/court.h"
@@ -17,10 +16,7 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
     window.setLeagueOptionsChecked(markHalves);
     TeamWindowsHost host(window.dialogOwner(), qobject_cast<TeamWindow*>(window.homeSheet()),
                          qobject_cast<TeamWindow*>(window.visitorSheet()),
-                         rememberedPointerPosition(), [&window](Side) {
-                             showNotAvailable(window.dialogOwner(),
-                                              QStringLiteral("Event editing"));
-                         });
+                         rememberedPointerPosition());
     {
         Court court(window.dialogOwner(), game, leagueRules(), appSettings(), host);
         window.setScoringScreen(&court);

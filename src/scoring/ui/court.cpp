@@ -29,6 +29,7 @@
 #include "scoring/ui/court_button.h"
 #include "scoring/ui/court_host.h"
 #include "scoring/ui/court_view.h"
+#include "scoring/ui/edit_event.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/t_event.h"
 #include "scoring/ui/t_shot_from_dialog.h"
@@ -193,7 +194,7 @@ void Court::setupWindow() {
     restoreCaption();
     entry_.reset();
     stopped_ = false;
-    refreshPlayers();
+    fillBenches();
     game_.recomputeScores();
     showScore(Side::Home);
     showScore(Side::Visitor);
@@ -245,10 +246,15 @@ void Court::fillBench(Side side) {
     list->setCurrentIndex(-1);
 }
 
-void Court::refreshPlayers() {
+void Court::fillBenches() {
     fillBench(Side::Home);
     fillBench(Side::Visitor);
-    redraw();
+}
+
+void Court::refreshPlayers() {
+    fillBenches();
+    restoreCaption();
+    gameChanged();
 }
 
 void Court::refreshPeriodDisplay() {
@@ -399,11 +405,17 @@ void Court::stepPeriod(bool forward) {
 
 void Court::editEvents(Side side) {
     playCue_(ClickCue);
-    host_.editEvents(side);
+    EditEvent dialog(this, game_, side, rules_, host_.shotDialogPosition(),
+                     [this] { gameChanged(); });
+    dialog.execute();
+    gameChanged();
+}
+
+void Court::gameChanged() {
     rules_engine::eventsChanged(game_);
-    showScore(side);
-    for (Side sheet : {Side::Home, Side::Visitor}) {
-        host_.repaintSheet(sheet, team_sheet::eventsBand(game_.team(sheet).roster.playerCount()));
+    for (Side side : {Side::Home, Side::Visitor}) {
+        showScore(side);
+        host_.repaintSheet(side, team_sheet::wholeTableBand(game_.team(side).roster.playerCount()));
     }
     redraw();
 }

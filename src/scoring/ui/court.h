@@ -32,9 +32,15 @@ public:
     Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settings, CourtHost& host);
     ~Court() override;
 
-    // For the main window: after Add Player or Modify Player, and after League Options.
+    // For the main window: after Add Player or Modify Player (the benches are filled again,
+    // the caption restored and the game reported changed), and after League Options.
     void refreshPlayers() override;
     void refreshPeriodDisplay() override;
+
+    // The one place that says the game in progress was corrected: event editing (after each
+    // Update Event and Delete Event and when it closes), Add Player and Modify Player end here.
+    // Recomputes the scores, shows them and repaints the screen and both whole scoresheets.
+    void gameChanged();
     // Repaints the whole screen at once.
     void redraw();
 
@@ -65,6 +71,7 @@ private:
     void placeScoreDisplays();
     void placeLogos();
     void fillBench(Side side);
+    void fillBenches();
     void updatePeriodDisplay();
     void showScore(Side side);
     void repaintPlayerRows(Side side);

@@ -16,6 +16,4 @@ public:
     virtual void enableOwner() = 0;
     // The screen position the "Shot From ?" dialog was last left at; updated on each close.
     virtual QPoint& shotDialogPosition() = 0;
-    // Runs event editing for side; the screen recomputes and repaints afterwards.
-    virtual void editEvents(Side side) = 0;
 };
