@@ -52,12 +52,17 @@ void ShowScatter::buildControls() {
         return w;
     };
 
-    at(du.frame(QStringLiteral("Select Player(s)"), 4, 6, 88, 32));
-    players_ = du.dropDown(id::kPlayers, 10, 18, 76);
-    at(players_);
-    at(du.label(QStringLiteral("Period"), 10, 46, 76));
+    // Alt+L and Alt+R reach the two lists from the keyboard; the group's mnemonic goes to
+    // the list inside it, so the list is the group's child.
+    QGroupBox* group = at(du.frame(QStringLiteral("Select P&layer(s)"), 4, 6, 88, 32));
+    players_ = at(du.dropDown(id::kPlayers, 10, 18, 76));
+    const QRect inGroup = players_->geometry().translated(-group->pos());
+    players_->setParent(group);
+    players_->setGeometry(inGroup);
+    QLabel* period = at(du.label(QStringLiteral("Pe&riod"), 10, 46, 76));
     periods_ = du.dropDown(id::kPeriods, 10, 56, 76);
     at(periods_);
+    period->setBuddy(periods_);
     at(du.emblem(dialog_id::kEmblem, 34, 82));
     auto* print = at(du.button(id::kPrint, QStringLiteral("&Print"), 10, 118, 76));
     auto* setup = at(du.button(id::kSetupPrinter, QStringLiteral("&Setup Printer"), 10, 136, 76));

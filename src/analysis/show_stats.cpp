@@ -64,8 +64,10 @@ void ShowStats::buildControls() {
     leftOut_ = du.staticText(id::kLeftOut, 6, 133, 308, 9);
     anchor(leftOut_, false, true);
     anchor(du.emblem(dialog_id::kEmblem, 6, 146), false);
-    anchor(du.label(QStringLiteral("Sort By:"), 42, 152, 32), false);
+    QLabel* sortLabel = du.label(QStringLiteral("Sort &By:"), 42, 152, 32);
+    anchor(sortLabel, false);
     sortBy_ = du.dropDown(id::kSortBy, 76, 150, 104);
+    sortLabel->setBuddy(sortBy_);
     anchor(sortBy_, false);
     QPushButton* exportButton = du.button(id::kExport, QStringLiteral("&Export"), 190, 146, 58);
     QPushButton* setup =

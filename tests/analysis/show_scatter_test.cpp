@@ -1,10 +1,12 @@
 #include "analysis/show_scatter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QTest>
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/analysis_ids.h"
@@ -232,6 +234,20 @@ TEST_F(ShowScatterTest, PrintPrintsTheShownChartAtOnceAndSetupAsksThePlatform) {
     EXPECT_EQ(printed.selection, "Ann");
     EXPECT_EQ(printed.periods, (PeriodRange{2, 2}));
     EXPECT_EQ(printed.arc, three_point_arc::kPro);
+}
+
+TEST_F(ShowScatterTest, BothListsAreReachedFromTheKeyboard) {
+    GameBuilder g("Eagles", "Hawks");
+    select({g});
+    run([&](QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QTest::keyClick(&d, Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), findControl<QWidget>(&d, id::kPeriods));
+        QTest::keyClick(&d, Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), findControl<QWidget>(&d, id::kPlayers));
+        click(d, dialog_id::kOk);
+    });
 }
 
 TEST_F(ShowScatterTest, GamesLeftOutAreNamedUnderTheChart) {

@@ -1,5 +1,6 @@
 #include "analysis/show_stats.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTest>
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/analysis_ids.h"
@@ -172,6 +174,26 @@ TEST_F(ShowStatsTest, PrintEndsWithThePrintRequestAndSetupPrinterAsksThePlatform
         click(d, id::kPrint);
     });
     EXPECT_EQ(result, id::kPrintResult);
+}
+
+TEST_F(ShowStatsTest, TheSortListAndTheTableAreReachedFromTheKeyboard) {
+    run([&](QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QTest::keyClick(&d, Qt::Key_B, Qt::AltModifier);
+        auto* sortBy = findControl<QComboBox>(&d, id::kSortBy);
+        EXPECT_EQ(QApplication::focusWidget(), sortBy);
+        QTest::keyClick(sortBy, Qt::Key_Down);
+        EXPECT_EQ(chosenText(d, id::kSortBy), "Points Per Game");
+        // The table takes the focus and scrolls with the arrow keys.
+        ShowStatsWindow* table = static_cast<ShowStats&>(d).table();
+        EXPECT_EQ(table->focusPolicy(), Qt::StrongFocus);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Right);
+        EXPECT_EQ(table->horizontalScrollBar()->value(),
+                  table->horizontalScrollBar()->singleStep());
+        click(d, dialog_id::kOk);
+    });
 }
 
 TEST_F(ShowStatsTest, GamesLeftOutAreNamedUnderTheTable) {
