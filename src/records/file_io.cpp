@@ -65,19 +65,32 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                          std::string& error) {
+    WriteOutcome outcome = writeFileAtomically(path, bytes, WriteOptions{});
+    error = outcome.error;
+    return outcome.stage == WriteStage::kDone;
+}
+
+WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                 const WriteOptions& options) {
+    WriteOutcome outcome;
+    auto fail = [&outcome](WriteStage stage) {
+        outcome.stage = stage;
+        outcome.errorNumber = errno;
+    };
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        error = "cannot create " + path + ": " + systemReason();
-        return false;
+        fail(WriteStage::kCreate);
+        outcome.error = "cannot create " + path + ": " + systemReason();
+        return outcome;
     }
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string reason = ok ? std::string() : systemReason();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        reason = systemReason();
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        fail(WriteStage::kWrite);
     }
-    if (ok) {
+    if (::close(fd) != 0 && outcome.stage == WriteStage::kDone) {
+        fail(WriteStage::kWrite);
+    }
+    if (outcome.stage == WriteStage::kDone) {
         // mkstemp creates the file private; keep the old file's mode, or the usual one.
         struct stat old {};
         mode_t mode = 0;
@@ -88,17 +101,19 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
             ::umask(mask);
             mode = 0666 & ~mask;
         }
+        if (options.executable) {
+            mode |= (mode & 0444) >> 2;
+        }
         ::chmod(temp.c_str(), mode);
         if (std::rename(temp.c_str(), path.c_str()) != 0) {
-            ok = false;
-            reason = systemReason();
+            fail(WriteStage::kReplace);
         }
     }
-    if (!ok) {
+    if (outcome.stage != WriteStage::kDone) {
+        outcome.error = "cannot write " + path + ": " + std::strerror(outcome.errorNumber);
         std::remove(temp.c_str());
-        error = "cannot write " + path + ": " + reason;
     }
-    return ok;
+    return outcome;
 }
 
 }  // namespace file_io

@@ -14,4 +14,18 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                          std::string& error);
 
+// Where an atomic write stopped: making the temporary file, writing the bytes to it, or
+// putting it in the target's place.
+enum class WriteStage { kDone, kCreate, kWrite, kReplace };
+struct WriteOutcome {
+    WriteStage stage = WriteStage::kDone;
+    int errorNumber = 0;
+    std::string error;
+};
+struct WriteOptions {
+    bool executable = false;  // the file may be run by those who may read it
+};
+WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                 const WriteOptions& options);
+
 }  // namespace file_io
