@@ -1,14 +1,16 @@
 #include "print/t_scatter_out.h"
 
-#include "app/pictures/bitmap_ids.h"
-#include "app/pictures/pictures.h"
+#include "analysis/shot_chart.h"
+#include "analysis/show_scatter.h"
 #include "print/shot_page.h"
 #include "stats/scatter_info.h"
 
 TScatterOut::TScatterOut(const ScatterInfo& scatter, PeriodRange periods, int threePointArc)
-    : scatter_(scatter),
-      periods_(periods),
-      court_(bitmapResourcePath(uprightCourtId(threePointArc, true))) {}
+    : scatter_(scatter), periods_(periods), court_(shotChartCourt(threePointArc, true)) {}
+
+QString TScatterOut::title() const {
+    return QString::fromLatin1(ShowScatter::kPrintTitle);
+}
 
 void TScatterOut::printPage(QPainter& painter, int page, const QRect& pageRect) {
     if (page == 1) {

@@ -12,12 +12,10 @@ class ScatterInfo;
 // printed court picture of the arc setting; one page.
 class TScatterOut : public Printout {
 public:
-    static constexpr const char* kJobTitle = "Corvane Hoopsheet Shot Analysis";
-
     // The shot chart stays the caller's and must outlive the printout.
     TScatterOut(const ScatterInfo& scatter, PeriodRange periods, int threePointArc);
 
-    QString title() const override { return QString::fromLatin1(kJobTitle); }
+    QString title() const override;
     bool hasPage(int page) const override { return page == 1; }
     void printPage(QPainter& painter, int page, const QRect& pageRect) override;
 

@@ -1,10 +1,8 @@
 // hoopsy-tool print shots: the shot chart of a team, a player or the opponents as PDF.
 
-#include <map>
 #include <memory>
 
 #include "print/t_scatter_out.h"
-#include "records/league_rules.h"
 #include "stats/scatter_info.h"
 #include "tool/left_out_check.h"
 #include "tool/print_output.h"
@@ -15,21 +13,14 @@ namespace {
 
 struct PrintShotsOptions {
     ShotsOptions shots;
-    std::string arc = "college";
     PrintOptions output;
-};
-
-const std::map<std::string, int> kArcs{
-    {"none", three_point_arc::kNone},
-    {"college", three_point_arc::kCollege},
-    {"pro", three_point_arc::kPro},
 };
 
 void runPrintShots(const PrintShotsOptions& o) {
     checkPdfTarget(o.output);
     ScatterInfo scatter;
     readShots(scatter, o.shots);
-    TScatterOut printout(scatter, periodChoice(o.shots).range, kArcs.at(o.arc));
+    TScatterOut printout(scatter, periodChoice(o.shots).range, arcSetting(o.shots.arc));
     writePdf(printout, o.output);
     left_out_check::noteLeftOut(scatter.leftOutText(), "they give no shots");
 }
@@ -39,8 +30,9 @@ const ToolCommand printShotsCommand([](CLI::App& app) {
     CLI::App* cmd = printCommand(app).add_subcommand(
         "shots", "The shot chart: made and missed field goals on the court, one period or all");
     addSelectionOptions(*cmd, o->shots);
-    cmd->add_option("--arc", o->arc, "the court's three-point arc: none, college (default), pro")
-        ->check(CLI::IsMember({"none", "college", "pro"}));
+    cmd->add_option("--arc", o->shots.arc,
+                    "the court's three-point arc: none, college or pro (default college)")
+        ->check(CLI::Validator(checkArc, "ARC", "three-point arc"));
     addPrintOptions(*cmd, o->output);
     cmd->add_option("files", o->shots.files, "the game files (*.gam)")->required();
     cmd->callback([o] { runPrintShots(*o); });

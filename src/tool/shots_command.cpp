@@ -2,12 +2,19 @@
 // game files, as counts per period choice or as the points of the shot chart in JSON.
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "analysis/shot_chart.h"
+#include "app/pictures/bitmap_ids.h"
 #include "stats/period_range.h"
 #include "stats/scatter_info.h"
 #include "tool/left_out_check.h"
@@ -15,6 +22,24 @@
 #include "tool/tool_command.h"
 
 using json = nlohmann::ordered_json;
+
+namespace {
+
+// The --arc keywords by three-point arc setting.
+constexpr std::array<const char*, 3> kArcNames = {"none", "college", "pro"};
+
+}  // namespace
+
+int arcSetting(const std::string& name) {
+    auto it = std::find(kArcNames.begin(), kArcNames.end(), name);
+    return static_cast<int>(it - kArcNames.begin());
+}
+
+std::string checkArc(const std::string& name) {
+    return arcSetting(name) < static_cast<int>(kArcNames.size())
+               ? std::string()
+               : "unknown arc \"" + name + "\"; give none, college or pro";
+}
 
 std::string periodKeywords() {
     std::string text;
@@ -118,10 +143,30 @@ void printSummary(const ScatterInfo& scatter, const std::vector<PeriodChoice>& c
     }
 }
 
+// The chart the shot analysis shows, at the court picture's own size.
+void writePng(const ScatterInfo& scatter, const PeriodChoice& choice, const ShotsOptions& o) {
+    const QImage court = shotChartCourt(arcSetting(o.arc), false);
+    if (court.isNull()) {
+        throw ToolError("the court picture is missing from this build");
+    }
+    QImage chart(court_picture::kWidth, court_picture::kHeight, QImage::Format_RGB32);
+    {
+        QPainter painter(&chart);
+        renderShotChart(painter, chart.rect(),
+                        {court, scatter.made(), scatter.missed(), choice.range});
+    }
+    if (!chart.save(QString::fromStdString(o.png), "PNG")) {
+        throw ToolError("cannot write " + o.png);
+    }
+}
+
 void runShots(const ShotsOptions& o) {
     ScatterInfo scatter;
     readShots(scatter, o);
     const PeriodChoice& choice = periodChoice(o);
+    if (!o.png.empty()) {
+        writePng(scatter, choice, o);
+    }
     if (o.asJson) {
         printJson(scatter, choice);
     } else if (o.periodGiven) {
@@ -141,6 +186,12 @@ const ToolCommand shotsCommand([](CLI::App& app) {
     cmd->add_flag("--json", o->asJson,
                   "print the team, the selection and the made and missed points of the period "
                   "choice as JSON");
+    cmd->add_option("--arc", o->arc,
+                    "the court of the --png chart: none, college or pro (default college)")
+        ->check(CLI::Validator(checkArc, "ARC", "three-point arc"));
+    cmd->add_option("--png", o->png,
+                    "also write the shot chart of the period choice as a PNG picture, as the "
+                    "program shows it");
     cmd->add_option("files", o->files, "the game files (*.gam)")->required();
     cmd->callback([o, period] {
         o->periodGiven = period->count() > 0;

@@ -16,8 +16,15 @@ struct ShotsOptions {
     std::string period = std::string(periodChoices()[period_choice::kWholeGame].keyword);
     bool periodGiven = false;
     bool asJson = false;
+    std::string arc = "college";
+    std::string png;
     std::vector<std::string> files;
 };
+
+// The three-point arc setting of an --arc keyword (none, college, pro); 3 for any other.
+int arcSetting(const std::string& name);
+// The validator of --arc: empty for a keyword, else the message.
+std::string checkArc(const std::string& name);
 
 // The period keywords, "whole|first-half|...".
 std::string periodKeywords();

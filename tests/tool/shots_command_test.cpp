@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <nlohmann/json.hpp>
 
 #include "stats/period_range.h"
@@ -84,6 +86,24 @@ TEST_F(ShotsTool, APeriodGivenLimitsTheSummaryToIt) {
     EXPECT_EQ(wordsOf(lines[2]), (std::vector<std::string>{"Second", "Quarter", "1", "0"}));
 }
 
+TEST_F(ShotsTool, PngIsTheScreenChartAtThePicturesSize) {
+    const std::string overtime = dir.file("overtime.png");
+    const std::string first = dir.file("first.png");
+    const std::string noArc = dir.file("none.png");
+    ASSERT_EQ(shots({"--period", "overtime", "--png", overtime}).exitCode, 0);
+    ASSERT_EQ(shots({"--period", "q1", "--png", first}).exitCode, 0);
+    ASSERT_EQ(shots({"--period", "overtime", "--arc", "none", "--png", noArc}).exitCode, 0);
+    const QImage withThree(QString::fromStdString(overtime));
+    ASSERT_EQ(withThree.size(), QSize(118, 199));
+    EXPECT_EQ(withThree.pixelColor(57, 77), QColor(0, 255, 100));  // the made three
+    const QImage without(QString::fromStdString(first));
+    EXPECT_NE(without.pixelColor(57, 77), QColor(0, 255, 100));
+    EXPECT_EQ(without.pixelColor(20, 30), QColor(255, 0, 0));  // Bob's miss in period 0
+    // The college court (the default) has its arc; the plain one has none.
+    EXPECT_NE(QImage(QString::fromStdString(noArc)), withThree);
+    EXPECT_EQ(QImage(QString::fromStdString(noArc)).pixelColor(57, 77), QColor(0, 255, 100));
+}
+
 struct JsonCase {
     const char* what;
     std::vector<std::string> args;
@@ -160,6 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     2,
                     "excludes"},
+        FailureCase{
+            "UnknownArc", {"shots", "--team", kTeam, "--arc", "nba"}, true, 2, "unknown arc"},
+        FailureCase{"PngNotWritable",
+                    {"shots", "--team", kTeam, "--png", "/nonexistent/chart.png"},
+                    true,
+                    1,
+                    "/nonexistent/chart.png"},
         FailureCase{"NoTeam", {"shots"}, true, 2, "--team"},
         FailureCase{"NoFiles", {"shots", "--team", kTeam}, false, 2, "files"}),
     CaseName());
