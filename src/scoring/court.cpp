@@ -334,10 +334,7 @@ void Court::newEvent(Side side, const Player& actor) {
         entry_.setShotSpot(askShotSpot(*choice));
     }
     if (entry_.recordEvent(side)) {
-        const std::string caption = entry_.followUpCaption();
-        if (!caption.empty()) {
-            setCaption(QString::fromStdString(caption));
-        }
+        showFollowUpCaption();
     }
     showScore(side);
     repaintPlayerRows(side);
@@ -374,9 +371,19 @@ void Court::benchPicked(Side side) {
     redraw();
 }
 
+void Court::showFollowUpCaption() {
+    const std::string caption = entry_.followUpCaption();
+    if (!caption.empty()) {
+        setCaption(QString::fromStdString(caption));
+    } else if (!entry_.state().anyPrompt()) {
+        restoreCaption();  // an earlier question ended with this event
+    }
+}
+
 void Court::timeOut(Side side) {
-    if (rules_engine::requestTimeOut(game_, rules_, side)) {
+    if (entry_.timeOut(side)) {
         playCue_(StoppageCue);
+        showFollowUpCaption();
     } else {
         platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
                               QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,

@@ -71,6 +71,8 @@ private:
     void repaintPlayerRows(Side side);
     void setCaption(const QString& caption);
     void restoreCaption();
+    // After an event: the caption of its question, or the title when no question waits.
+    void showFollowUpCaption();
 
     void newEvent(Side side, const Player& actor);
     ShotSpot askShotSpot(const EventChoice& choice);

@@ -59,8 +59,7 @@ GameHeader newGameHeader(const CivilDate& today) {
 }
 
 std::string dateText(const GameHeader& header) {
-    return std::to_string(header.month) + "/" + std::to_string(header.day) + "/" +
-           std::to_string(header.year);
+    return header.dateText();
 }
 
 std::string timeText(const GameHeader& header) {
