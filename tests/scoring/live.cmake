@@ -2,6 +2,8 @@
 # dialogs and the scoresheets driven offscreen through the scripted platform.
 add_executable(scoring_live_core_tests
     ${CMAKE_CURRENT_LIST_DIR}/event_entry_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/event_history_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shot_zone_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/summary_test.cpp
 )
 target_link_libraries(scoring_live_core_tests PRIVATE hoopsy_core GTest::gtest GTest::gtest_main)
