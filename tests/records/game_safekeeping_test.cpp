@@ -5,7 +5,7 @@
 
 #include "records/game.h"
 #include "records/game_safekeeping.h"
-#include "scoring/live_game.h"
+#include "support/live_game.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "records/recovery_copy.h"
 #include "records/recovery_offer.h"
 #include "records/state_directory.h"
-#include "scoring/live_game.h"
+#include "support/live_game.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;

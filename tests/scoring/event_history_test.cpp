@@ -1,10 +1,10 @@
 // Undo and Redo of recorded events, and the captions that name what a key acted on.
 #include <gtest/gtest.h>
 
-#include "live_game.h"
 #include "scoring/entry_caption.h"
 #include "scoring/event_entry.h"
 #include "scoring/event_history.h"
+#include "support/live_game.h"
 
 namespace {
 
