@@ -16,12 +16,24 @@ void ShellTest::SetUp() {
     ASSERT_TRUE(startup.isValid());
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(startup.path());
+    // Notes of games in progress and recovery copies stay inside the test.
+    previousStateHome_ = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", stateHome().toLocal8Bit());
     setPlatform(&scripted);
 }
 
 void ShellTest::TearDown() {
     setPlatform(nullptr);
+    if (previousStateHome_.isNull()) {
+        qunsetenv("XDG_STATE_HOME");
+    } else {
+        qputenv("XDG_STATE_HOME", previousStateHome_);
+    }
     QDir::setCurrent(previousDir_);
+}
+
+QString ShellTest::stateHome() const {
+    return QDir(startup.path()).filePath(QStringLiteral("state"));
 }
 
 QString ShellTest::startupFile(const QString& name) const {

@@ -1,11 +1,13 @@
 #include "app/shell/t_my_app.h"
 
 #include <QIcon>
+#include <QTimer>
 #include <memory>
 
 #include "app/pictures/bitmap_ids.h"
 #include "app/pictures/pictures.h"
 #include "app/platform/platform.h"
+#include "app/shell/game_recovery.h"
 #include "app/shell/t_my_window.h"
 
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -18,6 +20,8 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
 int TMyApp::run() {
     auto window = std::make_unique<TMyWindow>();
     window->show();
+    // Once the window stands, a game a crash interrupted is offered back.
+    QTimer::singleShot(0, window.get(), [w = window.get()] { offerRecoveryAtStart(*w); });
     const int result = exec();
     window.reset();
     return result;

@@ -1,5 +1,8 @@
 #include "scoring/ui/team_windows_host.h"
 
+#include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
+
 TeamWindowsHost::TeamWindowsHost(QWidget* owner, TeamWindow* home, TeamWindow* visitor,
                                  QPoint& shotPosition, EventEditor editor)
     : owner_(owner),
@@ -24,4 +27,17 @@ void TeamWindowsHost::editEvents(Side side) {
     if (editor_) {
         editor_(side);
     }
+}
+
+void TeamWindowsHost::gameChanged() {
+    if (changed_) {
+        changed_();
+    }
+}
+
+bool TeamWindowsHost::saveGame(Game& game) {
+    if (saver_) {
+        return saver_(game);
+    }
+    return record_files::saveGame(owner_, game, toQt(game.fileName));
 }

@@ -11,6 +11,8 @@
 class TeamWindowsHost : public CourtHost {
 public:
     using EventEditor = std::function<void(Side)>;
+    using ChangeListener = std::function<void()>;
+    using GameSaver = std::function<bool(Game&)>;
 
     TeamWindowsHost(QWidget* owner, TeamWindow* home, TeamWindow* visitor, QPoint& shotPosition,
                     EventEditor editor = {});
@@ -19,6 +21,12 @@ public:
     void enableOwner() override;
     QPoint& shotDialogPosition() override { return shotPosition_; }
     void editEvents(Side side) override;
+    void gameChanged() override;
+    // Without a saver the game is saved to its file with the usual message on failure.
+    bool saveGame(Game& game) override;
+
+    void setChangeListener(ChangeListener listener) { changed_ = std::move(listener); }
+    void setGameSaver(GameSaver saver) { saver_ = std::move(saver); }
 
 private:
     QPointer<QWidget> owner_;
@@ -26,4 +34,6 @@ private:
     QPointer<TeamWindow> visitor_;
     QPoint& shotPosition_;
     EventEditor editor_;
+    ChangeListener changed_;
+    GameSaver saver_;
 };
