@@ -180,7 +180,7 @@ TEST_F(EventEntryTest, AnyLaterEventEndsTheWaitingQuestion) {
          ClickAction::EventDialog,
          ClickAction::EventDialog,
          {}},
-        {"steal, then its own answer's side records",
+        {"steal, then an assist by the same side",
          {Side::Home, 4, 174},
          {Side::Home, 4, 175},
          ClickAction::EventDialog,
