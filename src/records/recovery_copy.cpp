@@ -1,5 +1,6 @@
 #include "records/recovery_copy.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +34,23 @@ std::string hex(std::uint64_t value) {
     return text;
 }
 
+bool hasDeleted(const std::vector<GameEvent>& events) {
+    return std::any_of(events.begin(), events.end(),
+                       [](const GameEvent& e) { return e.type == event_type::kNoEvent; });
+}
+
+// The bytes of the game as a file holds it: events marked deleted in event editing, which
+// lives until it closes, are left out, as a save would never write them.
+bool fileBytes(const Game& game, std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (!hasDeleted(game.homeEvents) && !hasDeleted(game.visitorEvents)) {
+        return game.toBytes(bytes, error);
+    }
+    Game purged = game;
+    purged.purgeDeleted(Side::Home);
+    purged.purgeDeleted(Side::Visitor);
+    return purged.toBytes(bytes, error);
+}
+
 bool exists(const std::string& path, fs::file_time_type& modified) {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) {
@@ -61,7 +79,7 @@ std::string RecoveryCopy::statePath() const {
 
 bool RecoveryCopy::write(const Game& game, std::string& error) {
     std::vector<std::uint8_t> bytes;
-    if (!game.toBytes(bytes, error)) {
+    if (!fileBytes(game, bytes, error)) {
         return false;
     }
     if (!besideRefused_) {

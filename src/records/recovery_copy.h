@@ -20,8 +20,8 @@ public:
     std::string statePath() const;
 
     // Writes the game atomically, without waiting for the disk: beside the game file, or in
-    // the state folder when the game's folder refuses it. After such a refusal the copy stays
-    // in the state folder for the rest of the game.
+    // the state folder when the game's folder refuses it. Events marked deleted are left out. After
+    // such a refusal the copy stays in the state folder for the rest of the game.
     bool write(const Game& game, std::string& error);
     // Where the last write went; empty before the first.
     const std::string& writtenTo() const { return writtenTo_; }

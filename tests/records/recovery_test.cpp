@@ -95,6 +95,20 @@ TEST_F(RecoveryTest, CopyIsTheWholeGameBesideItsFile) {
     EXPECT_FALSE(fs::exists(copy.besidePath()));
 }
 
+// Event editing marks a deleted event and drops it when it closes; a copy written in between
+// holds the game as a file would, without it.
+TEST_F(RecoveryTest, EventsMarkedDeletedAreLeftOut) {
+    game.homeEvents = {made("H1"), made("H2"), made("H3")};
+    game.homeEvents[1].type = event_type::kNoEvent;
+    RecoveryCopy copy(gamePath, state);
+    std::string error;
+    ASSERT_TRUE(copy.write(game, error)) << error;
+    Game expected = game;
+    expected.purgeDeleted(Side::Home);
+    EXPECT_EQ(readBytes(copy.besidePath()), bytesOf(expected));
+    EXPECT_EQ(game.homeEvents.size(), 3u);  // the game itself is left as it is
+}
+
 TEST_F(RecoveryTest, AFolderThatCannotBeWrittenSendsTheCopyToTheStateFolder) {
     // A folder that does not exist refuses every write, whoever runs the test.
     const std::string unwritable = dir.file("gone/final.gam");

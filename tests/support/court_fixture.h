@@ -26,13 +26,11 @@ public:
     };
     std::vector<Band> bands;
     int ownerEnabled = 0;
-    std::vector<Side> edits;
     QPoint shotPosition{200, 150};
 
     void repaintSheet(Side side, const QRect& band) override { bands.push_back({side, band}); }
     void enableOwner() override { ++ownerEnabled; }
     QPoint& shotDialogPosition() override { return shotPosition; }
-    void editEvents(Side side) override { edits.push_back(side); }
     int changes = 0;
     void gameChanged() override { ++changes; }
     bool saveGame(Game& game) override {

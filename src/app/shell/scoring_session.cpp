@@ -1,7 +1,6 @@
 #include "app/shell/scoring_session.h"
 
 #include "app/platform/app_state.h"
-#include "app/platform/not_available.h"
 #include "app/platform/platform.h"
 #include "app/platform/record_files.h"
 #include "app/platform/record_text.h"
@@ -60,10 +59,7 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
     window.setLeagueOptionsChecked(markHalves);
     TeamWindowsHost host(window.dialogOwner(), qobject_cast<TeamWindow*>(window.homeSheet()),
                          qobject_cast<TeamWindow*>(window.visitorSheet()),
-                         rememberedPointerPosition(), [&window](Side) {
-                             showNotAvailable(window.dialogOwner(),
-                                              QStringLiteral("Event editing"));
-                         });
+                         rememberedPointerPosition());
     GameSafekeeping& keeping = window.safekeeping();
     CopyWarning warning(window.dialogOwner());
     host.setChangeListener([&] {

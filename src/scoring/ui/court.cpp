@@ -30,6 +30,7 @@
 #include "scoring/ui/court_button.h"
 #include "scoring/ui/court_host.h"
 #include "scoring/ui/court_view.h"
+#include "scoring/ui/edit_event.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/t_event.h"
 #include "scoring/ui/t_shot_from_dialog.h"
@@ -207,7 +208,6 @@ void Court::setupWindow() {
     entry_.reset();
     stopped_ = false;
     fillBenches();
-    redraw();
     game_.recomputeScores();
     showScore(Side::Home);
     showScore(Side::Visitor);
@@ -266,17 +266,17 @@ void Court::fillBenches() {
 
 void Court::refreshPlayers() {
     fillBenches();
-    redraw();
+    restoreCaption();
     gameChanged();
 }
 
 void Court::refreshPeriodDisplay() {
     updatePeriodDisplay();
     redraw();
-    gameChanged();
+    noteChange();
 }
 
-void Court::gameChanged() {
+void Court::noteChange() {
     host_.gameChanged();
 }
 
@@ -327,7 +327,7 @@ void Court::playerClicked(int id) {
         redraw();
         fillBench(side);
         restoreCaption();
-        gameChanged();
+        noteChange();
         return;
     }
     const Player* holder = rules_engine::playerInSlot(game_, side, slot);
@@ -345,7 +345,7 @@ void Court::playerClicked(int id) {
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
-        gameChanged();
+        noteChange();
     }
 }
 
@@ -372,7 +372,7 @@ void Court::newEvent(Side side, const Player& actor) {
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
-        gameChanged();
+        noteChange();
     }
 }
 
@@ -420,7 +420,7 @@ void Court::timeOut(Side side) {
         playCue_(StoppageCue);
         showFollowUpCaption();
         redraw();
-        gameChanged();
+        noteChange();
         return;
     }
     platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
@@ -438,19 +438,25 @@ void Court::stepPeriod(bool forward) {
     }
     updatePeriodDisplay();
     redraw();
-    gameChanged();
+    noteChange();
 }
 
 void Court::editEvents(Side side) {
     playCue_(ClickCue);
-    host_.editEvents(side);
+    EditEvent dialog(this, game_, side, rules_, host_.shotDialogPosition(),
+                     [this] { gameChanged(); });
+    dialog.execute();
+    gameChanged();
+}
+
+void Court::gameChanged() {
     rules_engine::eventsChanged(game_);
-    showScore(side);
-    for (Side sheet : {Side::Home, Side::Visitor}) {
-        host_.repaintSheet(sheet, team_sheet::eventsBand(game_.team(sheet).roster.playerCount()));
+    for (Side side : {Side::Home, Side::Visitor}) {
+        showScore(side);
+        host_.repaintSheet(side, team_sheet::wholeTableBand(game_.team(side).roster.playerCount()));
     }
     redraw();
-    gameChanged();
+    noteChange();
 }
 
 void Court::undo() {
@@ -480,7 +486,7 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
         fillBench(side);
     }
     redraw();
-    gameChanged();
+    noteChange();
 }
 
 void Court::stopGame() {

@@ -35,10 +35,15 @@ public:
     Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settings, CourtHost& host);
     ~Court() override;
 
-    // For the main window: after Add Player or Modify Player, after League Options, after
-    // any other change it made to the game.
+    // For the main window: after Add Player or Modify Player (the benches are filled again,
+    // the caption restored and the game reported changed), and after League Options.
     void refreshPlayers() override;
     void refreshPeriodDisplay() override;
+
+    // The one place that says the game in progress was corrected: event editing (after each
+    // Update Event and Delete Event and when it closes), Add Player and Modify Player end here.
+    // Recomputes the scores, shows them, repaints the screen and both whole scoresheets, and
+    // reports the change to the host like every other change.
     void gameChanged() override;
     // Repaints the whole screen at once.
     void redraw();
@@ -81,6 +86,9 @@ private:
     void repaintPlayerRows(Side side);
     void setCaption(const QString& caption);
     void restoreCaption();
+    // Tells the host the game has changed: after every event, substitution, period step,
+    // undo and redo, and from gameChanged.
+    void noteChange();
     // After an event: the caption of its question, or the title when no question waits.
     void showFollowUpCaption();
 

@@ -123,7 +123,7 @@ TEST_F(LivePathTest, FromTheMenuToAScoredSavedAndReopenedGame) {
         stopGameSaving(court);
     });
     window->command(menu_id::kGameNew);
-    EXPECT_EQ(dateShown, "12/21/126");
+    EXPECT_EQ(dateShown, "12/21/2026");
     EXPECT_TRUE(inProgressWhileScoring);
     EXPECT_FALSE(window->gameInProgress());
     EXPECT_EQ(window->currentGame(), nullptr);
@@ -135,7 +135,8 @@ TEST_F(LivePathTest, FromTheMenuToAScoredSavedAndReopenedGame) {
     EXPECT_EQ(first.header.visitorTeamName, "Mariners");
     EXPECT_EQ(first.header.hour, 19);
     EXPECT_EQ(first.header.minute, 30);
-    EXPECT_EQ(first.header.year, 126);
+    EXPECT_EQ(first.header.year, 2026);
+    EXPECT_EQ(first.header.season, 26);
     ASSERT_EQ(first.homeEvents.size(), 2u);
     EXPECT_EQ(first.homeEvents[0].player.name, "Delaney");
     EXPECT_EQ(first.homeEvents[0].shotResult, shot_result::kTwoPointMade);
@@ -191,7 +192,7 @@ TEST_F(LivePathTest, GameEditOfAnUnreadableFileStartsAnEmptyGameCarryingItsName)
     ASSERT_TRUE(v.save(visitor.toStdString()));
     scripted.fileAnswers.push_back(missing);
     onDialog(scripted, [&](QDialog& d) {
-        EXPECT_EQ(text(d, game_edit_id::kDate), "12/21/126");  // a new game's defaults
+        EXPECT_EQ(text(d, game_edit_id::kDate), "12/21/2026");  // a new game's defaults
         scripted.fileAnswers.push_back(home);
         click(d, game_edit_id::kSelectHome);
         scripted.fileAnswers.push_back(visitor);

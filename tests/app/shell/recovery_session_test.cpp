@@ -133,6 +133,65 @@ TEST_F(RecoverySessionTest, AfterEveryKindOfChangeTheCopyOnDiskIsTheGameInMemory
     EXPECT_FALSE(GameFileLock::heldElsewhere(gamePath));
 }
 
+// The corrections of event editing and the Roster commands reach the copy at once: each
+// Update Event and Delete Event while the dialog is still open, each OK of Add Player and
+// Modify Player.
+TEST_F(RecoverySessionTest, CorrectionsUpdateTheCopyAsTheyAreMade) {
+    appSettings().promptForShotLocation = 0;
+    const auto asFileHoldsIt = [this] {
+        Game g = *window->currentGame();
+        g.purgeDeleted(Side::Home);
+        g.purgeDeleted(Side::Visitor);
+        return bytesOf(g);
+    };
+    std::vector<std::string> faults;
+    const auto check = [&](const char* after) {
+        if (readBytes(copyPath) != asFileHoldsIt()) {
+            faults.push_back(after);
+        }
+    };
+    GameEvent editedFoul;
+    std::size_t homeAfterDelete = 0;
+    scoreSaved([&](Court& court) {
+        recordEvent(court, 162, court_id::kHomeSlot1);      // H1 free throw
+        recordEvent(court, 167, court_id::kHomeSlot1 + 1);  // H2 defensive foul
+        onDialog(scripted, [&](QDialog& d) {
+            choose(d, edit_event_id::kEvent, 1);  // the foul
+            choose(d, edit_event_id::kSubType, foul_kind::kLooseBall);
+            click(d, edit_event_id::kUpdate);
+            check("an Update Event");
+            editedFoul = window->currentGame()->homeEvents[1];
+            choose(d, edit_event_id::kEvent, 0);  // the free throw
+            click(d, edit_event_id::kDelete);
+            check("a Delete Event");
+            click(d, dialog_id::kOk);
+        });
+        click(court, court_id::kEditHomeEvents);
+        check("event editing closed");
+        homeAfterDelete = window->currentGame()->homeEvents.size();
+        onDialog(scripted, [](QDialog& d) {
+            type(d, add_player_id::kName, QStringLiteral("Ortiz"));
+            click(d, add_player_id::kVisitingTeam);
+            click(d, add_player_id::kAdd);
+        });
+        window->command(menu_id::kAddPlayer);
+        check("Add Player");
+        onDialog(scripted, [](QDialog& d) {
+            selectRow(d, modify_player_id::kRoster, 1);
+            type(d, modify_player_id::kName, QStringLiteral("Second Renamed"));
+            click(d, dialog_id::kOk);
+        });
+        window->command(menu_id::kModifyPlayer);
+        check("Modify Player");
+        stopGame(court, dialog_result::kNo);
+    });
+    EXPECT_TRUE(faults.empty()) << "the copy missed: " << faults.front();
+    EXPECT_EQ(editedFoul.foulKind, foul_kind::kLooseBall);
+    EXPECT_EQ(homeAfterDelete, 1u);
+    EXPECT_EQ(scripted.dialogsRun, (QStringList{"GameEdit", "Court", "TEvent", "TEvent",
+                                                "EditEvent", "AddPlayer", "ModifyPlayer"}));
+}
+
 TEST_F(RecoverySessionTest, StopGameRemovesTheCopyWithEitherAnswer) {
     for (int answer : {dialog_result::kYes, dialog_result::kNo}) {
         ASSERT_TRUE(saved.save(gamePath));
@@ -285,7 +344,8 @@ TEST_F(RecoverySessionTest, TheLockRefusesASecondOpener) {
     ASSERT_TRUE(GameInProgressNote(state()).add(gamePath));
     std::string error;
     Game more = saved;
-    more.homeEvents.resize(1);
+    more.homeEvents.push_back(
+        GameEvent{.player = saved.homeTeam.roster.players[0], .type = event_type::kBlockedShot});
     ASSERT_TRUE(RecoveryCopy(gamePath, state()).write(more, error));
     scripted.messages.clear();
     offerRecoveryAtStart(*window);

@@ -117,15 +117,19 @@ TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
         return e;
     }());
     run([&](Court& court) {
+        scripted.dialogHandlers.push_back([](QDialog& d) {
+            d.reject();
+            return -1;
+        });
         click(court, court_id::kEditHomeEvents);
         court.done(1);
     });
-    EXPECT_EQ(host.edits, std::vector<Side>{Side::Home});
+    EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "EditEvent"}));
     EXPECT_EQ(game.homeScore, 3);
     for (Side side : {Side::Home, Side::Visitor}) {
         EXPECT_TRUE(
             std::any_of(host.bands.begin(), host.bands.end(), [&](const RecordingHost::Band& b) {
-                return b.side == side && b.band == team_sheet::eventsBand(7);
+                return b.side == side && b.band == team_sheet::wholeTableBand(7);
             }));
     }
 }
