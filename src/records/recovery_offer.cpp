@@ -15,6 +15,15 @@ std::size_t newerIn(const std::vector<GameEvent>& saved, const std::vector<GameE
     return static_cast<std::size_t>(recovered.end() - end);
 }
 
+// What a game file says, leaving out the team paths of its team blocks: the program never uses
+// them, and a game read and written again loses them, so they are no change of the game.
+bool sameGame(const Game& a, const Game& b) {
+    return a.header == b.header && a.usesHalves == b.usesHalves &&
+           a.currentPeriod == b.currentPeriod && a.homeTeam == b.homeTeam &&
+           a.visitorTeam == b.visitorTeam && a.homeEvents == b.homeEvents &&
+           a.visitorEvents == b.visitorEvents;
+}
+
 }  // namespace
 
 int newerEventCount(const Game& saved, const Game& recovered) {
@@ -38,7 +47,7 @@ RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOf
     Game saved;
     const bool gameRead =
         file_io::readFile(copy.gamePath(), gameBytes, error) && saved.fromBytes(gameBytes, error);
-    if (gameRead && gameBytes == copyBytes) {
+    if (gameRead && sameGame(saved, recovered)) {
         return Finding::SameAsGame;
     }
     offer.newerEvents = newerEventCount(gameRead ? saved : Game(), recovered);

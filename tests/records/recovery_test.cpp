@@ -195,6 +195,21 @@ TEST_F(RecoveryTest, OfferComparesTheCopyWithItsGameFile) {
               RecoveryOffer::Finding::Damaged);
 }
 
+// A game read from its file loses the file's team paths (the program never uses them); a copy
+// written straight after reading is no newer than the file.
+TEST_F(RecoveryTest, TeamPathsAloneAreNoChange) {
+    game.homeTeam.fileName = "/teams/hawks.tem";
+    game.visitorTeam.fileName = "/teams/vipers.tem";
+    saveGame();
+    Game reread;
+    ASSERT_TRUE(reread.load(gamePath));
+    writeCopy(reread, gamePath);
+    ASSERT_NE(readBytes(gamePath), readBytes(gamePath + ".recovery"));
+    RecoveryOffer offer;
+    EXPECT_EQ(RecoveryOffer::check(RecoveryCopy(gamePath, state), offer),
+              RecoveryOffer::Finding::SameAsGame);
+}
+
 // The first save of a new game failed: only the copy, in the state folder, holds the game.
 TEST_F(RecoveryTest, WithoutItsGameFileEveryEventOfTheCopyIsNewer) {
     const std::string lost = dir.file("gone/new.gam");
