@@ -42,60 +42,6 @@ bool flushToDisk(int fd, Durability durability) {
     return true;
 }
 
-// mkstemp creates the file private; keep the old file's mode, or the usual one.
-void giveTargetMode(const std::string& temp, const std::string& path) {
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::chmod(temp.c_str(), mode);
-}
-
-// The one writer behind both entry points. With keptFd the temporary file is locked before
-// the rename and stays open for the caller; otherwise it is closed first, since closing can
-// be where a write error shows.
-bool writeAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                     std::string& error, Durability durability, int* keptFd) {
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = "cannot create " + path + ": " + systemReason();
-        return false;
-    }
-    bool ok = writeAll(fd, bytes) && flushToDisk(fd, durability) &&
-              (keptFd == nullptr || ::flock(fd, LOCK_EX | LOCK_NB) == 0);
-    std::string reason = ok ? std::string() : systemReason();
-    const bool keepOpen = ok && keptFd != nullptr;
-    if (!keepOpen && ::close(fd) != 0 && ok) {
-        ok = false;
-        reason = systemReason();
-    }
-    if (ok) {
-        giveTargetMode(temp, path);
-        if (std::rename(temp.c_str(), path.c_str()) != 0) {
-            ok = false;
-            reason = systemReason();
-        }
-    }
-    if (keepOpen) {
-        if (ok) {
-            *keptFd = fd;
-        } else {
-            ::close(fd);
-        }
-    }
-    if (!ok) {
-        std::remove(temp.c_str());
-        error = "cannot write " + path + ": " + reason;
-    }
-    return ok;
-}
-
 }  // namespace
 
 bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -116,12 +62,72 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                          std::string& error, Durability durability) {
-    return writeAtomically(path, bytes, error, durability, nullptr);
+    WriteOutcome outcome = writeFileAtomically(path, bytes, WriteOptions{.durability = durability});
+    error = outcome.error;
+    return outcome.stage == WriteStage::kDone;
 }
 
 bool writeFileAtomicallyLocked(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                std::string& error, int& lockedFd) {
-    return writeAtomically(path, bytes, error, Durability::Synced, &lockedFd);
+    WriteOutcome outcome = writeFileAtomically(path, bytes, WriteOptions{.lockedFd = &lockedFd});
+    error = outcome.error;
+    return outcome.stage == WriteStage::kDone;
+}
+
+WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                 const WriteOptions& options) {
+    WriteOutcome outcome;
+    auto fail = [&outcome](WriteStage stage) {
+        outcome.stage = stage;
+        outcome.errorNumber = errno;
+    };
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        fail(WriteStage::kCreate);
+        outcome.error = "cannot create " + path + ": " + systemReason();
+        return outcome;
+    }
+    if (!writeAll(fd, bytes) || !flushToDisk(fd, options.durability) ||
+        (options.lockedFd != nullptr && ::flock(fd, LOCK_EX | LOCK_NB) != 0)) {
+        fail(WriteStage::kWrite);
+    }
+    // A kept file is closed by its caller; otherwise closing is where a write error may show.
+    const bool keepOpen = options.lockedFd != nullptr && outcome.stage == WriteStage::kDone;
+    if (!keepOpen && ::close(fd) != 0 && outcome.stage == WriteStage::kDone) {
+        fail(WriteStage::kWrite);
+    }
+    if (outcome.stage == WriteStage::kDone) {
+        // mkstemp creates the file private; keep the old file's mode, or the usual one.
+        struct stat old {};
+        mode_t mode = 0;
+        if (::stat(path.c_str(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (options.executable) {
+            mode |= (mode & 0444) >> 2;
+        }
+        ::chmod(temp.c_str(), mode);
+        if (std::rename(temp.c_str(), path.c_str()) != 0) {
+            fail(WriteStage::kReplace);
+        }
+    }
+    if (keepOpen) {
+        if (outcome.stage == WriteStage::kDone) {
+            *options.lockedFd = fd;
+        } else {
+            ::close(fd);
+        }
+    }
+    if (outcome.stage != WriteStage::kDone) {
+        outcome.error = "cannot write " + path + ": " + std::strerror(outcome.errorNumber);
+        std::remove(temp.c_str());
+    }
+    return outcome;
 }
 
 }  // namespace file_io

@@ -29,4 +29,22 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
 bool writeFileAtomicallyLocked(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                std::string& error, int& lockedFd);
 
+// Where an atomic write stopped: making the temporary file, writing the bytes to it, or
+// putting it in the target's place.
+enum class WriteStage { kDone, kCreate, kWrite, kReplace };
+struct WriteOutcome {
+    WriteStage stage = WriteStage::kDone;
+    int errorNumber = 0;
+    std::string error;
+};
+struct WriteOptions {
+    bool executable = false;  // the file may be run by those who may read it
+    Durability durability = Durability::Synced;
+    // When set, the temporary file is flock'ed before the rename and stays open: on success
+    // *lockedFd is the locked new file.
+    int* lockedFd = nullptr;
+};
+WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                 const WriteOptions& options);
+
 }  // namespace file_io

@@ -23,15 +23,20 @@ protected:
     // Writes the text as the start-up directory's settings file.
     void writeSettings(const QString& text) const;
     QString readSettings() const;
+    // The settings file a start-up directory without one leaves in the config folder.
+    QString readConfigSettings() const;
     // Writes a 256-colour picture of the given size and colour as a .bmp file.
     QString writeBitmap(const QString& name, int width, int height, QRgb colour) const;
 
     ScriptedPlatform scripted;
     QTemporaryDir startup;
+    // $XDG_CONFIG_HOME while a test runs, so no test reads or writes the real one.
+    QTemporaryDir config;
 
 private:
     QString previousDir_;
     QByteArray previousStateHome_;
+    QByteArray previousConfigHome_;
 };
 
 // A 256-colour picture filled with one colour.

@@ -66,15 +66,19 @@ void gameNew(GameWindow& window) {
 }
 
 void gameEdit(GameWindow& window) {
-    std::unique_ptr<Game> game = newGameRecord();
     QString path =
         record_files::chooseGameFile(window.dialogOwner(), false, QStringLiteral("Edit Game"));
-    if (path.isEmpty() || record_files::refuseIfHeldElsewhere(window.dialogOwner(), path)) {
+    if (!path.isEmpty()) {
+        editGame(window, path);
+    }
+}
+
+void editGame(GameWindow& window, const QString& path) {
+    if (record_files::refuseIfHeldElsewhere(window.dialogOwner(), path) ||
+        offerRecovery(window, fromQt(path)) == RecoveryAnswer::Recovered) {
         return;
     }
-    if (offerRecovery(window, fromQt(path)) == RecoveryAnswer::Recovered) {
-        return;
-    }
+    std::unique_ptr<Game> game = newGameRecord();
     if (!game->load(fromQt(path))) {
         platform().messageBox(window.dialogOwner(), QString::fromLatin1(kCantLoad),
                               QString::fromLatin1(kFileCorrupt), MessageButtons::Ok,

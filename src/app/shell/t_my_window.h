@@ -27,7 +27,7 @@ public:
     // Sets the defaults, opens the sound, reads the settings, places the window, plays the
     // start-up cue and loads the wallpaper.
     explicit TMyWindow(QWidget* parent = nullptr);
-    // Writes the settings file once, into the start-up directory.
+    // Writes the settings file once, where it was read from (see settingsDirectory).
     ~TMyWindow() override;
 
     // --- GameWindow: what the commands use --------------------------------------------
@@ -97,6 +97,7 @@ private:
     std::unique_ptr<Game> currentGame_;
     GameSafekeeping safekeeping_;
     WindowSettings settings_;
+    std::string settingsDir_;  // where the settings file is read and written
     QPrinter printer_;
     ImageSet wallpaper_;
     MainMenu menu_;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/shell/app_ids.h"
+#include "app/shell/game_commands.h"
 #include "app/shell/t_my_window.h"
 #include "scoring/event_choice.h"
 #include "scoring/ui/scoring_ids.h"
@@ -243,6 +244,36 @@ TEST_F(LivePathTest, OkInTheGameSetupKeepsTheGameWithoutScoringIt) {
     EXPECT_EQ(corrected.court, "North Gym");
     EXPECT_EQ(editReferee(QStringLiteral("Nobody"), dialog_id::kCancel).referee1, "Kimura");
     EXPECT_EQ(scripted.dialogsRun.count("Court"), 0);
+}
+
+// hoopsy FILE.gam: the game opens as Game Edit opens it, without asking for the file.
+TEST_F(LivePathTest, AGameFileGivenAtStartOpensAsGameEditDoes) {
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    Team h = fullTeam("H");
+    ASSERT_TRUE(h.save(home.toStdString()));
+    const QString saved = startupFile(QStringLiteral("given.gam"));
+    onDialog(scripted, [&](QDialog& d) {
+        type(d, game_edit_id::kCourt, QStringLiteral("East Gym"));
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectHome);
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectVisitor);
+        scripted.fileAnswers.push_back(saved);
+        click(d, dialog_id::kOk);
+    });
+    window->command(menu_id::kGameNew);
+    ASSERT_TRUE(scripted.fileAnswers.empty());
+
+    QString courtShown;
+    onDialog(scripted, [&](QDialog& d) {
+        courtShown = text(d, game_edit_id::kCourt);
+        type(d, game_edit_id::kReferee1, QStringLiteral("Kimura"));
+        click(d, dialog_id::kOk);
+    });
+    game_commands::editGame(*window, saved);
+    EXPECT_EQ(courtShown, "East Gym");
+    EXPECT_EQ(loadedFile<Game>(saved).header.referee1, "Kimura");
+    EXPECT_TRUE(scripted.fileAnswers.empty());
 }
 
 TEST_F(LivePathTest, SaveAsMovesTheGameAndAFailedSaveIsReported) {

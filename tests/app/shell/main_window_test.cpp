@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -250,8 +252,32 @@ TEST_F(MainWindowTest, NoSettingsFileOpensAtTheDefaultPlace) {
     EXPECT_EQ(w->pos(), QPoint(0, 0));
     EXPECT_EQ(w->size(), QSize(640, 480));
     w.reset();
-    // Without a sound file in the start-up directory sound is off by the end of the run.
-    EXPECT_EQ(readSettings(), settingsWith("Sound is        : ", QStringLiteral("0")));
+    // Without a settings file in the start-up directory the file goes to the config folder;
+    // without a sound file there sound is off by the end of the run.
+    EXPECT_EQ(readSettings(), QString());
+    EXPECT_EQ(readConfigSettings(), settingsWith("Sound is        : ", QStringLiteral("0")));
+}
+
+TEST_F(MainWindowTest, SettingsInTheConfigFolderAreReadAndWrittenThere) {
+    QDir(config.path()).mkpath(QStringLiteral("hoopsheet"));
+    QFile file(QDir(config.path()).filePath(QStringLiteral("hoopsheet/hoopsy.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(settingsWith("Prompt for Shot : ", QStringLiteral("0")).toUtf8());
+    file.close();
+    auto w = start();
+    EXPECT_EQ(appSettings().promptForShotLocation, 0);
+    w.reset();
+    EXPECT_TRUE(readConfigSettings().contains(QStringLiteral("Prompt for Shot : 0")));
+    EXPECT_EQ(readSettings(), QString());
+}
+
+TEST_F(MainWindowTest, SettingsFileInTheStartupFolderWinsOverTheConfigFolder) {
+    writeSettings(settingsWith("Prompt for Shot : ", QStringLiteral("0")));
+    auto w = start();
+    EXPECT_EQ(appSettings().promptForShotLocation, 0);
+    w.reset();
+    EXPECT_TRUE(readSettings().contains(QStringLiteral("Prompt for Shot : 0")));
+    EXPECT_EQ(readConfigSettings(), QString());
 }
 
 TEST_F(MainWindowTest, AMaximizedWindowKeepsTheRectangleReadAtStart) {
@@ -261,7 +287,8 @@ TEST_F(MainWindowTest, AMaximizedWindowKeepsTheRectangleReadAtStart) {
     w->setWindowState(Qt::WindowMaximized);
     EXPECT_EQ(w->windowSettings().isMaximized, 1);
     w.reset();
-    EXPECT_TRUE(readSettings().startsWith(QStringLiteral("Top, Left       : 0,0\r\n")));
+    // No settings file in the start-up directory: it was written to the config folder.
+    EXPECT_TRUE(readConfigSettings().startsWith(QStringLiteral("Top, Left       : 0,0\r\n")));
 }
 
 TEST_F(MainWindowTest, RestoringTracksTheWindowAgain) {
