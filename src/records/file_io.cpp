@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <system_error>
 
 namespace file_io {
 namespace {
@@ -45,6 +47,12 @@ bool flushToDisk(int fd, Durability durability) {
 }  // namespace
 
 bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    // A folder opens as a stream whose size is nonsense; it is no file to read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot open " + path + ": " + std::strerror(EISDIR);
+        return false;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot open " + path + ": " + systemReason();
@@ -52,7 +60,12 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
     }
     std::streamoff size = in.tellg();
     in.seekg(0);
-    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    try {
+        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    } catch (const std::bad_alloc&) {
+        error = "cannot read " + path + ": the file is too large";
+        return false;
+    }
     if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
         error = "cannot read " + path;
         return false;

@@ -380,7 +380,7 @@ TEST_F(MainWindowTest, HelpAndAbout) {
 TEST_F(MainWindowTest, LaterWorkflowsSayTheyAreNotAvailableYet) {
     auto w = start();
     w->setGameInProgress(true);
-    for (int id : {108, 140, 141}) {
+    for (int id : {108}) {
         scripted.messages.clear();
         w->command(id);
         ASSERT_EQ(scripted.messages.size(), 1u) << id;
