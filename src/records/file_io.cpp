@@ -1,6 +1,7 @@
 #include "records/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,15 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+bool flushToDisk(int fd, Durability durability) {
+    if (durability == Durability::Synced) {
+        return ::fsync(fd) == 0;
+    }
+    // Asks the kernel to start writing the pages now; it does not wait for them.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
 }  // namespace
 
 bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -64,8 +74,15 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                         std::string& error) {
-    WriteOutcome outcome = writeFileAtomically(path, bytes, WriteOptions{});
+                         std::string& error, Durability durability) {
+    WriteOutcome outcome = writeFileAtomically(path, bytes, WriteOptions{.durability = durability});
+    error = outcome.error;
+    return outcome.stage == WriteStage::kDone;
+}
+
+bool writeFileAtomicallyLocked(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                               std::string& error, int& lockedFd) {
+    WriteOutcome outcome = writeFileAtomically(path, bytes, WriteOptions{.lockedFd = &lockedFd});
     error = outcome.error;
     return outcome.stage == WriteStage::kDone;
 }
@@ -84,10 +101,13 @@ WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std:
         outcome.error = "cannot create " + path + ": " + systemReason();
         return outcome;
     }
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes) || !flushToDisk(fd, options.durability) ||
+        (options.lockedFd != nullptr && ::flock(fd, LOCK_EX | LOCK_NB) != 0)) {
         fail(WriteStage::kWrite);
     }
-    if (::close(fd) != 0 && outcome.stage == WriteStage::kDone) {
+    // A kept file is closed by its caller; otherwise closing is where a write error may show.
+    const bool keepOpen = options.lockedFd != nullptr && outcome.stage == WriteStage::kDone;
+    if (!keepOpen && ::close(fd) != 0 && outcome.stage == WriteStage::kDone) {
         fail(WriteStage::kWrite);
     }
     if (outcome.stage == WriteStage::kDone) {
@@ -107,6 +127,13 @@ WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std:
         ::chmod(temp.c_str(), mode);
         if (std::rename(temp.c_str(), path.c_str()) != 0) {
             fail(WriteStage::kReplace);
+        }
+    }
+    if (keepOpen) {
+        if (outcome.stage == WriteStage::kDone) {
+            *options.lockedFd = fd;
+        } else {
+            ::close(fd);
         }
     }
     if (outcome.stage != WriteStage::kDone) {

@@ -31,8 +31,7 @@ GameHeader newGameHeader(const CivilDate& today) {
 }
 
 std::string dateText(const GameHeader& header) {
-    return std::to_string(header.month) + "/" + std::to_string(header.day) + "/" +
-           std::to_string(header.year);
+    return header.dateText();
 }
 
 std::string timeText(const GameHeader& header) {

@@ -19,17 +19,29 @@ void ShellTest::SetUp() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(startup.path());
+    // Notes of games in progress and recovery copies stay inside the test.
+    previousStateHome_ = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", stateHome().toLocal8Bit());
     setPlatform(&scripted);
 }
 
 void ShellTest::TearDown() {
     setPlatform(nullptr);
+    if (previousStateHome_.isNull()) {
+        qunsetenv("XDG_STATE_HOME");
+    } else {
+        qputenv("XDG_STATE_HOME", previousStateHome_);
+    }
     QDir::setCurrent(previousDir_);
     if (previousConfigHome_.isEmpty()) {
         qunsetenv("XDG_CONFIG_HOME");
     } else {
         qputenv("XDG_CONFIG_HOME", previousConfigHome_);
     }
+}
+
+QString ShellTest::stateHome() const {
+    return QDir(startup.path()).filePath(QStringLiteral("state"));
 }
 
 QString ShellTest::startupFile(const QString& name) const {

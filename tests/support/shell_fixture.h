@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ protected:
 
     // A path inside the start-up directory.
     QString startupFile(const QString& name) const;
+    // XDG_STATE_HOME while the test runs: inside the start-up directory.
+    QString stateHome() const;
     // Writes the text as the start-up directory's settings file.
     void writeSettings(const QString& text) const;
     QString readSettings() const;
@@ -32,6 +35,7 @@ protected:
 
 private:
     QString previousDir_;
+    QByteArray previousStateHome_;
     QByteArray previousConfigHome_;
 };
 

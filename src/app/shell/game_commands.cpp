@@ -6,6 +6,7 @@
 #include "app/platform/platform.h"
 #include "app/platform/record_files.h"
 #include "app/platform/record_text.h"
+#include "app/shell/game_recovery.h"
 #include "app/shell/game_window.h"
 #include "app/shell/scoring_session.h"
 #include "records/game.h"
@@ -37,31 +38,27 @@ SetupEnd setUpGame(GameWindow& window, Game& game) {
     }
 }
 
-// The game becomes the window's current game for as long as the scoring screen is open. A
-// reopened game played in halves shows it with the League Options check mark.
-void play(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
-    const bool markHalves = reopened && game->usesHalves == 1;
-    window.setCurrentGame(std::move(game));
-    runScoringScreen(window, markHalves);
-    window.discardCurrentGame();
-}
-
 }  // namespace
 
 void gameNew(GameWindow& window) {
     std::unique_ptr<Game> game = newGameRecord();
-    const SetupEnd end = setUpGame(window, *game);
-    if (end == SetupEnd::Drop) {
+    for (;;) {
+        const SetupEnd end = setUpGame(window, *game);
+        if (end == SetupEnd::Drop) {
+            return;
+        }
+        const QString path = record_files::chooseGameFile(window.dialogOwner(), true,
+                                                          QStringLiteral("Save New Game"));
+        if (path.isEmpty() || record_files::refuseIfHeldElsewhere(window.dialogOwner(), path)) {
+            // Back to the setup with everything entered: both teams are chosen by now.
+            game->isNew = 0;
+            continue;
+        }
+        record_files::saveGame(window.dialogOwner(), *game, path);
+        if (end == SetupEnd::Start) {
+            scoreGame(window, std::move(game), false);
+        }
         return;
-    }
-    QString path =
-        record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save New Game"));
-    if (path.isEmpty()) {
-        return;
-    }
-    record_files::saveGame(window.dialogOwner(), *game, path);
-    if (end == SetupEnd::Start) {
-        play(window, std::move(game), false);
     }
 }
 
@@ -74,6 +71,10 @@ void gameEdit(GameWindow& window) {
 }
 
 void editGame(GameWindow& window, const QString& path) {
+    if (record_files::refuseIfHeldElsewhere(window.dialogOwner(), path) ||
+        offerRecovery(window, fromQt(path)) == RecoveryAnswer::Recovered) {
+        return;
+    }
     std::unique_ptr<Game> game = newGameRecord();
     if (!game->load(fromQt(path))) {
         platform().messageBox(window.dialogOwner(),
@@ -83,7 +84,7 @@ void editGame(GameWindow& window, const QString& path) {
     }
     switch (setUpGame(window, *game)) {
         case SetupEnd::Start:
-            return play(window, std::move(game), true);
+            return scoreGame(window, std::move(game), true);
         case SetupEnd::Keep:
             record_files::saveGame(window.dialogOwner(), *game, path);
             return;
@@ -94,7 +95,8 @@ void editGame(GameWindow& window, const QString& path) {
 
 void save(GameWindow& window) {
     if (Game* game = window.currentGame(); game != nullptr && window.gameInProgress()) {
-        record_files::saveGame(window.dialogOwner(), *game, toQt(game->fileName));
+        record_files::saveGame(window.dialogOwner(), *game, toQt(game->fileName),
+                               &window.safekeeping());
     }
 }
 
@@ -106,7 +108,7 @@ void saveAs(GameWindow& window) {
     QString path =
         record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save Game As"));
     if (!path.isEmpty()) {
-        record_files::saveGame(window.dialogOwner(), *game, path);
+        record_files::saveGame(window.dialogOwner(), *game, path, &window.safekeeping());
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 std::optional<std::string> teamOfTheGameInProgress(GameWindow& window) {
     Game& game = *window.currentGame();
     QWidget* owner = window.dialogOwner();
-    if (!record_files::saveGame(owner, game, toQt(game.fileName))) {
+    if (!record_files::saveGame(owner, game, toQt(game.fileName), &window.safekeeping())) {
         return std::nullopt;
     }
     PickTeam pick(owner, toQt(game.homeTeam.teamName), toQt(game.visitorTeam.teamName));

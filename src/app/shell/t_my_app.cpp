@@ -8,6 +8,7 @@
 #include "app/pictures/pictures.h"
 #include "app/platform/platform.h"
 #include "app/shell/game_commands.h"
+#include "app/shell/game_recovery.h"
 #include "app/shell/t_my_window.h"
 
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -20,11 +21,16 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
 int TMyApp::run(const QString& gameFile) {
     auto window = std::make_unique<TMyWindow>();
     window->show();
-    if (!gameFile.isEmpty()) {
-        TMyWindow* shown = window.get();
-        QTimer::singleShot(0, shown,
-                           [shown, gameFile] { game_commands::editGame(*shown, gameFile); });
-    }
+    // Once the window stands: the game file given opens as Game Edit opens it (offering its
+    // recovery copy), or else the games a crash interrupted are offered back.
+    TMyWindow* shown = window.get();
+    QTimer::singleShot(0, shown, [shown, gameFile] {
+        if (gameFile.isEmpty()) {
+            offerRecoveryAtStart(*shown);
+        } else {
+            game_commands::editGame(*shown, gameFile);
+        }
+    });
     const int result = exec();
     window.reset();
     return result;

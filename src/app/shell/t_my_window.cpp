@@ -57,7 +57,7 @@ SettingsRecords settingsRecords(WindowSettings& window) {
 
 }  // namespace
 
-TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent) {
+TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateDirectory()) {
     setObjectName(QStringLiteral("TMyWindow"));
     setWindowTitle(QString::fromLatin1(kCaption));
     settings_ = WindowSettings{};

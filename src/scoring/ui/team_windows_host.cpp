@@ -1,5 +1,8 @@
 #include "scoring/ui/team_windows_host.h"
 
+#include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
+
 TeamWindowsHost::TeamWindowsHost(QWidget* owner, TeamWindow* home, TeamWindow* visitor,
                                  QPoint& shotPosition)
     : owner_(owner), home_(home), visitor_(visitor), shotPosition_(shotPosition) {}
@@ -14,4 +17,17 @@ void TeamWindowsHost::enableOwner() {
     if (owner_) {
         owner_->setEnabled(true);
     }
+}
+
+void TeamWindowsHost::gameChanged() {
+    if (changed_) {
+        changed_();
+    }
+}
+
+bool TeamWindowsHost::saveGame(Game& game) {
+    if (saver_) {
+        return saver_(game);
+    }
+    return record_files::saveGame(owner_, game, toQt(game.fileName));
 }

@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&File/&Game|&Edit...|104",
         "&File/&Game|-",
         "&File/&Game|&Save...|106",
-        "&File/&Game|&Save As...|109",
+        "&File/&Game|Save &As...|109",
         "&File|-",
         "&File|&Print",
         "&File/&Print|&Game...|108",
@@ -126,6 +126,24 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(describeMenuBar(help),
               QStringList({"&Help", "&Help|&Contents|111", "&Help|&About...|112"}));
+}
+
+// The desktop's usual shortcuts, shown in the menus, and working from the scoring screen's
+// window too; no other command has one.
+TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
+    auto w = start();
+    const QHash<int, QString> expected = {
+        {menu_id::kGameNew, "Ctrl+N"},  {menu_id::kGameEdit, "Ctrl+O"},
+        {menu_id::kGameSave, "Ctrl+S"}, {menu_id::kGameSaveAs, "Ctrl+Shift+S"},
+        {menu_id::kExit, "Ctrl+Q"},     {menu_id::kHelpContents, "F1"},
+    };
+    const MainMenu& menu = w->mainMenu();
+    for (auto it = menu.actions.cbegin(); it != menu.actions.cend(); ++it) {
+        EXPECT_EQ(it.value()->shortcut().toString(), expected.value(it.key())) << it.key();
+        if (expected.contains(it.key())) {
+            EXPECT_EQ(it.value()->shortcutContext(), Qt::ApplicationShortcut) << it.key();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, CommandsFollowWhetherAGameIsInProgress) {
