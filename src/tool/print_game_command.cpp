@@ -26,6 +26,7 @@ const std::map<std::string, box_score::TeamChoice> kTeams{
 
 void runPrintGame(const PrintGameOptions& o) {
     checkPdfTarget(o.output);
+    const GuiSession gui;
     Game game(false);
     std::string error;
     if (!game.load(o.file, &error)) {

@@ -20,8 +20,11 @@ void dropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& messa
     }
 }
 
-// Drawing text needs the fonts of a GUI application, which needs no display offscreen.
-void ensureGuiApplication() {
+constexpr char kProgramName[] = "hoopsy-tool";
+
+}  // namespace
+
+GuiSession::GuiSession() : name_(kProgramName) {
     if (QGuiApplication::instance()) {
         return;
     }
@@ -29,13 +32,11 @@ void ensureGuiApplication() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static int argc = 1;
-    static char name[] = "hoopsy-tool";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    argv_ = {name_.data(), nullptr};
+    app_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
 }
 
-}  // namespace
+GuiSession::~GuiSession() = default;
 
 CLI::App& printCommand(CLI::App& app) {
     const std::string name = "print";
@@ -65,7 +66,6 @@ void checkPdfTarget(const PrintOptions& o) {
 }
 
 void writePdf(Printout& printout, const PrintOptions& o) {
-    ensureGuiApplication();
     using printing::Paper;
     const QByteArray pdf = printing::pdfDocument(
         printout, printing::paperLayout(o.paper == "a4" ? Paper::A4 : Paper::Letter));

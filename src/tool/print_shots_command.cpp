@@ -18,6 +18,7 @@ struct PrintShotsOptions {
 
 void runPrintShots(const PrintShotsOptions& o) {
     checkPdfTarget(o.output);
+    const GuiSession gui;
     ScatterInfo scatter;
     readShots(scatter, o.shots);
     TScatterOut printout(scatter, periodChoice(o.shots).range, arcSetting(o.shots.arc));

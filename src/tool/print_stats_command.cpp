@@ -20,6 +20,7 @@ struct PrintStatsOptions {
 
 void runPrintStats(const PrintStatsOptions& o) {
     checkPdfTarget(o.output);
+    const GuiSession gui;
     const Stat stat = accumulatedStat(o.team, o.files, parseSortKey(o.sort));
     TStatOut printout(stat, page_header::today());
     writePdf(printout, o.output);
