@@ -18,26 +18,17 @@
 #include "stats/period_range.h"
 #include "stats/scatter_info.h"
 #include "tool/left_out_check.h"
+#include "tool/shots_options.h"
 #include "tool/tool_command.h"
 
 using json = nlohmann::ordered_json;
 
 namespace {
 
-struct ShotsOptions {
-    std::string team;
-    std::string player;
-    bool opponents = false;
-    std::string period = std::string(periodChoices()[period_choice::kWholeGame].keyword);
-    bool periodGiven = false;
-    bool asJson = false;
-    std::string arc = "college";
-    std::string png;
-    std::vector<std::string> files;
-};
-
 // The --arc keywords by three-point arc setting.
 constexpr std::array<const char*, 3> kArcNames = {"none", "college", "pro"};
+
+}  // namespace
 
 int arcSetting(const std::string& name) {
     auto it = std::find(kArcNames.begin(), kArcNames.end(), name);
@@ -64,6 +55,8 @@ std::string checkPeriod(const std::string& keyword) {
                : "unknown period \"" + keyword + "\"; give one of " + periodKeywords();
 }
 
+namespace {
+
 // Collects the chosen shots; a player must be one the shot chart would offer.
 void collect(ScatterInfo& scatter, const ShotsOptions& o) {
     if (o.player.empty()) {
@@ -81,6 +74,34 @@ void collect(ScatterInfo& scatter, const ShotsOptions& o) {
     scatter.playerSelection = o.player;
     scatter.collectShots(o.player, false, false);
 }
+
+}  // namespace
+
+void readShots(ScatterInfo& scatter, const ShotsOptions& o) {
+    scatter.teamName = o.team;
+    for (const std::string& path : o.files) {
+        scatter.addFile(path);
+    }
+    left_out_check::refuseUnreadable(scatter.leftOut(), scatter.fileCount(), o.team);
+    collect(scatter, o);
+}
+
+const PeriodChoice& periodChoice(const ShotsOptions& o) {
+    return periodChoices()[static_cast<std::size_t>(periodChoiceNamed(o.period))];
+}
+
+CLI::Option* addSelectionOptions(CLI::App& cmd, ShotsOptions& o) {
+    cmd.add_option("--team", o.team, "the team to analyse, its name exactly")->required();
+    CLI::Option* player =
+        cmd.add_option("--player", o.player, "only this player's shots, his name exactly");
+    cmd.add_flag("--opponents", o.opponents, "the shots of the team's opponents")->excludes(player);
+    return cmd
+        .add_option("--period", o.period,
+                    "the period choice: " + periodKeywords() + " (default whole)")
+        ->check(CLI::Validator(checkPeriod, "PERIOD", "period choice"));
+}
+
+namespace {
 
 json pointsJson(const std::vector<ShotPoint>& points) {
     json out = json::array();
@@ -141,14 +162,8 @@ void writePng(const ScatterInfo& scatter, const PeriodChoice& choice, const Shot
 
 void runShots(const ShotsOptions& o) {
     ScatterInfo scatter;
-    scatter.teamName = o.team;
-    for (const std::string& path : o.files) {
-        scatter.addFile(path);
-    }
-    left_out_check::refuseUnreadable(scatter.leftOut(), scatter.fileCount(), o.team);
-    collect(scatter, o);
-    const PeriodChoice& choice =
-        periodChoices()[static_cast<std::size_t>(periodChoiceNamed(o.period))];
+    readShots(scatter, o);
+    const PeriodChoice& choice = periodChoice(o);
     if (!o.png.empty()) {
         writePng(scatter, choice, o);
     }
@@ -167,15 +182,7 @@ const ToolCommand shotsCommand([](CLI::App& app) {
     auto o = std::make_shared<ShotsOptions>();
     CLI::App* cmd = app.add_subcommand(
         "shots", "Count or list the made and missed field goals of a team over game files");
-    cmd->add_option("--team", o->team, "the team to analyse, its name exactly")->required();
-    CLI::Option* player =
-        cmd->add_option("--player", o->player, "only this player's shots, his name exactly");
-    cmd->add_flag("--opponents", o->opponents, "the shots of the team's opponents")
-        ->excludes(player);
-    CLI::Option* period =
-        cmd->add_option("--period", o->period,
-                        "the period choice: " + periodKeywords() + " (default whole)")
-            ->check(CLI::Validator(checkPeriod, "PERIOD", "period choice"));
+    CLI::Option* period = addSelectionOptions(*cmd, *o);
     cmd->add_flag("--json", o->asJson,
                   "print the team, the selection and the made and missed points of the period "
                   "choice as JSON");

@@ -19,6 +19,7 @@
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
 #include "tool/left_out_check.h"
+#include "tool/stats_options.h"
 #include "tool/tool_command.h"
 
 // Keys keep PlayerStat's field order, which reads better than sorted keys.
@@ -42,6 +43,12 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
                std::tolower(static_cast<unsigned char>(y));
     });
 }
+
+std::string blanksFor(std::string_view text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+}  // namespace
 
 // A key by its number, its column label ("PPG", "2M", "FG%") or its sort name, labels and
 // names in any letter case; -1 when it is none of them.
@@ -68,10 +75,6 @@ std::string checkSortKey(const std::string& text) {
            "\" or a sort name such as \"" + std::string(example.sortName) + "\" (see --help)";
 }
 
-std::string blanksFor(std::string_view text, std::size_t width) {
-    return std::string(width > text.size() ? width - text.size() : 0, ' ');
-}
-
 // The keys --sort takes, one a line, for the command's help.
 std::string sortKeyList() {
     constexpr std::size_t kNumberWidth = 3;
@@ -87,6 +90,20 @@ std::string sortKeyList() {
     }
     return text;
 }
+
+Stat accumulatedStat(const std::string& team, const std::vector<std::string>& files, SortKey key) {
+    Stat stat;
+    stat.teamName = team;
+    for (const std::string& path : files) {
+        stat.addFile(path);
+    }
+    stat.accumulate();
+    left_out_check::refuseUnreadable(stat.leftOut(), stat.fileCount(), stat.teamName);
+    stat.sortBy(key);
+    return stat;
+}
+
+namespace {
 
 stat_export::Mode exportMode(const StatsOptions& o) {
     std::error_code ec;
@@ -209,15 +226,8 @@ void printTable(const Stat& stat) {
 void runStats(const StatsOptions& o) {
     // An existing export is refused before any game is read.
     const stat_export::Mode mode = o.csv.empty() ? stat_export::Mode::Create : exportMode(o);
-    Stat stat;
-    stat.teamName = o.team;
-    for (const std::string& path : o.files) {
-        stat.addFile(path);
-    }
-    stat.accumulate();
-    left_out_check::refuseUnreadable(stat.leftOut(), stat.fileCount(), stat.teamName);
-    SortKey key = parseSortKey(o.sort);
-    stat.sortBy(key);
+    const SortKey key = parseSortKey(o.sort);
+    const Stat stat = accumulatedStat(o.team, o.files, key);
     if (!o.csv.empty()) {
         writeCsv(stat, o.csv, mode);
     }

@@ -22,6 +22,14 @@ W& control(QWidget& dialog, int id) {
     return *w;
 }
 
+// The edit of an edit field, or of an editable combo box.
+QLineEdit& editOf(QWidget& dialog, int id) {
+    if (auto* combo = findControl<QComboBox>(&dialog, id); combo && combo->lineEdit()) {
+        return *combo->lineEdit();
+    }
+    return control<QLineEdit>(dialog, id);
+}
+
 }  // namespace
 
 void click(QWidget& dialog, int id) {
@@ -29,7 +37,7 @@ void click(QWidget& dialog, int id) {
 }
 
 void type(QWidget& dialog, int id, const QString& text) {
-    auto& edit = control<QLineEdit>(dialog, id);
+    QLineEdit& edit = editOf(dialog, id);
     edit.selectAll();
     edit.del();
     // One character at a time, as typed: the edit refuses each one it cannot take.
@@ -68,6 +76,14 @@ QStringList choices(QWidget& dialog, int id) {
 
 void selectRow(QWidget& dialog, int id, int row) {
     control<QListWidget>(dialog, id).setCurrentRow(row);
+}
+
+void doubleClickRow(QWidget& dialog, int id, int row) {
+    auto& list = control<QListWidget>(dialog, id);
+    list.setCurrentRow(row);
+    // What a double click on the row tells the list's owner; a dialog that was never shown
+    // has laid out no rows to click on.
+    emit list.itemDoubleClicked(list.item(row));
 }
 
 int selectedRow(QWidget& dialog, int id) {

@@ -11,7 +11,8 @@ class QWidget;
 namespace dialog_driver {
 
 void click(QWidget& dialog, int id);
-// Replaces the edit's text by typing, so the edit's own limits apply.
+// Replaces the text of an edit (or an editable combo box) by typing, so the edit's own
+// limits apply.
 void type(QWidget& dialog, int id, const QString& text);
 QString text(QWidget& dialog, int id);            // an edit's or a static text's
 void choose(QWidget& dialog, int id, int index);  // a drop-down list's entry
@@ -19,6 +20,7 @@ int chosen(QWidget& dialog, int id);
 QString chosenText(QWidget& dialog, int id);
 QStringList choices(QWidget& dialog, int id);      // a drop-down list's entries
 void selectRow(QWidget& dialog, int id, int row);  // a list's entry, as a click does
+void doubleClickRow(QWidget& dialog, int id, int row);
 int selectedRow(QWidget& dialog, int id);
 QStringList entries(QWidget& dialog, int id);
 bool isChecked(QWidget& dialog, int id);

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QTextItem>
 #include <vector>
 
 // A paint device that remembers what a painter was asked to draw: every text with its
-// baseline position and colour, and every line with its pen. Transforms are applied, so the
-// positions are those of the device.
+// baseline position and colour, every line with its pen, every ellipse with its brush and
+// where each image went. Transforms are applied, so the positions are those of the device.
 class PaintRecorder : public QPaintDevice {
 public:
     struct Text {
@@ -29,8 +31,15 @@ public:
 
     PaintRecorder(int width, int height) : width_(width), height_(height) {}
 
+    struct Shape {
+        QRectF rect;  // the ellipse's bounding box, or where the image was drawn
+        QColor fill;  // the brush; an image has none
+    };
+
     std::vector<Text> texts;
     std::vector<Line> lines;
+    std::vector<Shape> ellipses;
+    std::vector<Shape> images;
 
     QPaintEngine* paintEngine() const override { return &engine_; }
 
@@ -78,13 +87,22 @@ private:
             if (s.state() & DirtyPen) {
                 pen_ = s.pen();
             }
+            if (s.state() & DirtyBrush) {
+                brush_ = s.brush();
+            }
             if (s.state() & DirtyTransform) {
                 transform_ = s.transform();
             }
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawImage(const QRectF&, const QImage&, const QRectF&,
-                       Qt::ImageConversionFlags) override {}
+        void drawImage(const QRectF& r, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {
+            owner_.images.push_back({transform_.mapRect(r), QColor()});
+        }
+        void drawEllipse(const QRectF& r) override {
+            owner_.ellipses.push_back({transform_.mapRect(r), brush_.color()});
+        }
+        void drawEllipse(const QRect& r) override { drawEllipse(QRectF(r)); }
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
             owner_.texts.push_back({item.text(), transform_.map(p), pen_.color(), item.font()});
         }
@@ -108,6 +126,7 @@ private:
     private:
         PaintRecorder& owner_;
         QPen pen_;
+        QBrush brush_;
         QTransform transform_;
     };
 

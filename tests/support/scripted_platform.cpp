@@ -1,10 +1,10 @@
 #include "support/scripted_platform.h"
 
+#include <QFile>
 #include <QImage>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <memory>
+
+#include "app/platform/printing.h"
 
 namespace {
 
@@ -64,32 +64,34 @@ void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile) {
 }
 
 bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {
+    ++printerSetupsRun;
     return takeFront(printerSetupAnswers, true);
 }
 
-bool ScriptedPlatform::print(QWidget*, QPrinter&, Printout& printout) {
+bool ScriptedPlatform::hasPrinter(const QPrinter&) {
+    return printerPresent;
+}
+
+bool ScriptedPlatform::print(QPrinter&, Printout& printout, QString& error) {
     printedTitles << printout.title();
-    std::unique_ptr<QPdfWriter> pdf;
-    QImage image;
-    std::unique_ptr<QPainter> painter;
-    if (!printToPdf.isEmpty()) {
-        pdf = std::make_unique<QPdfWriter>(printToPdf);
-        pdf->setPageSize(QPageSize(QPageSize::Letter));
-        pdf->setResolution(300);
-        painter = std::make_unique<QPainter>(pdf.get());
-    } else {
-        image = QImage(kImageWidth, kImageHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        painter = std::make_unique<QPainter>(&image);
+    if (!printError.isEmpty()) {
+        error = printError;
+        return false;
     }
-    QRect pageRect =
-        pdf ? QRect(QPoint(0, 0), pdf->pageLayout().paintRectPixels(pdf->resolution()).size())
-            : image.rect();
+    if (!printToPdf.isEmpty()) {
+        QFile file(printToPdf);
+        file.open(QIODevice::WriteOnly);
+        int pages = 0;
+        file.write(printing::pdfDocument(printout, printing::paperLayout(printing::Paper::Letter),
+                                         &pages));
+        printedPages += pages;
+        return true;
+    }
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
     for (int page = 1; page == 1 || printout.hasPage(page); ++page) {
-        if (page > 1 && pdf) {
-            pdf->newPage();
-        }
-        printout.printPage(*painter, page, pageRect);
+        printout.printPage(painter, page, image.rect());
         ++printedPages;
     }
     return true;

@@ -35,6 +35,11 @@ public:
     QStringList fileRequests;  // the titles of the file choosers shown
     QStringList dialogsRun;    // the object names of the dialogs run
     QStringList helpRequests;
+    int printerSetupsRun = 0;
+    // Printing: whether the machine has a printer, and the error print() then meets (none
+    // when empty).
+    bool printerPresent = true;
+    QString printError;
     QStringList printedTitles;
     // Where print() renders its pages, as a PDF; empty: pages are rendered to an image only.
     QString printToPdf;
@@ -49,7 +54,8 @@ public:
     int execDialog(QDialog& dialog) override;
     void showHelp(QWidget* owner, const QString& helpFile) override;
     bool printerSetup(QWidget* owner, QPrinter& printer) override;
-    bool print(QWidget* owner, QPrinter& printer, Printout& printout) override;
+    bool hasPrinter(const QPrinter& printer) override;
+    bool print(QPrinter& printer, Printout& printout, QString& error) override;
 
     // The texts of all messages shown so far.
     QStringList messageTexts() const;

@@ -20,6 +20,7 @@ constexpr const char* kApplicationName = "Corvane Basketball Hoopsheet";
 class Printout {
 public:
     virtual ~Printout() = default;
+    // The print job's name.
     virtual QString title() const = 0;
     virtual bool hasPage(int page) const = 0;
     virtual void printPage(QPainter& painter, int page, const QRect& pageRect) = 0;
@@ -52,8 +53,12 @@ public:
 
     // The printer set-up dialog; false when cancelled.
     virtual bool printerSetup(QWidget* owner, QPrinter& printer) = 0;
-    // Prints every page of the printout on the printer without a print dialog.
-    virtual bool print(QWidget* owner, QPrinter& printer, Printout& printout) = 0;
+    // Whether the printer has somewhere to send pages: a printer of the system, or the
+    // file the set-up dialog chose.
+    virtual bool hasPrinter(const QPrinter& printer) = 0;
+    // Sends every page of the printout to the printer, without a print dialog; on failure
+    // error says why. Commands print through printing::printNow, which tells the user.
+    virtual bool print(QPrinter& printer, Printout& printout, QString& error) = 0;
 };
 
 // The program's platform; tests install a scripted one.

@@ -10,11 +10,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpacerItem>
 
 #include "app/platform/companion_file.h"
 #include "app/platform/help_viewer.h"
+#include "app/platform/printing.h"
 
 namespace {
 
@@ -80,10 +82,10 @@ int dialogResult(int pressed) {
     }
 }
 
-// A printer needs a name, a PDF a file; without either there is nothing to print to.
-bool hasDestination(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
-                                                         : !printer.printerName().isEmpty();
+// Where the pages go: the printer's name, or the file printed to.
+QString destination(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                         : printer.printerName();
 }
 
 }  // namespace
@@ -186,27 +188,28 @@ bool QtPlatform::printerSetup(QWidget* owner, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPlatform::print(QWidget* owner, QPrinter& printer, Printout& printout) {
-    if (!hasDestination(printer)) {
-        messageBox(owner,
-                   QStringLiteral("No printer is set up. Choose a printer, or printing to a "
-                                  "PDF file, with File > Printer Setup."),
-                   QString(), MessageButtons::Ok, MessageIcon::Exclamation);
-        return false;
+bool QtPlatform::hasPrinter(const QPrinter& printer) {
+    // A printer must be one the system knows (it may have gone since it was chosen), a
+    // PDF needs a file.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        return !printer.outputFileName().isEmpty();
     }
+    return !printer.printerName().isEmpty() &&
+           !QPrinterInfo::printerInfo(printer.printerName()).isNull();
+}
+
+bool QtPlatform::print(QPrinter& printer, Printout& printout, QString& error) {
+    printer.setResolution(printing::kResolution);
     printer.setDocName(printout.title());
     QPainter painter;
     if (!painter.begin(&printer)) {
-        messageBox(owner, QStringLiteral("Cannot print to %1.").arg(printer.printerName()),
-                   QString(), MessageButtons::Ok, MessageIcon::Exclamation);
+        error = QStringLiteral("%1 cannot be opened for printing.").arg(destination(printer));
         return false;
     }
-    QRect pageRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    for (int page = 1; page == 1 || printout.hasPage(page); ++page) {
-        if (page > 1) {
-            printer.newPage();
-        }
-        printout.printPage(painter, page, pageRect);
+    printing::printPages(painter, printer, printout);
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        error = QStringLiteral("%1 reported an error.").arg(destination(printer));
+        return false;
     }
-    return painter.end();
+    return true;
 }

@@ -29,7 +29,8 @@ public:
     int execDialog(QDialog& dialog) override;
     void showHelp(QWidget* owner, const QString& helpFile) override;
     bool printerSetup(QWidget* owner, QPrinter& printer) override;
-    bool print(QWidget* owner, QPrinter& printer, Printout& printout) override;
+    bool hasPrinter(const QPrinter& printer) override;
+    bool print(QPrinter& printer, Printout& printout, QString& error) override;
 
 private:
     QString chooseFile(QWidget* owner, const QString& title, const QString& filter,

@@ -90,4 +90,17 @@ bool loadTeam(QWidget* owner, Team& team, const QString& path) {
     return false;
 }
 
+void reportUnloadableGame(QWidget* owner, const std::string& reason) {
+    exclaim(owner, QString::fromLatin1(kCantLoadGame) + "\n" + toQt(reason), kFileCorrupt);
+}
+
+bool loadGame(QWidget* owner, Game& game, const QString& path) {
+    std::string error;
+    if (game.load(fromQt(path), &error)) {
+        return true;
+    }
+    reportUnloadableGame(owner, error);
+    return false;
+}
+
 }  // namespace record_files

@@ -11,6 +11,10 @@ class QWidget;
 // told to the user: a save that fails must never lose the team or game without a word.
 namespace record_files {
 
+// What is shown when a game file cannot be loaded, and the caption.
+inline constexpr const char* kCantLoadGame = "Can't load game !";
+inline constexpr const char* kFileCorrupt = "File corrupt ?";
+
 // The file chooser for team or game files, with the kind's filter and default extension:
 // for saving when forSaving, else for opening. Empty when the user cancels.
 QString chooseTeamFile(QWidget* owner, bool forSaving, const QString& title);
@@ -29,5 +33,10 @@ bool refuseIfHeldElsewhere(QWidget* owner, const QString& path);
 // Loads a team file into team. A file that cannot be opened is passed over in silence and
 // leaves team empty with path as its file name; a damaged one is also reported.
 bool loadTeam(QWidget* owner, Team& team, const QString& path);
+
+// Shows kCantLoadGame with the reason under it (caption kFileCorrupt).
+void reportUnloadableGame(QWidget* owner, const std::string& reason);
+// Loads a game file into game; one that cannot be loaded is reported that way.
+bool loadGame(QWidget* owner, Game& game, const QString& path);
 
 }  // namespace record_files

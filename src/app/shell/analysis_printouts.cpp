@@ -1,23 +1,21 @@
 #include "app/shell/analysis_printouts.h"
 
-#include "app/platform/platform.h"
+#include "app/platform/printing.h"
+#include "print/page_header.h"
+#include "print/t_scatter_out.h"
+#include "print/t_stat_out.h"
 
 namespace analysis_printouts {
-namespace {
 
-void showPrintingNotAvailable(QWidget* owner) {
-    platform().messageBox(owner, QStringLiteral("Printing is not available yet."), QString(),
-                          MessageButtons::Ok, MessageIcon::Information);
+void printStatistics(QWidget* owner, QPrinter& printer, const Stat& stat) {
+    TStatOut printout(stat, page_header::today());
+    printing::printNow(owner, printer, printout);
 }
 
-}  // namespace
-
-void printStatistics(QWidget* owner, QPrinter&, const Stat&) {
-    showPrintingNotAvailable(owner);
-}
-
-void printShotChart(QWidget* owner, QPrinter&, const ScatterInfo&, PeriodRange, int) {
-    showPrintingNotAvailable(owner);
+void printShotChart(QWidget* owner, QPrinter& printer, const ScatterInfo& scatter,
+                    PeriodRange periods, int threePointArc) {
+    TScatterOut printout(scatter, periods, threePointArc);
+    printing::printNow(owner, printer, printout);
 }
 
 }  // namespace analysis_printouts

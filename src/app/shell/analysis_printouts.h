@@ -8,11 +8,8 @@ class ScatterInfo;
 class Stat;
 
 // The printouts the statistics commands ask for, on the shared printer without a print
-// dialog. Until the printouts are built each of these tells the user that printing is not
-// available yet.
+// dialog (or, without a printer, as a PDF file the user names).
 namespace analysis_printouts {
-
-constexpr const char* kStatsTitle = "Corvane Hoopsheet Stats";
 
 // The statistics table in the order last shown (the statistics dialog's Print).
 void printStatistics(QWidget* owner, QPrinter& printer, const Stat& stat);

@@ -16,9 +16,6 @@
 namespace game_commands {
 namespace {
 
-constexpr const char* kCantLoad = "Can't load game !";
-constexpr const char* kFileCorrupt = "File corrupt ?";
-
 // A game with the header defaults, two new teams (logo "default.bmp") and the league's
 // halves setting, in its first period.
 std::unique_ptr<Game> newGameRecord() {
@@ -80,8 +77,9 @@ void editGame(GameWindow& window, const QString& path) {
     }
     std::unique_ptr<Game> game = newGameRecord();
     if (!game->load(fromQt(path))) {
-        platform().messageBox(window.dialogOwner(), QString::fromLatin1(kCantLoad),
-                              QString::fromLatin1(kFileCorrupt), MessageButtons::Ok,
+        platform().messageBox(window.dialogOwner(),
+                              QString::fromLatin1(record_files::kCantLoadGame),
+                              QString::fromLatin1(record_files::kFileCorrupt), MessageButtons::Ok,
                               MessageIcon::Exclamation);
     }
     switch (setUpGame(window, *game)) {

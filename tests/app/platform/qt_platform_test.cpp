@@ -222,8 +222,13 @@ TEST(QtPlatformPrinting, PrintsEveryPageWithoutADialog) {
     printer.setOutputFileName(dir.filePath(QStringLiteral("stats.pdf")));
     CountingPrintout printout(3);
     QtPlatform desktop;
-    ASSERT_TRUE(desktop.print(nullptr, printer, printout));
+    EXPECT_TRUE(desktop.hasPrinter(printer));
+    QString error;
+    ASSERT_TRUE(desktop.print(printer, printout, error)) << error.toStdString();
     EXPECT_EQ(printout.printed, QList<int>({1, 2, 3}));
+    // Printouts are drawn in 300ths of an inch whatever the printer was set to.
+    EXPECT_EQ(printer.resolution(), 300);
+    EXPECT_EQ(printout.rect, QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(300).size()));
     EXPECT_EQ(printout.rect.topLeft(), QPoint(0, 0));
     EXPECT_FALSE(printout.rect.isEmpty());
     EXPECT_EQ(printer.docName(), QStringLiteral("Corvane Hoopsheet Stats"));
@@ -239,23 +244,35 @@ TEST(QtPlatformPrinting, PageOnePrintsEvenWhenThePrintoutKnowsNoPages) {
     printer.setOutputFileName(dir.filePath(QStringLiteral("one.pdf")));
     CountingPrintout printout(0);
     QtPlatform desktop;
-    ASSERT_TRUE(desktop.print(nullptr, printer, printout));
+    QString error;
+    ASSERT_TRUE(desktop.print(printer, printout, error));
     EXPECT_EQ(printout.printed, QList<int>({1}));
 }
 
-TEST(QtPlatformPrinting, WithoutAPrinterSaysSoAndPrintsNothing) {
-    // A fresh printer on a machine without one is a PDF without a file, or a nameless one.
-    QPrinter printer;
-    printer.setPrinterName(QString());
-    printer.setOutputFileName(QString());
-    CountingPrintout printout(2);
-    QString text;
-    whenShown<QMessageBox>([&](QMessageBox& box) {
-        text = box.text();
-        box.button(QMessageBox::Ok)->click();
-    });
+TEST(QtPlatformPrinting, APrinterNeedsANameTheSystemKnowsOrAFile) {
     QtPlatform desktop;
-    EXPECT_FALSE(desktop.print(nullptr, printer, printout));
-    EXPECT_TRUE(printout.printed.isEmpty());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("No printer is set up.")));
+    QPrinter nameless;
+    nameless.setOutputFormat(QPrinter::NativeFormat);
+    nameless.setPrinterName(QString());
+    EXPECT_FALSE(desktop.hasPrinter(nameless));
+    QPrinter gone;
+    gone.setOutputFormat(QPrinter::NativeFormat);
+    gone.setPrinterName(QStringLiteral("hoopsheet-no-such-printer"));
+    EXPECT_FALSE(desktop.hasPrinter(gone));
+    QPrinter pdfWithoutFile;
+    pdfWithoutFile.setOutputFormat(QPrinter::PdfFormat);
+    pdfWithoutFile.setOutputFileName(QString());
+    EXPECT_FALSE(desktop.hasPrinter(pdfWithoutFile));
+}
+
+TEST(QtPlatformPrinting, AFileThatCannotBeWrittenIsAnError) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/hoopsheet-no-such-folder/out.pdf"));
+    CountingPrintout printout(1);
+    QtPlatform desktop;
+    QString error;
+    EXPECT_FALSE(desktop.print(printer, printout, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("/hoopsheet-no-such-folder/out.pdf")))
+        << error.toStdString();
 }

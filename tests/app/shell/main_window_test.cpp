@@ -377,19 +377,6 @@ TEST_F(MainWindowTest, HelpAndAbout) {
     EXPECT_EQ(texts[2], "Additional information and customer support available via the WWW at:");
 }
 
-TEST_F(MainWindowTest, LaterWorkflowsSayTheyAreNotAvailableYet) {
-    auto w = start();
-    w->setGameInProgress(true);
-    for (int id : {108}) {
-        scripted.messages.clear();
-        w->command(id);
-        ASSERT_EQ(scripted.messages.size(), 1u) << id;
-        EXPECT_TRUE(scripted.messages[0].text.endsWith("is not available yet.")) << id;
-        EXPECT_TRUE(scripted.dialogsRun.isEmpty());
-        EXPECT_TRUE(scripted.fileRequests.isEmpty());
-    }
-}
-
 TEST_F(MainWindowTest, ScoresheetsCoverTheHalvesOfTheClientArea) {
     auto w = start();
     w->show();

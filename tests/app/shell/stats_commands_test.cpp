@@ -19,8 +19,6 @@ namespace {
 using namespace dialog_driver;
 using namespace stats_games;
 
-constexpr const char* kNotYet = "Printing is not available yet.";
-
 class StatsCommandsTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -78,7 +76,8 @@ TEST_F(StatsCommandsTest, StatisticsDuringAGameSavesItThenCountsItForTheChosenTe
     });
     window->command(menu_id::kStatistics);
     EXPECT_EQ(scripted.dialogsRun, (QStringList{"PickTeam", "ShowStats"}));
-    EXPECT_EQ(shownMessages(scripted), QStringList{kNotYet});
+    EXPECT_TRUE(shownMessages(scripted).isEmpty());
+    EXPECT_EQ(scripted.printedTitles, QStringList{"Corvane Hoopsheet Stats"});
 }
 
 TEST_F(StatsCommandsTest, ShotAnalysisDuringAGameUsesThatGameAndTheChosenTeam) {
@@ -95,7 +94,8 @@ TEST_F(StatsCommandsTest, ShotAnalysisDuringAGameUsesThatGameAndTheChosenTeam) {
     });
     window->command(menu_id::kShotAnalysis);
     EXPECT_EQ(scripted.dialogsRun, (QStringList{"PickTeam", "ShowScatter"}));
-    EXPECT_EQ(shownMessages(scripted), QStringList{kNotYet});
+    EXPECT_TRUE(shownMessages(scripted).isEmpty());
+    EXPECT_EQ(scripted.printedTitles, QStringList{"Corvane Hoopsheet Shot Analysis"});
 }
 
 TEST_F(StatsCommandsTest, CancellingTheTeamEndsTheCommand) {
