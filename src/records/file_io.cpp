@@ -1,20 +1,79 @@
 #include "records/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <random>
 
 namespace file_io {
 namespace {
 
-std::string systemReason() {
-    return std::strerror(errno);
+// The kernel's limit on one name in a folder, and the links followed before giving up.
+constexpr std::size_t kMaxNameBytes = NAME_MAX;
+constexpr int kMaxLinkHops = 40;
+// A temporary is the target's name, this, and a few random characters.
+constexpr const char* kTempMarker = ".tmp-";
+constexpr std::size_t kTempRandomChars = 6;
+constexpr int kTempNameAttempts = 100;
+constexpr mode_t kPrivateMode = 0600;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+std::string systemReason(int code = errno) {
+    return std::strerror(code);
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+std::string notAFileReason(mode_t mode) {
+    return S_ISDIR(mode) ? "is a folder, not a file" : "is not a regular file";
+}
+
+bool readAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t size) {
+    bytes.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::read(fd, bytes.data() + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;  // the file shrank since it was measured
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
 }
 
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -32,19 +91,223 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+// The file a path finally names: symbolic links are followed, relative ones from the folder
+// that holds them, so a save replaces the link's target and keeps the link.
+bool finalTarget(const std::string& path, std::string& target, std::string& error) {
+    std::filesystem::path p = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = p.string();
+            return true;
+        }
+        std::array<char, PATH_MAX> link{};
+        ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) {
+            error = "cannot write " + path + ": " + systemReason(n < 0 ? errno : ENAMETOOLONG);
+            return false;
+        }
+        std::filesystem::path next(std::string(link.data(), static_cast<std::size_t>(n)));
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    error = "cannot write " + path + ": " + systemReason(ELOOP);
+    return false;
+}
+
+// The temporaries of one target share this prefix; it is cut so that a long name still
+// leaves room for the marker and the random characters.
+std::string tempPrefix(const std::string& base) {
+    std::size_t room = kMaxNameBytes - std::strlen(kTempMarker) - kTempRandomChars;
+    return base.substr(0, room) + kTempMarker;
+}
+
+bool isTempOf(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + kTempRandomChars || name.compare(0, prefix.size(), prefix)) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string randomTempName(const std::string& prefix) {
+    static constexpr std::string_view kChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 rng(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+    std::string name = prefix;
+    for (std::size_t i = 0; i < kTempRandomChars; ++i) {
+        name += kChars[pick(rng)];
+    }
+    return name;
+}
+
+// Removes temporaries of this target that a crashed save left behind. A live save holds a
+// lock on its temporary for as long as it runs, so only abandoned ones can be locked here.
+void removeLeftovers(int dirFd, const std::string& base) {
+    int scanFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (scanFd < 0) {
+        return;
+    }
+    DIR* dir = ::fdopendir(scanFd);
+    if (!dir) {
+        ::close(scanFd);
+        return;
+    }
+    const std::string prefix = tempPrefix(base);
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (!isTempOf(name, prefix)) {
+            continue;
+        }
+        Descriptor leftover(
+            ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (leftover.valid() && ::flock(leftover.get(), LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(dirFd, name.c_str(), 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+// The new content on its way to the target: unnamed while it is written where the file
+// system allows, so a crash then leaves nothing behind.
+class TempFile {
+public:
+    TempFile(int dirFd, std::string base) : dirFd_(dirFd), prefix_(tempPrefix(base)) {}
+    ~TempFile() {
+        if (!name_.empty()) {
+            ::unlinkat(dirFd_, name_.c_str(), 0);
+        }
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    bool create() {
+#ifdef O_TMPFILE
+        fd_.reset(::openat(dirFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kPrivateMode));
+        if (fd_.valid()) {
+            ::flock(fd_.get(), LOCK_EX);
+            return true;
+        }
+#endif
+        return createNamed();
+    }
+    int fd() const {
+        return fd_.get();
+    }
+
+    // Gives the written content a name beside the target, then renames it over the target.
+    bool replace(const std::string& base) {
+        if (name_.empty() && !linkUnnamed()) {
+            return false;
+        }
+        if (::renameat(dirFd_, name_.c_str(), dirFd_, base.c_str()) != 0) {
+            return false;
+        }
+        name_.clear();
+        return true;
+    }
+
+private:
+    bool createNamed() {
+        for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+            std::string name = randomTempName(prefix_);
+            fd_.reset(::openat(dirFd_, name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode));
+            if (fd_.valid()) {
+                name_ = name;
+                ::flock(fd_.get(), LOCK_EX);
+                return true;
+            }
+            if (errno != EEXIST) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    bool linkUnnamed() {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+        for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+            std::string name = randomTempName(prefix_);
+            // Through /proc for everyone; the empty path where /proc is missing needs rights.
+            if (::linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+                (errno == ENOENT &&
+                 ::linkat(fd_.get(), "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0)) {
+                name_ = name;
+                return true;
+            }
+            if (errno != EEXIST) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    int dirFd_;
+    std::string prefix_;
+    Descriptor fd_;
+    std::string name_;  // empty while the content has no name
+};
+
+// The mode the new file gets: the old file's, or what a new file gets by the umask.
+mode_t newFileMode(const struct stat* old) {
+    if (old) {
+        return old->st_mode & 07777;
+    }
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Refuses what a save must not replace: a folder, a device, a FIFO, a write-protected file.
+bool checkReplaceable(const std::string& path, const struct stat& st, std::string& error) {
+    if (!S_ISREG(st.st_mode)) {
+        error = "cannot write " + path + ": it " + notAFileReason(st.st_mode);
+        return false;
+    }
+    if ((st.st_mode & kWriteBits) == 0) {
+        error = "cannot write " + path + ": the file is write-protected";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
+              ReadLimit limit) {
+    bytes.clear();
+    // Checked before opening, so a FIFO or a device is never opened at all.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
         error = "cannot open " + path + ": " + systemReason();
         return false;
     }
-    std::streamoff size = in.tellg();
-    in.seekg(0);
-    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        error = "cannot read " + path;
+    if (!S_ISREG(st.st_mode)) {
+        error = path + " " + notAFileReason(st.st_mode);
+        return false;
+    }
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) {
+        error = "cannot open " + path + ": " + systemReason();
+        return false;
+    }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + " " + notAFileReason(st.st_mode);
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > limit.maxBytes) {
+        error = path + " is too large to be a " + limit.kind + " (" + std::to_string(st.st_size) +
+                " bytes)";
+        return false;
+    }
+    if (!readAll(fd.get(), bytes, static_cast<std::size_t>(st.st_size))) {
+        error = "cannot read " + path + ": " + systemReason();
+        bytes.clear();
         return false;
     }
     return true;
@@ -52,40 +315,38 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                          std::string& error) {
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = "cannot create " + path + ": " + systemReason();
+    std::string target;
+    if (!finalTarget(path, target, error)) {
         return false;
     }
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string reason = ok ? std::string() : systemReason();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        reason = systemReason();
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !checkReplaceable(path, old, error)) {
+        return false;
     }
-    if (ok) {
-        // mkstemp creates the file private; keep the old file's mode, or the usual one.
-        struct stat old {};
-        mode_t mode = 0;
-        if (::stat(path.c_str(), &old) == 0) {
-            mode = old.st_mode & 07777;
-        } else {
-            mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::chmod(temp.c_str(), mode);
-        if (std::rename(temp.c_str(), path.c_str()) != 0) {
-            ok = false;
-            reason = systemReason();
-        }
+    std::filesystem::path where(target);
+    const std::string base = where.filename().string();
+    const std::string dir = where.has_parent_path() ? where.parent_path().string() : ".";
+    Descriptor dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd.valid()) {
+        dirFd.reset(::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
-    if (!ok) {
-        std::remove(temp.c_str());
-        error = "cannot write " + path + ": " + reason;
+    if (!dirFd.valid()) {
+        error = "cannot write " + path + ": " + systemReason();
+        return false;
     }
-    return ok;
+    removeLeftovers(dirFd.get(), base);
+
+    TempFile temp(dirFd.get(), base);
+    // Once fsync has succeeded the bytes are on the disk, so closing cannot lose them.
+    if (!temp.create() || !writeAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 ||
+        ::fchmod(temp.fd(), newFileMode(exists ? &old : nullptr)) != 0 || !temp.replace(base)) {
+        error = "cannot write " + path + ": " + systemReason();
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    ::fsync(dirFd.get());
+    return true;
 }
 
 }  // namespace file_io

@@ -173,7 +173,8 @@ bool Game::load(const std::string& path, std::string* error, GameStoredPaths* st
     fileName = path;
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    bool ok = file_io::readFile(path, bytes, reason) && fromBytes(bytes, reason, stored);
+    bool ok = file_io::readFile(path, bytes, reason, {kMaxFileSize, "game file"}) &&
+              fromBytes(bytes, reason, stored);
     if (!ok && error) {
         *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;
     }

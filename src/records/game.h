@@ -26,6 +26,10 @@ struct GameStoredPaths {
 class Game {
 public:
     static constexpr std::size_t kFixedSize = GameHeader::kSize + 4;
+    // A file with the largest teams and the most events its counts can announce.
+    static constexpr std::size_t kMaxFileSize =
+        kFixedSize + 2 * Team::kMaxFileSize + 4 +
+        2 * GameEvent::kRecordSize * record_limits::kMaxCount;
 
     GameHeader header;
     Team homeTeam;

@@ -63,7 +63,7 @@ bool Team::load(const std::string& path, std::string* error) {
     fileName = path;
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    if (!file_io::readFile(path, bytes, reason)) {
+    if (!file_io::readFile(path, bytes, reason, {kMaxFileSize, "team file"})) {
         if (error) {
             *error = reason;
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "records/record_limits.h"
 #include "records/roster.h"
 
 class ByteReader;
@@ -17,6 +18,9 @@ constexpr std::int16_t kCenter = 2;
 // One team with its roster; lives in its own team file and is copied into every game.
 struct Team {
     static constexpr std::size_t kHeaderSize = 266;
+    // A file with the most players a count can announce.
+    static constexpr std::size_t kMaxFileSize =
+        kHeaderSize + Player::kRecordSize * record_limits::kMaxCount;
     static constexpr const char* kDefaultLogo = "default.bmp";
 
     Roster roster;

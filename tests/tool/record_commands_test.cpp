@@ -116,6 +116,8 @@ TEST_F(ToolRecords, FailuresExitWithOneClearLineAndWriteNothing) {
         {"team show " + dir.file("none.tem"), "none.tem", ""},
         {"team show " + dir.file("short.tem"), "short.tem is damaged", ""},
         {"game show " + dir.file("short.tem"), "short.tem is damaged", ""},
+        {"team show " + dir.path(), dir.path() + " is a folder", ""},
+        {"game show " + dir.path(), dir.path() + " is a folder", ""},
         {"team write " + dir.file("a.tem") + " < " + dir.file("bad.json"), "not valid JSON",
          dir.file("a.tem")},
         {"team write " + dir.file("b.tem") + " < " + dir.file("range.json"),
