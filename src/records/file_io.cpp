@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -41,6 +42,11 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     void reset(int fd = -1) {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -54,26 +60,6 @@ private:
 
 std::string notAFileReason(mode_t mode) {
     return S_ISDIR(mode) ? "is a folder, not a file" : "is not a regular file";
-}
-
-bool readAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t size) {
-    bytes.resize(size);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::read(fd, bytes.data() + done, size - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return false;
-        }
-        if (n == 0) {
-            break;  // the file shrank since it was measured
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
-    return true;
 }
 
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -278,9 +264,13 @@ bool checkReplaceable(const std::string& path, const struct stat& st, std::strin
 
 }  // namespace
 
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
-              ReadLimit limit) {
-    bytes.clear();
+InputFile::~InputFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool InputFile::open(const std::string& path, ReadLimit limit, std::string& error) {
     // Checked before opening, so a FIFO or a device is never opened at all.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -305,11 +295,47 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
                 " bytes)";
         return false;
     }
-    if (!readAll(fd.get(), bytes, static_cast<std::size_t>(st.st_size))) {
+    fd_ = fd.release();
+    size_ = static_cast<std::size_t>(st.st_size);
+    done_ = 0;
+    return true;
+}
+
+bool InputFile::read(std::uint8_t* out, std::size_t count, std::size_t& got) {
+    got = 0;
+    count = std::min(count, size_ - done_);
+    while (got < count) {
+        ssize_t n = ::read(fd_, out + got, count - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;  // the file shrank since it was measured
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    done_ += got;
+    return true;
+}
+
+bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
+              ReadLimit limit) {
+    bytes.clear();
+    InputFile file;
+    if (!file.open(path, limit, error)) {
+        return false;
+    }
+    bytes.resize(file.size());
+    std::size_t got = 0;
+    if (!file.read(bytes.data(), bytes.size(), got)) {
         error = "cannot read " + path + ": " + systemReason();
         bytes.clear();
         return false;
     }
+    bytes.resize(got);
     return true;
 }
 

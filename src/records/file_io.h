@@ -13,6 +13,27 @@ struct ReadLimit {
     const char* kind;  // "team file", "game file", ...
 };
 
+// A regular file opened for reading after the same checks as readFile, read in pieces.
+class InputFile {
+public:
+    InputFile() = default;
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool open(const std::string& path, ReadLimit limit, std::string& error);
+    // The size measured when it was opened; reading stops there.
+    std::size_t size() const { return size_; }
+    // Reads up to count bytes into out and says how many came (0 at the end of the file);
+    // false on a read error.
+    bool read(std::uint8_t* out, std::size_t count, std::size_t& got);
+
+private:
+    int fd_ = -1;
+    std::size_t size_ = 0;
+    std::size_t done_ = 0;
+};
+
 // Reads a whole regular file of at most limit.maxBytes bytes; a folder, a device, a FIFO
 // or a larger file is refused before anything is allocated or waited for. On failure
 // returns false with a reason in error that names the path.

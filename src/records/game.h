@@ -8,6 +8,8 @@
 #include "records/game_header.h"
 #include "records/team.h"
 
+class ByteReader;
+
 enum class Side { Home, Visitor };
 
 constexpr Side otherSide(Side side) {
@@ -71,6 +73,9 @@ public:
                  const GameStoredPaths* stored = nullptr) const;
     bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
                    GameStoredPaths* stored = nullptr);
+
+private:
+    bool readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored);
 };
 
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
