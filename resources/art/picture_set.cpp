@@ -1,6 +1,6 @@
 #include "picture_set.h"
 
-#include "app/bitmap_ids.h"
+#include "app/pictures/bitmap_ids.h"
 #include "arrow.h"
 #include "crest.h"
 #include "emblem.h"

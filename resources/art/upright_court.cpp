@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/bitmap_ids.h"
+#include "app/pictures/bitmap_ids.h"
 #include "court_lines.h"
 #include "indexed_image.h"
 #include "wood_floor.h"

@@ -276,7 +276,9 @@ void fillHeader(Game& game) {
     h.referee1 = "Walt Kimura";
     h.referee2 = "Gloria Estrada";
     h.referee3 = "Bud Hennessey";
-    h.referee4 = " ";
+    // Built, not assigned from a one-character literal: that assign trips GCC 12 at -O3
+    // (-Wrestrict, a known false positive).
+    h.referee4 = std::string(1, ' ');
     h.homeTeamName = game.homeTeam.teamName;
     h.visitorTeamName = game.visitorTeam.teamName;
     h.month = 1;

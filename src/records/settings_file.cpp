@@ -152,7 +152,7 @@ void ApplyDefaults(StartupDirectory& startup, LeagueRules& rules, AppSettings& a
     app = AppSettings{};
 }
 
-void ParseSettings(std::string_view text, SettingsRecords records) {
+void parseSettings(std::string_view text, SettingsRecords records) {
     std::vector<LineFormat> formats = lineFormats(records);
     std::vector<std::string_view> lines = splitLines(text, kLineCount);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -166,11 +166,11 @@ void ReadSettings(const std::string& dir, SettingsRecords records) {
     if (!file_io::readFile(settingsPath(dir), bytes, error, {kMaxFileSize, "settings file"})) {
         return;
     }
-    ParseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+    parseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                   records);
 }
 
-std::string FormatSettings(const WindowSettings& window, const LeagueRules& rules,
+std::string formatSettings(const WindowSettings& window, const LeagueRules& rules,
                            const AppSettings& app) {
     const WindowRect& r = window.windowRect;
     std::array<char, 64> buf{};
@@ -203,7 +203,7 @@ bool WriteSettings(const std::string& dir, SettingsRecords records, const Window
     if (records.window.isMaximized == 0) {
         records.window.windowRect = currentRect;
     }
-    std::string text = FormatSettings(records.window, records.rules, records.app);
+    std::string text = formatSettings(records.window, records.rules, records.app);
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     std::string error;
     return file_io::writeFileAtomically(settingsPath(dir), bytes, error);

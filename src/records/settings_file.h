@@ -30,13 +30,13 @@ void ApplyDefaults(StartupDirectory& startup, LeagueRules& rules, AppSettings& a
 // Reads the settings file from dir (silently keeps the defaults when it is missing).
 void ReadSettings(const std::string& dir, SettingsRecords records);
 // Applies the text of a settings file, line n only against format n.
-void ParseSettings(std::string_view text, SettingsRecords records);
+void parseSettings(std::string_view text, SettingsRecords records);
 
 // Writes the settings file into dir; currentRect is the window's outer rectangle now, used
 // unless the window is maximized. Returns false when the file cannot be written.
 bool WriteSettings(const std::string& dir, SettingsRecords records, const WindowRect& currentRect);
 // The fourteen lines, CR LF, for the given records.
-std::string FormatSettings(const WindowSettings& window, const LeagueRules& rules,
+std::string formatSettings(const WindowSettings& window, const LeagueRules& rules,
                            const AppSettings& app);
 
 // Tracks maximize and restore; the low four bits of the code are ignored.

@@ -202,7 +202,12 @@ std::string benchLabel(const Game& game, const LeagueRules& rules, Side side,
 std::string floorLabel(const Game& game, const LeagueRules& rules, Side side,
                        const Player& player) {
     if (hasFouledOut(game, rules, side, player.name)) {
-        return "#" + paddedNumberText(player.number) + " Fouled Out!";
+        // Appended piece by piece: "#" + a temporary string makes GCC 12 at -O3 see a
+        // prefix insert that could overlap (-Wrestrict).
+        std::string label = "#";
+        label += paddedNumberText(player.number);
+        label += " Fouled Out!";
+        return label;
     }
     return playerLabel(player);
 }

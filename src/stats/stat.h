@@ -34,8 +34,6 @@ public:
     const std::vector<std::string>& files() const { return files_; }
     int playerCount() const { return static_cast<int>(players_.size()); }
     const std::vector<PlayerStat>& players() const { return players_; }
-    // True once accumulated: the last record is then the totals line, whatever the names.
-    bool hasTotals() const { return hasTotals_; }
 
     // Games of the last accumulation that added nothing but a game to the totals' GP:
     // the reasons files could not be read, and the paths of games without the team.
@@ -54,6 +52,7 @@ private:
     // Player names to their records' indexes; the totals line is never in it, so a player
     // who is really named "TEAM TOTALS" keeps a line of his own.
     std::unordered_map<std::string, int> index_;
+    // True once accumulated: the last record is then the totals line, whatever the names.
     bool hasTotals_ = false;
     std::vector<std::string> unreadFiles_;
     std::vector<std::string> gamesWithoutTeam_;

@@ -42,7 +42,10 @@ std::vector<long> scanSeparated(std::string_view text, char separator, std::size
 }
 
 std::string twoDigits(int value) {
-    return (value >= 0 && value <= 9 ? "0" : "") + std::to_string(value);
+    // Appended rather than prefixed to a temporary, which GCC 12 at -O3 flags (-Wrestrict).
+    std::string text = value >= 0 && value <= 9 ? "0" : "";
+    text += std::to_string(value);
+    return text;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ struct Records {
 
 Records parsed(const std::string& text) {
     Records r;
-    ParseSettings(text, r.refs());
+    parseSettings(text, r.refs());
     return r;
 }
 
@@ -40,7 +40,7 @@ Records parsed(const std::string& text) {
 
 TEST(SettingsFile, DefaultsWrittenExactly) {
     Records r;
-    EXPECT_EQ(FormatSettings(r.window, r.rules, r.app), kDefaultFile);
+    EXPECT_EQ(formatSettings(r.window, r.rules, r.app), kDefaultFile);
 }
 
 TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {
@@ -50,7 +50,7 @@ TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {
     r.window.wallpaperFile = "/home/sam/My Pictures/court.bmp";
     r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
     r.app = {0, 0};
-    std::string text = FormatSettings(r.window, r.rules, r.app);
+    std::string text = formatSettings(r.window, r.rules, r.app);
     std::string lf = text;
     std::erase(lf, '\r');
     for (const std::string& t : {text, lf}) {
@@ -70,7 +70,7 @@ TEST(SettingsFile, LongWallpaperPathKeepsTheLinesAfterIt) {
         r.window.wallpaperFile = "/p/" + std::string(lineLength - kLabel.size() - 7, 'w') + ".bmp";
         ASSERT_EQ(kLabel.size() + r.window.wallpaperFile.size(), lineLength);
         r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
-        std::string crlf = FormatSettings(r.window, r.rules, r.app);
+        std::string crlf = formatSettings(r.window, r.rules, r.app);
         std::string lf = crlf;
         std::erase(lf, '\r');
         for (const std::string& text : {crlf, lf}) {

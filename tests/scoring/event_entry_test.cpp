@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "live_game.h"
 #include "scoring/event_entry.h"
+#include "support/live_game.h"
 
 namespace {
 

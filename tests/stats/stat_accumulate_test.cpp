@@ -6,7 +6,7 @@
 
 #include "records/record_limits.h"
 #include "stats/stat.h"
-#include "stats_games.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 

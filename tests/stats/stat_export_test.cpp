@@ -2,7 +2,7 @@
 
 #include "stats/stat.h"
 #include "stats/stat_export.h"
-#include "stats_games.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 

@@ -6,7 +6,7 @@
 
 #include "stats/stat.h"
 #include "stats/stat_format.h"
-#include "stats_games.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 

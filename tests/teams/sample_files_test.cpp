@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/bitmap_ids.h"
+#include "app/pictures/bitmap_ids.h"
 #include "records/game.h"
 #include "teams/lineup_check.h"
 

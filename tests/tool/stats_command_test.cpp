@@ -6,8 +6,8 @@
 #include "stats/stat.h"
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
-#include "stats/stats_games.h"
 #include "support/run_process.h"
+#include "support/stats_games.h"
 
 using namespace stats_games;
 
@@ -25,7 +25,8 @@ struct ToolRun {
 ToolRun runTool(const TempDir& dir, const std::vector<std::string>& args) {
     std::string line = shellQuote(HOOPSY_TOOL);
     for (const std::string& a : args) {
-        line += " " + shellQuote(a);
+        line += ' ';
+        line += shellQuote(a);
     }
     const std::string errPath = dir.file("stderr.txt");
     ProcessResult result = runProcess(line + " 2>" + shellQuote(errPath));

@@ -3,10 +3,10 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
-#include "app/app_state.h"
-#include "app/qt_audio_output.h"
-#include "app/scripted_platform.h"
-#include "app/sound_service.h"
+#include "app/platform/app_state.h"
+#include "app/sound/qt_audio_output.h"
+#include "app/sound/sound_service.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

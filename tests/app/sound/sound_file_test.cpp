@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/sound_cues.h"
+#include "app/sound/sound_cues.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/audio_output.h"
-#include "app/scripted_platform.h"
-#include "app/sound_service.h"
+#include "app/platform/app_state.h"
+#include "app/sound/audio_output.h"
+#include "app/sound/sound_service.h"
+#include "support/scripted_platform.h"
 #include "test_wave.h"
 
 namespace {

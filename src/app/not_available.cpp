@@ -1,8 +1,0 @@
-#include "app/not_available.h"
-
-#include "app/platform.h"
-
-void ShowNotAvailable(QWidget* owner, const QString& command) {
-    platform().messageBox(owner, QStringLiteral("%1 is not available yet.").arg(command), QString(),
-                          MessageButtons::Ok, MessageIcon::Information);
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <QString>
-
-class QWidget;
-
-// Tells the user that a command is part of the program but cannot be used in this build.
-void ShowNotAvailable(QWidget* owner, const QString& command);

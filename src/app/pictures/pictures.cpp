@@ -1,0 +1,108 @@
+#include "app/pictures/pictures.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "app/platform/platform.h"
+#include "records/window_settings.h"
+
+namespace {
+
+constexpr int kMaxFade = 100;
+constexpr int kFullIntensity = 255;
+
+// The loaders are not told their window; the message belongs to the one the user works in.
+void showLoadFailure(const QString& text) {
+    platform().messageBox(QApplication::activeWindow(), text, QString(kApplicationName),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+bool loadBitmap(const QString& path, QImage& dib) {
+    QImage loaded;
+    if (!loaded.load(path, "BMP")) {
+        return false;
+    }
+    dib = loaded;
+    return true;
+}
+
+int fadedComponent(int c, int add) {
+    return c < kFullIntensity - add ? c + add : kFullIntensity;
+}
+
+void drawTiles(QPainter& painter, const QRect& client, const QImage& picture) {
+    const int w = picture.width();
+    const int h = picture.height();
+    int x = 0;
+    int y = 0;
+    while (y < client.height()) {
+        painter.drawImage(client.topLeft() + QPoint(x, y), picture);
+        x += w;
+        if (x >= client.width()) {
+            y += h;
+            x = 0;
+        }
+    }
+}
+
+void drawCentred(QPainter& painter, const QRect& client, const QImage& picture) {
+    const int w = picture.width();
+    const int h = picture.height();
+    const QPoint at(client.width() / 2 - w / 2, client.height() / 2 - h / 2);
+    // An odd width or height loses its last column or row.
+    painter.drawImage(client.topLeft() + at, picture, QRect(0, 0, 2 * (w / 2), 2 * (h / 2)));
+}
+
+}  // namespace
+
+QString bitmapResourcePath(int id) {
+    return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
+}
+
+bool LoadDibFile(const QString& fileName, QImage& dib) {
+    if (fileName.isEmpty() || !loadBitmap(fileName, dib)) {
+        showLoadFailure(QStringLiteral("Cannot open bitmap file, %1").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+bool LoadDibResource(int id, QImage& dib) {
+    if (!loadBitmap(bitmapResourcePath(id), dib)) {
+        showLoadFailure(QStringLiteral("Cannot access bitmap resource"));
+        return false;
+    }
+    return true;
+}
+
+void FadeColorTable(QImage& dib, int fadePercent) {
+    const int add = fadePercent * kFullIntensity / kMaxFade;
+    for (int i = 0; i < dib.colorCount(); ++i) {
+        const QRgb c = dib.color(i);
+        dib.setColor(i, qRgb(fadedComponent(qRed(c), add), fadedComponent(qGreen(c), add),
+                             fadedComponent(qBlue(c), add)));
+    }
+}
+
+void DrawWallpaper(QPainter& painter, const QRect& client, const QImage& dib, int mode) {
+    if (dib.isNull() || client.isEmpty()) {
+        return;
+    }
+    // Converted once, so tiling does not convert the colour table for every tile.
+    const QImage picture = dib.colorCount() > 0 ? dib.convertToFormat(QImage::Format_RGB32) : dib;
+    switch (mode) {
+        case wallpaper_mode::kFit:
+            // Smoothed, so a small picture stretched over a large window does not look blocky.
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(client, picture, picture.rect());
+            painter.restore();
+            break;
+        case wallpaper_mode::kCenter:
+            drawCentred(painter, client, picture);
+            break;
+        default:
+            drawTiles(painter, client, picture);
+            break;
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// A DIB is a QImage; indexed pictures stay Format_Indexed8 so their colour table can be
+// faded in place.
+
+// The Qt resource name of a built-in picture.
+QString bitmapResourcePath(int id);
+// Loads a .bmp file; on failure shows "Cannot open bitmap file, %s" and returns false.
+bool LoadDibFile(const QString& fileName, QImage& dib);
+// Loads a built-in picture by id; on failure shows "Cannot access bitmap resource".
+bool LoadDibResource(int id, QImage& dib);
+// Lightens the colour table by fade percent (0..100); a true-colour picture is unchanged.
+void FadeColorTable(QImage& dib, int fadePercent);
+// Draws the picture into the client rectangle in mode 0 fit, 2 centre, other tile.
+void DrawWallpaper(QPainter& painter, const QRect& client, const QImage& dib, int mode);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+
+#include "app/platform/platform.h"
+
+class HelpViewer;
+
+// "Team Files (*.tem)|*.tem|" to the name filters of a Qt file dialog, one per pair; a
+// description that does not already name its patterns gets them appended in parentheses.
+QStringList convertFileFilter(const QString& filter);
+
+// The help file asked for ("hshelp.hlp") to the HTML contents page that serves it.
+QString helpContentsFile(const QString& helpFile);
+
+// The platform of the running program, on Qt Widgets.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    int messageBox(QWidget* owner, const QString& text, const QString& caption,
+                   MessageButtons buttons, MessageIcon icon) override;
+    QString openFileName(QWidget* owner, const QString& title, const QString& filter,
+                         const QString& defaultExtension) override;
+    QString saveFileName(QWidget* owner, const QString& title, const QString& filter,
+                         const QString& defaultExtension) override;
+    int execDialog(QDialog& dialog) override;
+    void showHelp(QWidget* owner, const QString& helpFile) override;
+    bool printerSetup(QWidget* owner, QPrinter& printer) override;
+    bool print(QWidget* owner, QPrinter& printer, Printout& printout) override;
+
+private:
+    QString chooseFile(QWidget* owner, const QString& title, const QString& filter,
+                       const QString& defaultExtension, bool save);
+
+    // One help window for the run, reused by every Help command and button.
+    QPointer<HelpViewer> help_;
+};

@@ -1,0 +1,73 @@
+#include "app/platform/record_files.h"
+
+#include <QFile>
+
+#include "app/platform/platform.h"
+#include "app/platform/record_text.h"
+
+namespace record_files {
+namespace {
+
+constexpr const char* kTeamFilter = "Team Files (*.tem)|*.tem|";
+constexpr const char* kTeamExtension = "tem";
+constexpr const char* kGameFilter = "Game Files (*.gam)|*.gam|";
+constexpr const char* kGameExtension = "gam";
+constexpr const char* kDiskFull = "Disk Full ?";
+constexpr const char* kCantSaveTeam = "Can't save team !";
+constexpr const char* kCantSaveGame = "Can't save game !";
+constexpr const char* kCantLoadTeam = "Can't load team !";
+
+void exclaim(QWidget* owner, const QString& text, const char* caption) {
+    platform().messageBox(owner, text, QString::fromLatin1(caption), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
+}
+
+QString chooseFile(QWidget* owner, bool forSaving, const QString& title, const char* filter,
+                   const char* extension) {
+    const QString filterText = QString::fromLatin1(filter);
+    const QString extensionText = QString::fromLatin1(extension);
+    return forSaving ? platform().saveFileName(owner, title, filterText, extensionText)
+                     : platform().openFileName(owner, title, filterText, extensionText);
+}
+
+}  // namespace
+
+QString chooseTeamFile(QWidget* owner, bool forSaving, const QString& title) {
+    return chooseFile(owner, forSaving, title, kTeamFilter, kTeamExtension);
+}
+
+QString chooseGameFile(QWidget* owner, bool forSaving, const QString& title) {
+    return chooseFile(owner, forSaving, title, kGameFilter, kGameExtension);
+}
+
+bool saveTeam(QWidget* owner, Team& team, const QString& path) {
+    std::string error;
+    if (team.save(fromQt(path), &error)) {
+        return true;
+    }
+    exclaim(owner, QString::fromLatin1(kCantSaveTeam) + "\n" + toQt(error), kDiskFull);
+    return false;
+}
+
+bool saveGame(QWidget* owner, Game& game, const QString& path) {
+    // The game takes the path even when the save fails, so a later Save tries it again.
+    game.fileName = fromQt(path);
+    if (game.save(game.fileName)) {
+        return true;
+    }
+    exclaim(owner, QString::fromLatin1(kCantSaveGame), kDiskFull);
+    return false;
+}
+
+bool loadTeam(QWidget* owner, Team& team, const QString& path) {
+    std::string error;
+    if (team.load(fromQt(path), &error)) {
+        return true;
+    }
+    if (QFile(path).open(QIODevice::ReadOnly)) {
+        exclaim(owner, toQt(error), kCantLoadTeam);
+    }
+    return false;
+}
+
+}  // namespace record_files

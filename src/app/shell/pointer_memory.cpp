@@ -1,0 +1,6 @@
+#include "app/shell/pointer_memory.h"
+
+QPoint& rememberedPointerPosition() {
+    static QPoint position;
+    return position;
+}

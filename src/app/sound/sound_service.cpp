@@ -1,0 +1,72 @@
+#include "app/sound/sound_service.h"
+
+#include <QFile>
+
+#include "app/platform/app_state.h"
+#include "app/platform/companion_file.h"
+#include "app/sound/audio_output.h"
+#include "app/sound/qt_audio_output.h"
+#include "app/sound/wave_file.h"
+
+namespace {
+constexpr std::int16_t kSoundOff = 0;
+constexpr std::int16_t kSoundOn = 1;
+}  // namespace
+
+SoundService::SoundService(AppSettings& settings, std::unique_ptr<AudioOutput> output)
+    : settings_(settings), output_(std::move(output)) {}
+
+SoundService::~SoundService() = default;
+
+void SoundService::open(const QString& fileName) {
+    file_.reset();
+    if (settings_.soundEffects != kSoundOn) {
+        return;
+    }
+    auto wave = std::make_unique<WaveFile>();
+    const QByteArray path = QFile::encodeName(findCompanionFile(fileName));
+    if (!wave->open(path.toStdString()) || !output_->open(wave->format())) {
+        switchOff();
+        return;
+    }
+    file_ = std::move(wave);
+}
+
+bool SoundService::isOpen() const {
+    return file_ != nullptr;
+}
+
+void SoundService::PlayCue(const SoundCue& cue) {
+    PlayCue(cue.firstSample, cue.lastSample);
+}
+
+void SoundService::PlayCue(int firstSample, int lastSample) {
+    if (settings_.soundEffects == kSoundOff) {
+        return;
+    }
+    if (!isOpen()) {
+        switchOff();
+        return;
+    }
+    const auto clip = file_->readFrames(firstSample, lastSample);
+    if (!clip) {
+        switchOff();
+        return;
+    }
+    if (!clip->samples.empty() && !output_->play(*clip)) {
+        switchOff();
+    }
+}
+
+void SoundService::switchOff() {
+    settings_.soundEffects = kSoundOff;
+}
+
+SoundService& soundService() {
+    static SoundService service(appSettings(), std::make_unique<QtAudioOutput>());
+    return service;
+}
+
+void PlayCue(const SoundCue& cue) {
+    soundService().PlayCue(cue);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/sound/pcm_clip.h"
+
+struct sf_private_tag;
+
+// A wave file kept open for reading stretches of it by frame number.
+class WaveFile {
+public:
+    WaveFile();
+    ~WaveFile();
+    WaveFile(const WaveFile&) = delete;
+    WaveFile& operator=(const WaveFile&) = delete;
+
+    // Opens the file at path (a native, locally encoded path); false when it cannot be read
+    // as audio. Any file open before is closed.
+    bool open(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
+
+    PcmFormat format() const { return format_; }
+    std::int64_t frameCount() const { return frameCount_; }
+
+    // Frames first to last inclusive, cut at the end of the file (so a range that starts past
+    // the end, or an empty one, gives an empty clip); nothing when reading fails.
+    std::optional<PcmClip> readFrames(std::int64_t first, std::int64_t last);
+
+private:
+    struct Closer {
+        void operator()(sf_private_tag* file) const;
+    };
+
+    std::unique_ptr<sf_private_tag, Closer> file_;
+    PcmFormat format_;
+    std::int64_t frameCount_ = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class QLineEdit;
+
+// Text an edit may hold is text the team and game files can store: Windows-1252 characters
+// only, at most maxChars of them. Typing or pasting anything else is refused.
+void limitToFileText(QLineEdit& edit, int maxChars);

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <functional>
+
+#include "app/platform/modal_dialog.h"
+#include "app/sound/sound_cues.h"
+#include "records/app_settings.h"
+#include "records/game.h"
+#include "records/league_rules.h"
+#include "scoring/event_entry.h"
+#include "scoring/ui/scoring_screen_link.h"
+
+class CourtHost;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TMyStatic;
+class TStatic256;
+
+// The scoring screen: the court with the ten floor players as buttons, both teams' scores,
+// fouls, time outs and benches, the period, and the question waiting for the next click.
+// It keeps no game data: every paint reads the game through the rules engine. Runs modally
+// from the main window and ends with 1 through Stop Game.
+class Court : public ModalDialog, public ScoringScreenLink {
+    Q_OBJECT
+public:
+    static constexpr int kStoppedResult = 1;
+
+    Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settings, CourtHost& host);
+    ~Court() override;
+
+    // For the main window: after Add Player or Modify Player, and after League Options.
+    void refreshPlayers() override;
+    void refreshPeriodDisplay() override;
+    // Repaints the whole screen at once.
+    void redraw();
+
+    // Event entry: a click on player button 170..179, and Cancel Action.
+    void playerClicked(int id);
+    void cancelAction();
+
+    bool stopped() const { return stopped_; }
+    const EventEntry& entry() const { return entry_; }
+    // Paints the screen's own drawing (no child controls) into an image of its size.
+    QImage grabDrawing() const;
+
+    // Where cues go; the sound service unless a test listens instead.
+    void setCuePlayer(std::function<void(const SoundCue&)> player) { playCue_ = std::move(player); }
+
+    void reject() override;
+    void setVisible(bool visible) override;
+
+protected:
+    void setupWindow() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void connectCommands();
+    void placeScoreDisplays();
+    void placeLogos();
+    void fillBench(Side side);
+    void updatePeriodDisplay();
+    void showScore(Side side);
+    void repaintPlayerRows(Side side);
+    void setCaption(const QString& caption);
+    void restoreCaption();
+
+    void newEvent(Side side, const Player& actor);
+    ShotSpot askShotSpot(const EventChoice& choice);
+    void benchPicked(Side side);
+    void timeOut(Side side);
+    void stepPeriod(bool forward);
+    void editEvents(Side side);
+    void stopGame();
+    bool saveGame();
+
+    QComboBox* bench(Side side) const { return bench_[index(side)]; }
+    static std::size_t index(Side side) { return side == Side::Home ? 0 : 1; }
+
+    Game& game_;
+    LeagueRules& rules_;
+    AppSettings& settings_;
+    CourtHost& host_;
+    EventEntry entry_;
+    bool stopped_ = false;
+    bool ownerEnabled_ = false;
+    QImage courtPicture_;
+    std::array<TMyStatic*, 2> score_{};
+    std::array<QComboBox*, 2> bench_{};
+    std::array<TStatic256*, 2> logo_{};
+    QLabel* periodTitle_ = nullptr;
+    std::array<QLabel*, 4> periodNumbers_{};
+    std::array<QRadioButton*, 4> periodRadios_{};
+    std::vector<QPushButton*> buttons_;  // every push button, in template order
+    std::function<void(const SoundCue&)> playCue_;
+};

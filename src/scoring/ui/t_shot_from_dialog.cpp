@@ -1,0 +1,88 @@
+#include "scoring/ui/t_shot_from_dialog.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/pictures/bitmap_ids.h"
+#include "app/pictures/pictures.h"
+#include "app/platform/platform.h"
+
+namespace {
+
+const QPoint kBasket(court_picture::kBasketX, court_picture::kBasketY);
+
+QPoint toPoint(ShotSpot s) {
+    return QPoint(s.x, s.y);
+}
+
+}  // namespace
+
+TShotFromDialog::TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot start,
+                                 QPoint& rememberedPosition)
+    : ModalDialog(parent), spot_(start), current_(toPoint(start)), remembered_(rememberedPosition) {
+    setObjectName(QStringLiteral("TShotFromDialog"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    LoadDibResource(uprightCourtId(threePointArc), picture_);
+    setFixedSize(court_picture::kWidth * kZoom, court_picture::kHeight * kZoom);
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+}
+
+void TShotFromDialog::setupWindow() {
+    move(remembered_);
+}
+
+void TShotFromDialog::render(QPainter& painter, const QRect& area, const QImage& picture,
+                             QPoint point) {
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(static_cast<double>(area.width()) / court_picture::kWidth,
+                  static_cast<double>(area.height()) / court_picture::kHeight);
+    if (!picture.isNull()) {
+        painter.drawImage(0, 0, picture);
+    }
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawLine(point, kBasket);
+    painter.restore();
+}
+
+void TShotFromDialog::paintEvent(QPaintEvent*) {
+    // Only once the window stands where the desktop put it is the spot's screen position known.
+    if (!pointerPlaced_) {
+        pointerPlaced_ = true;
+        QCursor::setPos(mapToGlobal(toWindow(current_)));
+    }
+    QPainter painter(this);
+    render(painter, rect(), picture_, current_);
+}
+
+void TShotFromDialog::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = toPicture(event->position().toPoint());
+    if (point == current_) {
+        return;
+    }
+    // The old line and the new one both lie in the box spanned by the two points and the basket.
+    const QRect old = QRect(toWindow(current_), toWindow(kBasket)).normalized();
+    const QRect now = QRect(toWindow(point), toWindow(kBasket)).normalized();
+    current_ = point;
+    update(old.united(now).adjusted(-kZoom, -kZoom, kZoom, kZoom));
+}
+
+void TShotFromDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        ModalDialog::mousePressEvent(event);
+        return;
+    }
+    const QPoint point = toPicture(event->position().toPoint());
+    spot_ = ShotSpot{static_cast<std::int16_t>(point.x()), static_cast<std::int16_t>(point.y())};
+    clicked_ = true;
+    done(dialog_result::kOk);
+}
+
+void TShotFromDialog::done(int result) {
+    remembered_ = pos();
+    unsetCursor();
+    ModalDialog::done(result == dialog_result::kOk && clicked_ ? dialog_result::kOk
+                                                               : dialog_result::kCancel);
+}

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "app/platform/help_viewer.h"
+#include "app/platform/qt_platform.h"
+
+namespace {
+const QString kRuntimeDir = QStringLiteral(HOOPSY_RUNTIME_DIR);
+}
+
+TEST(FileFilter, ConvertsDescriptionAndPatternPairs) {
+    struct Case {
+        const char* filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Team Files (*.tem)|*.tem|", {"Team Files (*.tem)"}},
+        {"Bitmap Files (*.bmp)|*.bmp|", {"Bitmap Files (*.bmp)"}},
+        {"Games|*.gam|", {"Games (*.gam)"}},
+        {"Text (*.txt)|*.txt|All Files (*.*)|*.*|", {"Text (*.txt)", "All Files (*.*)"}},
+        {"Pictures (*.bmp;*.dib)|*.bmp;*.dib|", {"Pictures (*.bmp *.dib)"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(convertFileFilter(QString::fromLatin1(c.filter)), c.expected) << c.filter;
+    }
+}
+
+TEST(Help, TheHelpFileAskedForMapsToTheContentsPage) {
+    EXPECT_EQ(QFileInfo(helpContentsFile(QStringLiteral("hshelp.hlp"))).fileName(),
+              QStringLiteral("hshelp.html"));
+}
+
+// Every page of the help is built beside the program and every link leads to a page.
+TEST(Help, PagesAreBesideTheProgramAndTheirLinksResolve) {
+    const QDir dir(kRuntimeDir);
+    const QStringList pages = dir.entryList({QStringLiteral("hshelp*.html")}, QDir::Files);
+    ASSERT_TRUE(pages.contains(QStringLiteral("hshelp.html")));
+    EXPECT_GE(pages.size(), 6);
+    const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+    for (const QString& page : pages) {
+        QFile file(dir.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        auto it = link.globalMatch(html);
+        while (it.hasNext()) {
+            const QString target = it.next().captured(1);
+            EXPECT_TRUE(dir.exists(target)) << page.toStdString() << " -> " << target.toStdString();
+        }
+    }
+}
+
+TEST(Help, ViewerOpensAtTheContents) {
+    HelpViewer viewer;
+    viewer.openContents(QDir(kRuntimeDir).filePath(QStringLiteral("hshelp.html")));
+    EXPECT_EQ(viewer.browser()->documentTitle(), QStringLiteral("Basketball Hoopsheet Help"));
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Scoring a game live")));
+    // It opens whole on the screen, wherever a window manager would have put it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(viewer.geometry())) << viewer.geometry().y();
+    viewer.close();
+}
+
+namespace {
+
+// Runs action on the modal dialog the platform opens, once it is up.
+template <typename Dialog, typename Action>
+void whenShown(Action action) {
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+    });
+}
+
+}  // namespace
+
+TEST(QtPlatformMessages, ShowTheButtonsAndIconAndReportThePress) {
+    struct Case {
+        MessageButtons buttons;
+        MessageIcon icon;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::StandardButton press;
+        QMessageBox::Icon qtIcon;
+        int result;
+    };
+    const Case cases[] = {
+        {MessageButtons::Ok, MessageIcon::Exclamation, QMessageBox::Ok, QMessageBox::Ok,
+         QMessageBox::Warning, dialog_result::kOk},
+        {MessageButtons::YesNo, MessageIcon::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No, QMessageBox::Question, dialog_result::kNo},
+        {MessageButtons::YesNoCancel, MessageIcon::Stop,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+         QMessageBox::Critical, dialog_result::kYes},
+        {MessageButtons::YesNoCancel, MessageIcon::Information,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+         QMessageBox::Information, dialog_result::kCancel},
+    };
+    QtPlatform desktop;
+    for (const Case& c : cases) {
+        QString caption;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            caption = box.windowTitle();
+            shown = box.standardButtons();
+            icon = box.icon();
+            box.button(c.press)->click();
+        });
+        EXPECT_EQ(desktop.messageBox(nullptr, QStringLiteral("Save the game?"), QString(),
+                                     c.buttons, c.icon),
+                  c.result);
+        EXPECT_EQ(caption, QStringLiteral("Corvane Basketball Hoopsheet"));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(icon, c.qtIcon);
+    }
+}
+
+TEST(QtPlatformMessages, AShortMessageGetsABoxWideEnoughForItsCaption) {
+    QtPlatform desktop;
+    int width = 0;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        width = box.width();
+        box.button(QMessageBox::Ok)->click();
+    });
+    desktop.messageBox(nullptr, QStringLiteral("Can't load game !"),
+                       QStringLiteral("File corrupt ?"), MessageButtons::Ok,
+                       MessageIcon::Exclamation);
+    QFont bold;
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QStringLiteral("File corrupt ?")) + 100);
+}
+
+TEST(QtPlatformFiles, SaveReplacesWithoutAskingAndAddsTheExtension) {
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("final.gam")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtPlatform desktop;
+    struct Seen {
+        QStringList filters;
+        bool confirms = true;
+        QString suffix;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    } seen;
+    auto chooseAndAccept = [&](const QString& name) {
+        whenShown<QFileDialog>([&seen, name, &dir](QFileDialog& d) {
+            seen = {d.nameFilters(), !d.testOption(QFileDialog::DontConfirmOverwrite),
+                    d.defaultSuffix(), d.acceptMode()};
+            d.setDirectory(dir.path());
+            d.selectFile(name);
+            static_cast<QDialog&>(d).accept();
+        });
+    };
+    chooseAndAccept(QStringLiteral("final"));
+    const QString chosen =
+        desktop.saveFileName(nullptr, QStringLiteral("Save Game"),
+                             QStringLiteral("Game Files (*.gam)|*.gam|"), QStringLiteral("gam"));
+    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("final.gam")));
+    EXPECT_EQ(seen.filters, QStringList({"Game Files (*.gam)"}));
+    EXPECT_FALSE(seen.confirms);
+    EXPECT_EQ(seen.suffix, QStringLiteral("gam"));
+    EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+
+    // Open mode takes only a file that exists; cancelling answers nothing.
+    QFileDialog::FileMode openMode = QFileDialog::AnyFile;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        openMode = d.fileMode();
+        seen.mode = d.acceptMode();
+        d.reject();
+    });
+    EXPECT_TRUE(desktop
+                    .openFileName(nullptr, QStringLiteral("Open Game"),
+                                  QStringLiteral("Game Files (*.gam)|*.gam|"),
+                                  QStringLiteral("gam"))
+                    .isEmpty());
+    EXPECT_EQ(openMode, QFileDialog::ExistingFile);
+    EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
+}
+
+namespace {
+
+// Pages 1..pages, each recording what it was given.
+class CountingPrintout : public Printout {
+public:
+    explicit CountingPrintout(int pages) : pages_(pages) {}
+    QString title() const override { return QStringLiteral("Corvane Hoopsheet Stats"); }
+    bool hasPage(int page) const override { return page <= pages_; }
+    void printPage(QPainter& painter, int page, const QRect& pageRect) override {
+        printed << page;
+        rect = pageRect;
+        painter.drawText(pageRect, Qt::AlignCenter, QString::number(page));
+    }
+    QList<int> printed;
+    QRect rect;
+
+private:
+    int pages_;
+};
+
+}  // namespace
+
+TEST(QtPlatformPrinting, PrintsEveryPageWithoutADialog) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("stats.pdf")));
+    CountingPrintout printout(3);
+    QtPlatform desktop;
+    ASSERT_TRUE(desktop.print(nullptr, printer, printout));
+    EXPECT_EQ(printout.printed, QList<int>({1, 2, 3}));
+    EXPECT_EQ(printout.rect.topLeft(), QPoint(0, 0));
+    EXPECT_FALSE(printout.rect.isEmpty());
+    EXPECT_EQ(printer.docName(), QStringLiteral("Corvane Hoopsheet Stats"));
+    QFile pdf(dir.filePath(QStringLiteral("stats.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n") + 0, 3);
+}
+
+TEST(QtPlatformPrinting, PageOnePrintsEvenWhenThePrintoutKnowsNoPages) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("one.pdf")));
+    CountingPrintout printout(0);
+    QtPlatform desktop;
+    ASSERT_TRUE(desktop.print(nullptr, printer, printout));
+    EXPECT_EQ(printout.printed, QList<int>({1}));
+}
+
+TEST(QtPlatformPrinting, WithoutAPrinterSaysSoAndPrintsNothing) {
+    // A fresh printer on a machine without one is a PDF without a file, or a nameless one.
+    QPrinter printer;
+    printer.setPrinterName(QString());
+    printer.setOutputFileName(QString());
+    CountingPrintout printout(2);
+    QString text;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    QtPlatform desktop;
+    EXPECT_FALSE(desktop.print(nullptr, printer, printout));
+    EXPECT_TRUE(printout.printed.isEmpty());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("No printer is set up.")));
+}

@@ -1,0 +1,111 @@
+#include <memory>
+
+#include "app/shell/app_ids.h"
+#include "app/shell/t_my_window.h"
+#include "support/dialog_driver.h"
+#include "support/teams_test_support.h"
+#include "support/window_fixture.h"
+#include "teams/ui/roster_edit.h"
+#include "teams/ui/teams_ids.h"
+
+namespace {
+
+using namespace dialog_driver;
+
+class TeamCommandsTest : public WindowTest {
+protected:
+    // The team editor: names typed, then the roster editor with one player per given slot.
+    void scriptTeamEditor(const QString& name, int players, int result = dialog_result::kOk) {
+        onDialog(scripted, [=, this](QDialog& d) {
+            type(d, team_edit_id::kTeamName, name);
+            type(d, team_edit_id::kCoach, QStringLiteral("Coach"));
+            onDialog(scripted, [players](QDialog& r) {
+                for (int i = 0; i < players; ++i) {
+                    type(r, roster_edit_id::kName, QStringLiteral("Player %1").arg(i + 1));
+                    choose(r, roster_edit_id::kNumber, i + 1);
+                    click(r, roster_edit_id::kNotStarter + (i < 5 ? i + 1 : 0));
+                    click(r, roster_edit_id::kAddPlayer);
+                }
+                click(r, dialog_id::kOk);
+            });
+            click(d, team_edit_id::kEditRoster);
+            click(d, result == dialog_result::kOk ? dialog_id::kOk : dialog_id::kCancel);
+        });
+    }
+};
+
+TEST_F(TeamCommandsTest, TeamNewSavesTheEditedTeamToTheChosenFile) {
+    const QString path = startupFile(QStringLiteral("comets.tem"));
+    scriptTeamEditor(QStringLiteral("Comets"), 7);
+    scripted.fileAnswers.push_back(path);
+    window->command(menu_id::kTeamNew);
+    Team team = loadedFile<Team>(path);
+    EXPECT_EQ(team.teamName, "Comets");
+    EXPECT_EQ(team.logoFile, "default.bmp");
+    ASSERT_EQ(team.roster.playerCount(), 7);
+    EXPECT_EQ(team.roster.players[2].floorSlot, 3);
+    EXPECT_EQ(team.roster.players[2].position, position::kCenter);
+    EXPECT_EQ(team.roster.players[6].floorSlot, 0);
+    EXPECT_EQ(team.roster.players[0].number, 0);
+}
+
+TEST_F(TeamCommandsTest, CancelledTeamNewWritesNothing) {
+    scriptTeamEditor(QStringLiteral("Comets"), 1, dialog_result::kCancel);
+    window->command(menu_id::kTeamNew);
+    EXPECT_TRUE(scripted.fileRequests.isEmpty());  // no chooser after Cancel
+    scriptTeamEditor(QStringLiteral("Comets"), 1);
+    window->command(menu_id::kTeamNew);  // chooser cancelled
+    EXPECT_EQ(scripted.fileRequests.size(), 1);
+    EXPECT_TRUE(QDir(startup.path()).entryList({"*.tem"}).isEmpty());
+}
+
+TEST_F(TeamCommandsTest, FailedTeamSaveIsReported) {
+    scriptTeamEditor(QStringLiteral("Comets"), 2);
+    scripted.fileAnswers.push_back(startupFile(QStringLiteral("no/such/folder/comets.tem")));
+    window->command(menu_id::kTeamNew);
+    ASSERT_FALSE(scripted.messages.empty());
+    const ScriptedPlatform::Message& m = scripted.messages.back();
+    EXPECT_TRUE(m.text.startsWith("Can't save team !")) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains("comets.tem"));
+    EXPECT_EQ(m.caption, "Disk Full ?");
+    EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+}
+
+TEST_F(TeamCommandsTest, TeamEditWritesBackOnlyOnOk) {
+    const QString path = startupFile(QStringLiteral("comets.tem"));
+    Team original = fullTeam("Comets");
+    ASSERT_TRUE(original.save(path.toStdString()));
+
+    onDialog(scripted, [](QDialog& d) {
+        EXPECT_EQ(text(d, team_edit_id::kTeamName), "Comets");
+        type(d, team_edit_id::kCoach, QStringLiteral("Cancelled Coach"));
+        click(d, dialog_id::kCancel);
+    });
+    scripted.fileAnswers.push_back(path);
+    window->command(menu_id::kTeamEdit);
+    EXPECT_EQ(loadedFile<Team>(path).coach, original.coach);
+
+    onDialog(scripted, [](QDialog& d) {
+        type(d, team_edit_id::kCoach, QStringLiteral("Hal Brezinski"));
+        click(d, dialog_id::kOk);
+    });
+    scripted.fileAnswers.push_back(path);
+    window->command(menu_id::kTeamEdit);
+    Team edited = loadedFile<Team>(path);
+    EXPECT_EQ(edited.coach, "Hal Brezinski");
+    EXPECT_EQ(edited.roster, original.roster);
+}
+
+TEST_F(TeamCommandsTest, TeamEditOfAMissingFileRunsOnAnEmptyTeam) {
+    const QString path = startupFile(QStringLiteral("new.tem"));
+    onDialog(scripted, [](QDialog& d) {
+        EXPECT_EQ(text(d, team_edit_id::kTeamName), "");
+        type(d, team_edit_id::kTeamName, QStringLiteral("Fresh"));
+        click(d, dialog_id::kOk);
+    });
+    scripted.fileAnswers.push_back(path);
+    window->command(menu_id::kTeamEdit);
+    EXPECT_EQ(loadedFile<Team>(path).teamName, "Fresh");
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Stop Game, its save question and a save that fails; closing the screen any other way.
+#include <filesystem>
+
+#include "scoring/ui/scoring_ids.h"
+#include "scoring/ui/team_sheet.h"
+#include "support/court_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct StopCase {
+    const char* what;
+    std::vector<int> answers;  // to the messages, in order
+    bool writable;
+    bool closes;
+    bool saved;
+    QStringList messages;
+};
+
+class StopGameTest : public CourtTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopGameTest, AnswersDecideWhetherTheGameSavesAndCloses) {
+    const StopCase& c = GetParam();
+    TempDir dir;
+    game.fileName = c.writable ? dir.file("game.gam") : dir.file("missing/game.gam");
+    settings.promptForShotLocation = 0;
+    bool openAfterStop = false;
+    run([&](Court& court) {
+        pickChoice(162);
+        click(court, court_id::kHomeSlot1);
+        scripted.messageAnswers.assign(c.answers.begin(), c.answers.end());
+        click(court, court_id::kStopGame);
+        openAfterStop = court.result() == 0 && !court.stopped();
+        if (openAfterStop) {
+            // Still scoring: the next event is recorded as usual.
+            pickChoice(162);
+            click(court, court_id::kHomeSlot1);
+            scripted.messageAnswers.assign({dialog_result::kNo});
+            click(court, court_id::kStopGame);
+        }
+    });
+    EXPECT_EQ(openAfterStop, !c.closes) << c.what;
+    EXPECT_EQ(result, Court::kStoppedResult);
+    EXPECT_EQ(std::filesystem::exists(game.fileName), c.saved) << c.what;
+    QStringList shown = scripted.messageTexts();
+    EXPECT_EQ(shown.mid(0, c.messages.size()), c.messages) << c.what;
+    EXPECT_EQ(scripted.messages.at(0).caption, "Save Game ?");
+    EXPECT_EQ(scripted.messages.at(0).buttons, MessageButtons::YesNoCancel);
+    if (c.saved) {
+        Game reread;
+        ASSERT_TRUE(reread.load(game.fileName));
+        EXPECT_EQ(reread.homeEvents.size(), 1u);
+    }
+    if (!c.writable && c.answers.front() == dialog_result::kYes) {
+        EXPECT_EQ(scripted.messages.at(1).caption, "Disk Full ?");
+        EXPECT_EQ(game.homeEvents.size(), 2u);  // nothing was lost, scoring went on
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StopGameTest,
+                         ::testing::Values(StopCase{"yes saves and closes",
+                                                    {dialog_result::kYes},
+                                                    true,
+                                                    true,
+                                                    true,
+                                                    {"Save changes to game ?"}},
+                                           StopCase{"no closes without saving",
+                                                    {dialog_result::kNo},
+                                                    true,
+                                                    true,
+                                                    false,
+                                                    {"Save changes to game ?"}},
+                                           StopCase{"cancel keeps scoring",
+                                                    {dialog_result::kCancel},
+                                                    true,
+                                                    false,
+                                                    false,
+                                                    {"Save changes to game ?",
+                                                     "Save changes to game ?"}},
+                                           StopCase{"a failed save keeps the game open",
+                                                    {dialog_result::kYes},
+                                                    false,
+                                                    false,
+                                                    false,
+                                                    {"Save changes to game ?", "Can't save game !",
+                                                     "Save changes to game ?"}}));
+
+TEST_F(CourtTest, EscapeAsksYesOrNoAndClosesEvenWhenTheSaveFails) {
+    TempDir dir;
+    game.fileName = dir.file("missing/game.gam");
+    run([&](Court& court) {
+        scripted.messageAnswers.assign({dialog_result::kYes});
+        court.reject();
+    });
+    EXPECT_EQ(result, dialog_result::kCancel);
+    ASSERT_EQ(scripted.messages.size(), 2u);
+    EXPECT_EQ(scripted.messages[0].text, "Save changes to game ?");
+    EXPECT_EQ(scripted.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(scripted.messages[1].text, "Can't save game !");
+}
+
+TEST_F(CourtTest, HelpOpensTheHelpContents) {
+    run([&](Court& court) {
+        click(court, court_id::kHelp);
+        court.done(1);
+    });
+    EXPECT_EQ(scripted.helpRequests, QStringList{"hshelp.hlp"});
+}
+
+TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
+    game.homeEvents.push_back([] {
+        GameEvent e;
+        e.type = event_type::kShot;
+        e.shotResult = shot_result::kThreePointMade;
+        e.player.name = "H1";
+        return e;
+    }());
+    run([&](Court& court) {
+        click(court, court_id::kEditHomeEvents);
+        court.done(1);
+    });
+    EXPECT_EQ(host.edits, std::vector<Side>{Side::Home});
+    EXPECT_EQ(game.homeScore, 3);
+    for (Side side : {Side::Home, Side::Visitor}) {
+        EXPECT_TRUE(
+            std::any_of(host.bands.begin(), host.bands.end(), [&](const RecordingHost::Band& b) {
+                return b.side == side && b.band == team_sheet::eventsBand(7);
+            }));
+    }
+}
+
+}  // namespace
