@@ -7,7 +7,8 @@
 #include "records/file_io.h"
 #include "records/text_codec.h"
 
-ByteReader::ByteReader(file_io::InputFile& file) : file_(&file), unread_(file.size()) {}
+ByteReader::ByteReader(file_io::InputFile& file, std::size_t windowSize)
+    : file_(&file), unread_(file.size()), windowLimit_(std::max<std::size_t>(windowSize, 1)) {}
 
 void ByteReader::fail() {
     failed_ = true;
@@ -23,7 +24,7 @@ bool ByteReader::refill(std::size_t count) {
     // The unread rest of the window moves to its front, then the file fills it up. The
     // window is no larger than the file needs, and is never cleared: every byte used is read.
     std::size_t kept = end_ - pos_;
-    std::size_t wanted = std::max(count, std::min(kWindowSize, remaining()));
+    std::size_t wanted = std::max(count, std::min(windowLimit_, remaining()));
     if (windowSize_ < wanted) {
         auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
         std::copy(data_ + pos_, data_ + end_, larger.get());

@@ -42,7 +42,8 @@ public:
 
     explicit ByteReader(std::span<const std::uint8_t> bytes)
         : data_(bytes.data()), end_(bytes.size()) {}
-    explicit ByteReader(file_io::InputFile& file);
+    // windowSize other than the default only to try the window's edges.
+    explicit ByteReader(file_io::InputFile& file, std::size_t windowSize = kWindowSize);
 
     // Inline: a game file is mostly 16-bit fields, read in tight loops.
     std::int16_t readInt16() {
@@ -89,6 +90,7 @@ private:
     bool failed_ = false;
     file_io::InputFile* file_ = nullptr;
     std::size_t unread_ = 0;  // bytes of the file not yet in the window
+    std::size_t windowLimit_ = kWindowSize;
     std::unique_ptr<std::uint8_t[]> window_;
     std::size_t windowSize_ = 0;
 };

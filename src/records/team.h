@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "records/record_limits.h"
 #include "records/roster.h"
@@ -39,6 +40,11 @@ struct Team {
     // Read or write a team file; on failure error says why, in words a user can read.
     bool load(const std::string& path, std::string* error = nullptr);
     bool save(const std::string& path, std::string* error = nullptr);
+
+    // The file's bytes (its path field holding fileName), for callers that store or read
+    // them elsewhere; fromBytes keeps fileName.
+    bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error) const;
+    bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error);
 
     // The team block, laid out as a team file from its offset 0. writeBlock refuses a
     // roster whose count would not fit the file; readBlock refuses a damaged block.
