@@ -4,14 +4,12 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "records/file_io.h"
 #include "records/game.h"
 #include "records/team.h"
+#include "support/fifo_unblocker.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -20,38 +18,6 @@ namespace {
 
 constexpr std::size_t kLimit = 1000;
 const file_io::ReadLimit kTestLimit{kLimit, "test file"};
-
-// Opens a FIFO for writing, and so unblocks a reader stuck in open, if a reader still waits
-// after a while; tells afterwards whether it had to.
-class FifoUnblocker {
-public:
-    explicit FifoUnblocker(std::string path) : path_(std::move(path)), thread_([this] { run(); }) {}
-    ~FifoUnblocker() {
-        done_ = true;
-        thread_.join();
-    }
-    bool neededToUnblock() const { return unblocked_; }
-
-private:
-    void run() {
-        for (int i = 0; i < 200 && !done_; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        while (!done_) {
-            int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                unblocked_ = true;
-                ::close(fd);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    std::string path_;
-    std::atomic<bool> done_{false};
-    std::atomic<bool> unblocked_{false};
-    std::thread thread_;
-};
 
 // A file of the given size whose blocks are never written, so it costs no disk space.
 void makeSparseFile(const std::string& path, off_t size) {

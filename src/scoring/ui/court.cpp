@@ -1,7 +1,7 @@
 #include "scoring/ui/court.h"
 
 #include <QComboBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,7 +223,8 @@ void Court::placeLogos() {
         delete logo_[index(side)];
         logo_[index(side)] = nullptr;
         const QString file = locateLogoFile(QString::fromStdString(game_.team(side).logoFile));
-        if (!QFile(file).open(QIODevice::ReadOnly)) {
+        // Only a regular file: a FIFO would keep the screen waiting for a writer.
+        if (const QFileInfo info(file); !info.isFile() || !info.isReadable()) {
             continue;
         }
         auto* logo =

@@ -1,8 +1,13 @@
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 
 #include "app/pictures/bitmap_ids.h"
 #include "app/pictures/pictures.h"
 #include "app/pictures/t_static256.h"
+#include "support/fifo_unblocker.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -122,6 +127,22 @@ TEST(FadeColorTable, LightensEveryEntryByThePercentage) {
     }
 }
 
+// A fade outside 0..100, as a hand-made team file may hold, is drawn as the nearest end of
+// the range; the colours never wrap.
+TEST(FadeColorTable, FadeOutsideItsRangeIsClamped) {
+    struct Case {
+        int fade;
+        QRgb expected;
+    };
+    for (Case c : {Case{-50, qRgb(50, 120, 200)}, Case{-32768, qRgb(50, 120, 200)},
+                   Case{150, qRgb(255, 255, 255)}, Case{32767, qRgb(255, 255, 255)}}) {
+        QImage dib(1, 1, QImage::Format_Indexed8);
+        dib.setColorTable({qRgb(50, 120, 200)});
+        FadeColorTable(dib, c.fade);
+        EXPECT_EQ(dib.color(0), c.expected) << c.fade;
+    }
+}
+
 TEST(FadeColorTable, LeavesATrueColourPictureUnchanged) {
     QImage dib(4, 4, QImage::Format_RGB32);
     dib.fill(kBody);
@@ -157,6 +178,23 @@ TEST_F(PicturesTest, LoadFailuresShowTheirMessagesAndKeepThePicture) {
     for (const auto& m : scripted.messages) {
         EXPECT_EQ(m.caption, "Corvane Basketball Hoopsheet");
         EXPECT_EQ(m.buttons, MessageButtons::Ok);
+    }
+}
+
+// A bitmap path naming a FIFO (or a folder) is refused at once: nothing waits for a writer.
+TEST_F(PicturesTest, LoadDibFileOpensOnlyRegularFiles) {
+    const QString fifo = startupFile(QStringLiteral("fifo.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString folder = startupFile(QStringLiteral("folder.bmp"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {fifo, folder}) {
+        scripted.messages.clear();
+        FifoUnblocker unblocker(QFile::encodeName(fifo).toStdString());
+        QImage dib;
+        EXPECT_FALSE(LoadDibFile(path, dib)) << path.toStdString();
+        EXPECT_FALSE(readDibFile(path, dib)) << path.toStdString();
+        EXPECT_FALSE(unblocker.neededToUnblock()) << path.toStdString();
+        EXPECT_EQ(scripted.messageTexts(), QStringList{"Cannot open bitmap file, " + path});
     }
 }
 
