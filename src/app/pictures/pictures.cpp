@@ -108,12 +108,11 @@ void FadeColorTable(QImage& dib, int fadePercent) {
     }
 }
 
-void DrawWallpaper(QPainter& painter, const QRect& client, const QImage& dib, int mode) {
-    if (dib.isNull() || client.isEmpty()) {
+void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image, int mode) {
+    const QImage& picture = image.bitmap;
+    if (picture.isNull() || client.isEmpty()) {
         return;
     }
-    // Converted once, so tiling does not convert the colour table for every tile.
-    const QImage picture = dib.colorCount() > 0 ? dib.convertToFormat(QImage::Format_RGB32) : dib;
     switch (mode) {
         case wallpaper_mode::kFit:
             // Smoothed, so a small picture stretched over a large window does not look blocky.

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include "app/pictures/image_set.h"
+
 class QPainter;
 
 // A DIB is a QImage; indexed pictures stay Format_Indexed8 so their colour table can be
@@ -21,5 +23,6 @@ bool LoadDibResource(int id, QImage& dib);
 // Lightens the colour table by fade percent, taken as 0 below 0 and 100 above 100; a
 // true-colour picture is unchanged.
 void FadeColorTable(QImage& dib, int fadePercent);
-// Draws the picture into the client rectangle in mode 0 fit, 2 centre, other tile.
-void DrawWallpaper(QPainter& painter, const QRect& client, const QImage& dib, int mode);
+// Draws the image set's device bitmap into the client rectangle in mode 0 fit, 2 centre,
+// other tile.
+void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image, int mode);

@@ -74,7 +74,9 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
     setWindowTitle(QString::fromLatin1(kApplicationName));
     setFont(scoringDialogFont());
     setFixedSize(DialogMetrics(font()).size(court_template::kWidth, court_template::kHeight));
-    LoadDibResource(bitmap_id::kFullCourt, courtPicture_);
+    if (QImage court; LoadDibResource(bitmap_id::kFullCourt, court)) {
+        courtPicture_ = displayBitmap(court);  // drawn on every paint of the screen
+    }
     buildControls();
     connectCommands();
 }

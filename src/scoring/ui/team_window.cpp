@@ -38,6 +38,7 @@ void TeamWindow::loadLogo() {
         FadeColorTable(dib, team.logoFade);
     }
     logo_ = dib;
+    logoBitmap_ = displayBitmap(dib);
     viewport()->update();
 }
 
@@ -67,7 +68,7 @@ void TeamWindow::repaintBand(const QRect& sheetBand) {
 
 void TeamWindow::paintSheet(QPainter& painter) const {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    team_sheet::render(painter, viewport()->rect(), {game_, side_, logo_, scroll});
+    team_sheet::render(painter, viewport()->rect(), {game_, side_, logoBitmap_, scroll});
 }
 
 QImage TeamWindow::grabSheet() const {

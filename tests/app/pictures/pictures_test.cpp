@@ -30,7 +30,9 @@ QImage paintWallpaper(const QImage& picture, int mode, QSize client = QSize(250,
     QImage target(client, QImage::Format_RGB32);
     target.fill(kBackground);
     QPainter painter(&target);
-    DrawWallpaper(painter, target.rect(), picture, mode);
+    ImageSet image;
+    image.setDib(nullptr, picture);
+    DrawWallpaper(painter, target.rect(), image, mode);
     return target;
 }
 
@@ -102,6 +104,25 @@ TEST(DrawWallpaper, NoPictureLeavesTheBackground) {
 TEST(DrawWallpaper, DrawsAnIndexedPictureInItsColours) {
     QImage out = paintWallpaper(indexedPicture(100, 60, kBody), 2);
     EXPECT_EQ(out.pixel(75, 35), kBody);
+}
+
+// The image set keeps the DIB with its colour table, for fading, and draws a copy converted
+// once into the painter's own format, in the same colours.
+TEST(ImageSet, KeepsThePaletteDibAndDrawsAConvertedCopy) {
+    QImage dib = indexedPicture(6, 4, kBody);
+    dib.setPixel(2, 1, 1);
+    dib.setColor(1, kCorner);
+    ImageSet image;
+    image.setDib(nullptr, dib);
+    EXPECT_EQ(image.dib.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(image.dib.colorCount(), dib.colorCount());
+    EXPECT_EQ(image.bitmap.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.bitmap, dib.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(displayBitmap(image.bitmap).constBits(), image.bitmap.constBits());  // no copy
+    QImage withAlpha(3, 3, QImage::Format_ARGB32);
+    withAlpha.fill(qRgba(10, 20, 30, 128));
+    EXPECT_EQ(displayBitmap(withAlpha).format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(displayBitmap(QImage()).isNull());
 }
 
 TEST(FadeColorTable, LightensEveryEntryByThePercentage) {
