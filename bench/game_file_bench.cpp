@@ -6,44 +6,17 @@
 #include <chrono>
 #include <map>
 
+#include "bench_game.h"
 #include "plain_read.h"
 #include "records/game.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-constexpr int kPlayers = 15;
-constexpr int kOrdinaryEvents = 600;
+using bench_game::makeGame;
+
+constexpr int kOrdinaryEvents = bench_game::kEvents;
 constexpr int kLongEvents = 5000;
-
-Team makeTeam(const std::string& name) {
-    Team t;
-    t.teamName = name;
-    for (int i = 0; i < kPlayers; ++i) {
-        t.roster.append(Player{.name = name + " player " + std::to_string(i),
-                               .number = static_cast<std::int16_t>(i),
-                               .floorSlot = static_cast<std::int16_t>(i < 5 ? i + 1 : 0)});
-    }
-    return t;
-}
-
-Game makeGame(int events) {
-    Game g(false);
-    g.homeTeam = makeTeam("Home");
-    g.visitorTeam = makeTeam("Away");
-    for (int i = 0; i < events; ++i) {
-        Side side = i % 2 == 0 ? Side::Home : Side::Visitor;
-        GameEvent e;
-        e.player = g.team(side).roster.players[static_cast<std::size_t>(i % kPlayers)];
-        e.type = event_type::kShot;
-        e.shotResult = static_cast<std::int16_t>(1 + i % 6);
-        e.shotX = static_cast<std::int16_t>(i % 118);
-        e.shotY = static_cast<std::int16_t>(i % 199);
-        e.period = static_cast<std::int16_t>(i * 4 / events);
-        g.addEvent(side, e);
-    }
-    return g;
-}
 
 // One saved game per length, written once.
 const std::string& gameFile(int events) {

@@ -1,11 +1,10 @@
 // Drawing palette pictures against copies converted once for the painter: a palette picture
 // is converted again by every drawImage, so a tiled logo pays for it once per tile.
 //
-//   bench/picture_bench    (runs offscreen)
+//   build/bench/picture_bench    (runs offscreen)
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPainter>
 
 #include "app/pictures/bitmap_ids.h"
@@ -80,12 +79,3 @@ BENCHMARK(BM_TiledLogoSheetPaint)
     ->Arg(kNone)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CourtPicturePaint)->Arg(kPalette)->Arg(kConverted)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

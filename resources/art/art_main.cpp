@@ -1,12 +1,14 @@
-// Draws every picture of the program: art_generator BITMAP_DIR COMPANION_DIR.
+// Draws every picture of the program: art_generator BITMAP_DIR COMPANION_DIR ICON_DIR.
 // BITMAP_DIR receives "<id>.bmp" for each built-in picture and "bitmaps.qrc" listing them;
-// COMPANION_DIR receives the wallpaper and the logos installed beside the program.
+// COMPANION_DIR receives the wallpaper and the logos installed beside the program, and the
+// icon hoopsy.png; ICON_DIR the desktop's icons "hoopsheet-<size>.png".
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 
+#include "app_icon.h"
 #include "picture_set.h"
 
 namespace {
@@ -51,20 +53,34 @@ bool writeResourceList(const QDir& dir, const std::vector<Picture>& pictures) {
     return file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
+constexpr int kCompanionIconSize = 256;
+
+bool writeIcons(const QDir& iconDir, const QDir& companionDir) {
+    for (int size : kAppIconSizes) {
+        const QString name = QStringLiteral("hoopsheet-%1.png").arg(size);
+        if (!drawAppIcon(size).save(iconDir.filePath(name), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            return false;
+        }
+    }
+    return drawAppIcon(kCompanionIconSize).save(companionDir.filePath("hoopsy.png"), "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s BITMAP_DIR COMPANION_DIR\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s BITMAP_DIR COMPANION_DIR ICON_DIR\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QDir bitmapDir(QString::fromLocal8Bit(argv[1]));
     QDir companionDir(QString::fromLocal8Bit(argv[2]));
+    QDir iconDir(QString::fromLocal8Bit(argv[3]));
     std::vector<Picture> builtIn = builtInPictures();
     if (!writeAll(bitmapDir, builtIn) || !writeAll(companionDir, companionPictures()) ||
-        !writeResourceList(bitmapDir, builtIn)) {
+        !writeResourceList(bitmapDir, builtIn) || !writeIcons(iconDir, companionDir)) {
         return 1;
     }
     return 0;

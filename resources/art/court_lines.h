@@ -4,23 +4,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
-// Regulation measurements of a basketball court, in feet.
-namespace court_ft {
-constexpr double kLength = 94.0;
-constexpr double kWidth = 50.0;
-constexpr double kBasketFromBaseline = 5.25;  // centre of the rim
-constexpr double kBackboardFromBaseline = 4.0;
-constexpr double kBackboardWidth = 6.0;
-constexpr double kRimRadius = 0.75;
-constexpr double kFreeThrowFromBackboard = 15.0;
-constexpr double kCircleRadius = 6.0;  // free-throw circles and the centre circle
-constexpr double kInnerCircleRadius = 2.0;
-constexpr double kCollegeArc = 19.75;  // 19'9"
-constexpr double kProArc = 23.75;      // 23'9"
-constexpr double kProCorner = 22.0;    // the pro arc's straight parts, from the middle
-constexpr double kNarrowLane = 12.0;
-constexpr double kWideLane = 16.0;
-}  // namespace court_ft
+#include "records/court_picture.h"
 
 enum class ThreePointArc { None = 0, College = 1, Pro = 2 };
 

@@ -12,14 +12,11 @@
 
 namespace {
 
-// The sidelines lie on the first column and on the column as far right of the basket as the
-// first is left of it; the baskets lie three rows inside the baselines. Both scales are 2.3
-// pixels a foot within one percent; the four feet behind each backboard are left out.
 constexpr int kBasketInset = court_picture::kBasketY;
 constexpr double kPixelCentre = 0.5;
-constexpr double kScaleAcross = court_picture::kBasketX / (court_ft::kWidth / 2.0);
+constexpr double kScaleAcross = court_picture::kPixelsPerFootAcross;
 constexpr double kBasketToBasket = court_ft::kLength - 2.0 * court_ft::kBasketFromBaseline;
-constexpr double kScaleAlong = (court_picture::kHeight - 1 - 2 * kBasketInset) / kBasketToBasket;
+constexpr double kScaleAlong = court_picture::kPixelsPerFootAlong;
 constexpr double kFringe = 0.45;  // strength of the smoothing beside the lines
 // The rim is the ring of pixels whose centres lie 1.5 to 2.5 pixels from the basket's, a
 // little larger than life so that it can be seen; the net fills it.

@@ -283,10 +283,10 @@ void fillHeader(Game& game) {
     h.visitorTeamName = game.visitorTeam.teamName;
     h.month = 1;
     h.day = 17;
-    h.year = 126;
+    h.year = 2026;
     h.hour = 19;
     h.minute = 30;
-    h.season = 126;
+    h.season = 26;
 }
 
 }  // namespace

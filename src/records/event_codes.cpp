@@ -32,6 +32,10 @@ constexpr std::array kTurnoverKinds = {"No Turnover",       "Travel",         "D
                                        "Palming",           "Back Court",     "Lost Ball",
                                        "Inbound Violation", "Out Of Bounds",  "Other Turnover"};
 
+std::vector<std::string> allOf(std::span<const char* const> texts) {
+    return {texts.begin(), texts.end()};
+}
+
 }  // namespace
 
 std::string eventTypeName(int type) {
@@ -54,4 +58,23 @@ std::string goalTendKindName(int code) {
 }
 std::string turnoverKindName(int code) {
     return lookup(kTurnoverKinds, code);
+}
+
+std::vector<std::string> kindNames(int type) {
+    switch (type) {
+        case event_type::kShot:
+            return allOf(kShotResults);
+        case event_type::kFoul:
+            return allOf(kFoulKinds);
+        case event_type::kTechnicalFoul:
+            return allOf(kTechnicalKinds);
+        case event_type::kRebound:
+            return allOf(kReboundKinds);
+        case event_type::kGoalTend:
+            return allOf(kGoalTendKinds);
+        case event_type::kTurnover:
+            return allOf(kTurnoverKinds);
+        default:
+            return {};
+    }
 }

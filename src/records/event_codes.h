@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Codes stored in a game event's type and kind fields.
 namespace event_type {
@@ -17,6 +18,7 @@ constexpr std::int16_t kGoalTend = 8;
 constexpr std::int16_t kTurnover = 9;
 constexpr std::int16_t kBlockedShot = 10;
 constexpr std::int16_t kTimeOut = 11;
+constexpr int kCount = 12;  // codes 0..11 have texts
 }  // namespace event_type
 
 namespace shot_result {
@@ -77,3 +79,7 @@ std::string technicalKindName(int code);
 std::string reboundKindName(int code);
 std::string goalTendKindName(int code);
 std::string turnoverKindName(int code);
+
+// The kind texts of an event type in code order, from its "none" text at code 0; empty for
+// the types that have no kind field.
+std::vector<std::string> kindNames(int type);

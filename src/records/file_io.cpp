@@ -77,9 +77,19 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+bool flushToDisk(int fd, Durability durability) {
+    if (durability == Durability::Synced) {
+        return ::fsync(fd) == 0;
+    }
+    // Asks the kernel to start writing the pages now; it does not wait for them.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
 // The file a path finally names: symbolic links are followed, relative ones from the folder
-// that holds them, so a save replaces the link's target and keeps the link.
-bool finalTarget(const std::string& path, std::string& target, std::string& error) {
+// that holds them, so a save replaces the link's target and keeps the link. False with the
+// reason in errno when the links cannot be followed.
+bool finalTarget(const std::string& path, std::string& target) {
     std::filesystem::path p = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         struct stat st {};
@@ -90,13 +100,13 @@ bool finalTarget(const std::string& path, std::string& target, std::string& erro
         std::array<char, PATH_MAX> link{};
         ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
         if (n < 0 || static_cast<std::size_t>(n) >= link.size()) {
-            error = "cannot write " + path + ": " + systemReason(n < 0 ? errno : ENAMETOOLONG);
+            errno = n < 0 ? errno : ENAMETOOLONG;
             return false;
         }
         std::filesystem::path next(std::string(link.data(), static_cast<std::size_t>(n)));
         p = next.is_absolute() ? next : p.parent_path() / next;
     }
-    error = "cannot write " + path + ": " + systemReason(ELOOP);
+    errno = ELOOP;
     return false;
 }
 
@@ -184,6 +194,10 @@ public:
     int fd() const {
         return fd_.get();
     }
+    // Hands the open new file to the caller, once it has replaced the target.
+    int releaseFd() {
+        return fd_.release();
+    }
 
     // Gives the written content a name beside the target, then renames it over the target.
     bool replace(const std::string& base) {
@@ -239,27 +253,36 @@ private:
     std::string name_;  // empty while the content has no name
 };
 
-// The mode the new file gets: the old file's, or what a new file gets by the umask.
-mode_t newFileMode(const struct stat* old) {
+// The mode the new file gets: the old file's, or what a new file gets by the umask; an
+// executable one may also be run by those who may read it.
+mode_t newFileMode(const struct stat* old, bool executable) {
+    mode_t mode = 0;
     if (old) {
-        return old->st_mode & 07777;
+        mode = old->st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
     }
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return executable ? mode | (mode & 0444) >> 2 : mode;
 }
 
 // Refuses what a save must not replace: a folder, a device, a FIFO, a write-protected file.
-bool checkReplaceable(const std::string& path, const struct stat& st, std::string& error) {
+// Returns the reason, or an empty text.
+std::string notReplaceable(const struct stat& st, int& errorNumber) {
+    if (S_ISDIR(st.st_mode)) {
+        errorNumber = EISDIR;
+        return systemReason(EISDIR);
+    }
     if (!S_ISREG(st.st_mode)) {
-        error = "cannot write " + path + ": it " + notAFileReason(st.st_mode);
-        return false;
+        errorNumber = EINVAL;
+        return "it is not a regular file";
     }
     if ((st.st_mode & kWriteBits) == 0) {
-        error = "cannot write " + path + ": the file is write-protected";
-        return false;
+        errorNumber = EACCES;
+        return "the file is write-protected";
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -340,15 +363,43 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                         std::string& error) {
+                         std::string& error, Durability durability) {
+    WriteOutcome outcome = writeFileAtomically(path, bytes, WriteOptions{.durability = durability});
+    error = outcome.error;
+    return outcome.stage == WriteStage::kDone;
+}
+
+bool writeFileAtomicallyLocked(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                               std::string& error, int& lockedFd) {
+    WriteOutcome outcome = writeFileAtomically(path, bytes, WriteOptions{.lockedFd = &lockedFd});
+    error = outcome.error;
+    return outcome.stage == WriteStage::kDone;
+}
+
+WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                 const WriteOptions& options) {
+    WriteOutcome outcome;
+    auto fail = [&](WriteStage stage, int errorNumber, const std::string& reason) {
+        outcome.stage = stage;
+        outcome.errorNumber = errorNumber;
+        outcome.error = (stage == WriteStage::kCreate ? "cannot create " : "cannot write ") + path +
+                        ": " + reason;
+        return outcome;
+    };
+    auto failWithErrno = [&](WriteStage stage) {
+        const int errorNumber = errno;
+        return fail(stage, errorNumber, systemReason(errorNumber));
+    };
     std::string target;
-    if (!finalTarget(path, target, error)) {
-        return false;
+    if (!finalTarget(path, target)) {
+        return failWithErrno(WriteStage::kCreate);
     }
     struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !checkReplaceable(path, old, error)) {
-        return false;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    int refusal = 0;
+    if (const std::string reason = exists ? notReplaceable(old, refusal) : std::string();
+        !reason.empty()) {
+        return fail(WriteStage::kCreate, refusal, reason);
     }
     std::filesystem::path where(target);
     const std::string base = where.filename().string();
@@ -358,21 +409,30 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
         dirFd.reset(::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
     if (!dirFd.valid()) {
-        error = "cannot write " + path + ": " + systemReason();
-        return false;
+        return failWithErrno(WriteStage::kCreate);
     }
     removeLeftovers(dirFd.get(), base);
 
     TempFile temp(dirFd.get(), base);
-    // Once fsync has succeeded the bytes are on the disk, so closing cannot lose them.
-    if (!temp.create() || !writeAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 ||
-        ::fchmod(temp.fd(), newFileMode(exists ? &old : nullptr)) != 0 || !temp.replace(base)) {
-        error = "cannot write " + path + ": " + systemReason();
-        return false;
+    if (!temp.create()) {
+        return failWithErrno(WriteStage::kCreate);
     }
-    // The rename itself reaches the disk with the folder.
-    ::fsync(dirFd.get());
-    return true;
+    // Once the bytes are flushed, closing cannot lose them.
+    if (!writeAll(temp.fd(), bytes) || !flushToDisk(temp.fd(), options.durability) ||
+        (options.lockedFd != nullptr && ::flock(temp.fd(), LOCK_EX | LOCK_NB) != 0) ||
+        ::fchmod(temp.fd(), newFileMode(exists ? &old : nullptr, options.executable)) != 0) {
+        return failWithErrno(WriteStage::kWrite);
+    }
+    if (!temp.replace(base)) {
+        return failWithErrno(WriteStage::kReplace);
+    }
+    if (options.durability == Durability::Synced) {
+        ::fsync(dirFd.get());  // the rename itself reaches the disk with the folder
+    }
+    if (options.lockedFd != nullptr) {
+        *options.lockedFd = temp.releaseFd();
+    }
+    return outcome;
 }
 
 }  // namespace file_io

@@ -6,6 +6,10 @@
 
 using record_limits::kTextWidth;
 
+std::string GameHeader::dateText() const {
+    return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+}
+
 void GameHeader::write(ByteWriter& out) const {
     for (const std::string* text :
          {&court, &referee1, &referee2, &referee3, &referee4, &homeTeamName, &visitorTeamName}) {

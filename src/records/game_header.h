@@ -32,6 +32,9 @@ struct GameHeader {
 
     bool operator==(const GameHeader&) const = default;
 
+    // The game's date as it is entered and shown: month/day/year ("%d/%d/%d").
+    std::string dateText() const;
+
     void write(ByteWriter& out) const;
     static GameHeader read(ByteReader& in);
 };

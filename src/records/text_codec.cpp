@@ -59,7 +59,7 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 // Decodes one UTF-8 character at pos and advances pos; an invalid sequence yields nullopt
-// and skips one byte.
+// and skips at least one byte.
 std::optional<char32_t> decodeNext(std::string_view s, std::size_t& pos) {
     auto lead = static_cast<unsigned char>(s[pos++]);
     if (lead < 0x80) {
@@ -84,6 +84,12 @@ std::optional<char32_t> decodeNext(std::string_view s, std::size_t& pos) {
             return std::nullopt;
         }
         cp = (cp << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not characters.
+    constexpr std::array<char32_t, 4> kLeast = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[static_cast<std::size_t>(extra)] || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        cp > 0x10FFFF) {
+        return std::nullopt;
     }
     return cp;
 }
@@ -114,6 +120,15 @@ bool fitsCp1252(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         auto cp = decodeNext(utf8, pos);
         if (!cp || !codePointToByte(*cp)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (!decodeNext(bytes, pos)) {
             return false;
         }
     }

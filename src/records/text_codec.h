@@ -16,6 +16,9 @@ std::string utf8ToCp1252(std::string_view utf8);
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool fitsCp1252(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8 (plain ASCII is).
+bool isUtf8(std::string_view bytes);
+
 // Number of characters (code points) of a UTF-8 text, which equals its file length.
 int characterCount(std::string_view utf8);
 

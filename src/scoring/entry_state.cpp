@@ -2,5 +2,9 @@
 
 void EntryState::clearPending() {
     homeSubPending = visitorSubPending = false;
+    clearQuestions();
+}
+
+void EntryState::clearQuestions() {
     stealPending = assistPending = reboundPending = false;
 }

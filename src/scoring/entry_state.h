@@ -3,8 +3,8 @@
 #include "records/game.h"
 #include "records/game_event.h"
 
-// What event entry remembers between two clicks: the event under construction and the
-// questions waiting for an answer. Several questions can wait at once.
+// What event entry remembers between two clicks: the event under construction, the question
+// waiting for an answer and the substitutions started.
 struct EntryState {
     // Reused for every event; fields an entry path does not set keep the last event's value.
     GameEvent buffer;
@@ -25,4 +25,6 @@ struct EntryState {
     bool anyPrompt() const { return homeSubPending || visitorSubPending || anyQuestion(); }
     // Clears every pending flag; the buffer and the remembered sides stay.
     void clearPending();
+    // Clears the follow-up questions; a started substitution stays.
+    void clearQuestions();
 };

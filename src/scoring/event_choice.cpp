@@ -69,8 +69,11 @@ bool asksShotLocation(const EventChoice& choice) {
            choice.id == event_choice_id::kThreeMissed;
 }
 
+bool isThreePointAttempt(const EventChoice& choice) {
+    return choice.id == event_choice_id::kThreePointer ||
+           choice.id == event_choice_id::kThreeMissed;
+}
+
 ShotSpot defaultShotSpot(const EventChoice& choice) {
-    const bool three =
-        choice.id == event_choice_id::kThreePointer || choice.id == event_choice_id::kThreeMissed;
-    return three ? kThreePointSpot : kTwoPointSpot;
+    return isThreePointAttempt(choice) ? kThreePointSpot : kTwoPointSpot;
 }

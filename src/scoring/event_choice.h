@@ -44,5 +44,7 @@ std::span<const EventChoice> eventChoices();
 const EventChoice* findEventChoice(int id);
 // Two- and three-point attempts ask where they were taken from.
 bool asksShotLocation(const EventChoice& choice);
+// A made or missed three-pointer.
+bool isThreePointAttempt(const EventChoice& choice);
 // Where such an attempt is stored when the scorer does not point at a spot.
 ShotSpot defaultShotSpot(const EventChoice& choice);

@@ -85,8 +85,17 @@ void EventEntry::setShotSpot(ShotSpot spot) {
     state_.buffer.shotY = spot.y;
 }
 
+void EventEntry::reset() {
+    state_ = EntryState();
+    history_.clear();
+}
+
 bool EventEntry::record(Side side) {
-    return rules_engine::recordEvent(game_, side, state_.buffer, true);
+    if (!history_.recordEvent(game_, side, state_.buffer, true)) {
+        return false;
+    }
+    state_.clearQuestions();
+    return true;
 }
 
 bool EventEntry::recordEvent(Side side) {
@@ -105,14 +114,30 @@ bool EventEntry::recordEvent(Side side) {
             break;
         case FollowUp::Steal:
             s.stealPending = true;
+            s.stealBy = side;
             break;
         case FollowUp::None:
             break;
     }
-    if (s.stealPending) {
-        s.stealBy = side;
-    }
     return true;
+}
+
+bool EventEntry::timeOut(Side side) {
+    if (!history_.requestTimeOut(game_, rules_, side)) {
+        return false;
+    }
+    state_.clearQuestions();
+    return true;
+}
+
+std::optional<RecordedEvent> EventEntry::undo() {
+    state_.clearQuestions();
+    return history_.undo(game_);
+}
+
+std::optional<RecordedEvent> EventEntry::redo() {
+    state_.clearQuestions();
+    return history_.redo(game_);
 }
 
 std::string EventEntry::followUpCaption() const {
@@ -131,26 +156,23 @@ std::string EventEntry::followUpCaption() const {
 bool EventEntry::answer(ClickAction question, Side clickedSide, const Player& clicked) {
     prepareBuffer(clicked);
     GameEvent& b = state_.buffer;
-    EntryState& s = state_;
     switch (question) {
         case ClickAction::StolenFrom:
             b.type = event_type::kTurnover;
             b.turnoverKind = turnover_kind::kLostBall;
-            s.stealPending = false;
             break;
         case ClickAction::AssistTo:
             b.type = event_type::kAssist;
-            s.assistPending = false;
             break;
         case ClickAction::ReboundedBy:
             b.type = event_type::kRebound;
-            b.reboundKind =
-                clickedSide == s.lastEventBy ? rebound_kind::kOffensive : rebound_kind::kDefensive;
-            s.reboundPending = false;
+            b.reboundKind = clickedSide == state_.lastEventBy ? rebound_kind::kOffensive
+                                                              : rebound_kind::kDefensive;
             break;
         default:
             return false;
     }
+    // Recording the answer ends its question with the others.
     return record(clickedSide);
 }
 

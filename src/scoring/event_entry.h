@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "records/game.h"
 #include "records/league_rules.h"
+#include "scoring/entry_caption.h"
 #include "scoring/entry_state.h"
 #include "scoring/event_choice.h"
+#include "scoring/event_history.h"
 
 // What a click on a floor player's button means right now.
 enum class ClickAction { Substitute, StolenFrom, AssistTo, ReboundedBy, EventDialog };
@@ -22,26 +25,20 @@ struct PendingPrompt {
     bool operator==(const PendingPrompt& o) const;
 };
 
-// Captions of the scoring screen while a question waits; the program title otherwise.
-namespace entry_caption {
-inline constexpr const char* kStolenFrom = "Stolen From? (or Select Cancel)";
-inline constexpr const char* kReboundedBy = "Rebounded By? (or Select Cancel)";
-inline constexpr const char* kAssistTo = "Assist To? (or Select Cancel)";
-inline constexpr const char* kHomeSub = "Select Home Player to be Subtituted or Select Cancel";
-inline constexpr const char* kVisitorSub =
-    "Select Visiting Player to be Subtituted or Select Cancel";
-}  // namespace entry_caption
-
 // Turns clicks on the scoring screen into recorded events: decides what a click means, builds
 // the event of an Event dialog choice or of an answered question and hands it to the rules
-// engine. Knows nothing of windows; the screen shows the dialogs and plays the cues.
+// engine through the history, so that every event can be undone. A waiting question belongs
+// to the event just recorded: recording anything else, for either side, drops it, so a later
+// click never answers a stale question. Knows nothing of windows; the screen shows the dialogs
+// and plays the cues.
 class EventEntry {
 public:
     EventEntry(Game& game, const LeagueRules& rules) : game_(game), rules_(rules) {}
 
     const EntryState& state() const { return state_; }
-    // Everything starts cleared each time the screen opens.
-    void reset() { state_ = EntryState(); }
+    const EventHistory& history() const { return history_; }
+    // Everything starts cleared each time the screen opens, the history too.
+    void reset();
 
     // The meaning of a click on a floor slot of side; benchEntrySelected tells whether that
     // side's bench list has an entry selected.
@@ -65,6 +62,14 @@ public:
     // Answers a question (StolenFrom, AssistTo or ReboundedBy) with the clicked player.
     bool answer(ClickAction question, Side clickedSide, const Player& clicked);
 
+    // A time out for side, when it has one left; it drops any waiting question.
+    bool timeOut(Side side);
+
+    // Undo and Redo of the latest recorded event of either side; each drops any waiting
+    // question, which may have been about that event.
+    std::optional<RecordedEvent> undo();
+    std::optional<RecordedEvent> redo();
+
     // Cancel Action: every question and substitution is dropped; nothing is undone.
     void cancel() { state_.clearPending(); }
 
@@ -78,5 +83,6 @@ private:
     Game& game_;
     const LeagueRules& rules_;
     EntryState state_;
+    EventHistory history_;
     const EventChoice* choice_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "records/game.h"
+#include "stats/analysed_game.h"
 
 void Stat::addFile(const std::string& path) {
     files_.push_back(path);
@@ -38,29 +39,23 @@ void Stat::accumulate() {
     players_.clear();
     index_.clear();
     hasTotals_ = false;
-    unreadFiles_.clear();
-    gamesWithoutTeam_.clear();
+    leftOut_.clear();
     for (const std::string& path : files_) {
         accumulateFile(path);
     }
     addTotals();
 }
 
+std::string Stat::leftOutText() const {
+    return ::leftOutText(leftOut_, fileCount(), teamName);
+}
+
 void Stat::accumulateFile(const std::string& path) {
     Game game(false);
-    std::string error;
-    if (!game.load(path, &error)) {
-        unreadFiles_.push_back(error);
-        return;
+    // A game of a team against itself counts it as the visitors.
+    if (std::optional<Side> side = readAnalysedGame(path, teamName, game, leftOut_)) {
+        countSide(game.team(*side), game.events(*side));
     }
-    // The visiting side is tried first, so a game of a team against itself counts it there.
-    for (Side side : {Side::Visitor, Side::Home}) {
-        if (game.team(side).teamName == teamName) {
-            countSide(game.team(side), game.events(side));
-            return;
-        }
-    }
-    gamesWithoutTeam_.push_back(path);
 }
 
 void Stat::countSide(const Team& team, const std::vector<GameEvent>& events) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "stats/left_out_game.h"
 #include "stats/player_stat.h"
 #include "stats/stat_column.h"
 
@@ -35,10 +36,11 @@ public:
     int playerCount() const { return static_cast<int>(players_.size()); }
     const std::vector<PlayerStat>& players() const { return players_; }
 
-    // Games of the last accumulation that added nothing but a game to the totals' GP:
-    // the reasons files could not be read, and the paths of games without the team.
-    const std::vector<std::string>& unreadFiles() const { return unreadFiles_; }
-    const std::vector<std::string>& gamesWithoutTeam() const { return gamesWithoutTeam_; }
+    // Games of the last accumulation that added nothing but a game to the totals' GP, in
+    // the order selected.
+    const std::vector<LeftOutGame>& leftOut() const { return leftOut_; }
+    // The line that names them; empty when every game counted.
+    std::string leftOutText() const;
 
 private:
     PlayerStat& recordFor(const std::string& name);
@@ -54,6 +56,5 @@ private:
     std::unordered_map<std::string, int> index_;
     // True once accumulated: the last record is then the totals line, whatever the names.
     bool hasTotals_ = false;
-    std::vector<std::string> unreadFiles_;
-    std::vector<std::string> gamesWithoutTeam_;
+    std::vector<LeftOutGame> leftOut_;
 };

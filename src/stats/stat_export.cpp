@@ -1,8 +1,6 @@
 #include "stats/stat_export.h"
 
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "records/text_codec.h"
 #include "stats/stat.h"
 #include "stats/stat_column.h"
+#include "stats/stat_format.h"
 
 namespace stat_export {
 namespace {
@@ -18,7 +17,7 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kSeparator = ',';
 constexpr char kQuote = '"';
-constexpr std::size_t kNumberSize = 64;
+constexpr int kDecimals = 6;
 constexpr std::string_view kTextExtension = ".txt";
 // An export grows by a few kilobytes with every append; this is thousands of seasons.
 constexpr std::size_t kMaxOldExport = 256 * 1024 * 1024;
@@ -50,13 +49,11 @@ std::string nameField(const std::string& name) {
     return quoted;
 }
 
+// Counters as "%d", derived values widened to double as "%f", with a full stop in every locale.
 std::string valueField(const PlayerStat& record, const StatColumn& column) {
-    std::array<char, kNumberSize> buffer{};
-    int n = column.isCounter()
-                ? std::snprintf(buffer.data(), buffer.size(), "%d", record.*column.counter)
-                : std::snprintf(buffer.data(), buffer.size(), "%f",
-                                static_cast<double>(record.*column.derived));
-    return std::string(buffer.data(), static_cast<std::size_t>(n > 0 ? n : 0));
+    return column.isCounter()
+               ? std::to_string(record.*column.counter)
+               : stat_format::fixed(static_cast<double>(record.*column.derived), kDecimals);
 }
 
 std::string recordLine(const PlayerStat& record) {
@@ -111,6 +108,10 @@ bool write(const Stat& stat, const std::string& path, Mode mode, std::string& er
     std::string content = text(stat);
     bytes.insert(bytes.end(), content.begin(), content.end());
     return file_io::writeFileAtomically(path, bytes, error);
+}
+
+std::string failureText(const std::string& error) {
+    return "The statistics were not exported: " + error + ".";
 }
 
 }  // namespace stat_export

@@ -25,4 +25,7 @@ std::string text(const Stat& stat);
 // failed write leaves it as it was. On failure error says why.
 bool write(const Stat& stat, const std::string& path, Mode mode, std::string& error);
 
+// What the user is told when write fails: that nothing was exported, and why.
+std::string failureText(const std::string& error);
+
 }  // namespace stat_export

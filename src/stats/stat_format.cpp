@@ -1,26 +1,31 @@
 #include "stats/stat_format.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 namespace stat_format {
 namespace {
 
-constexpr std::size_t kBufferSize = 64;
-
-std::string printed(const char* format, double value) {
-    std::array<char, kBufferSize> buffer{};
-    int n = std::snprintf(buffer.data(), buffer.size(), format, value);
-    return std::string(buffer.data(), static_cast<std::size_t>(n > 0 ? n : 0));
-}
+constexpr std::size_t kBufferSize = 352;  // a double's longest fixed form and then some
+constexpr int kLargeDecimals = 2;
+constexpr int kSmallDecimals = 3;
 
 }  // namespace
 
+std::string fixed(double value, int decimals) {
+    std::array<char, kBufferSize> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, decimals);
+    return ec == std::errc() ? std::string(buffer.data(), end) : std::string();
+}
+
+// The "%4.2f" and "%4.3f" of the table: no value of either form is narrower than four
+// characters, so the width never pads.
 std::string derivedText(float value) {
     if (value >= 1.0f) {
-        return printed("%4.2f", value);
+        return fixed(value, kLargeDecimals);
     }
-    std::string text = printed("%4.3f", value);
+    std::string text = fixed(value, kSmallDecimals);
     // A value just below 1 rounds to "1.000", which keeps its digit.
     if (text.starts_with('0')) {
         text.erase(0, 1);

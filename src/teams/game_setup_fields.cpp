@@ -1,45 +1,14 @@
 #include "teams/game_setup_fields.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <vector>
+
+#include "teams/text_scan.h"
 
 namespace game_setup {
 namespace {
 
-// A leading decimal integer, as C's scanf "%d" reads it: optional blanks and sign, then
-// digits; the rest of the text is left for the next part.
-std::optional<long> scanInt(std::string_view& text) {
-    std::string part(text);
-    const char* begin = part.c_str();
-    char* end = nullptr;
-    long value = std::strtol(begin, &end, 10);
-    if (end == begin) {
-        return std::nullopt;
-    }
-    text.remove_prefix(static_cast<std::size_t>(end - begin));
-    return value;
-}
-
-// The integers of "a<sep>b<sep>c", stopping at the first part that does not parse.
-std::vector<long> scanSeparated(std::string_view text, char separator, std::size_t parts) {
-    std::vector<long> values;
-    while (values.size() < parts) {
-        if (!values.empty()) {
-            if (text.empty() || text.front() != separator) {
-                break;
-            }
-            text.remove_prefix(1);
-        }
-        std::optional<long> value = scanInt(text);
-        if (!value) {
-            break;
-        }
-        values.push_back(*value);
-    }
-    return values;
-}
+using text_scan::scanSeparated;
 
 std::string twoDigits(int value) {
     // Appended rather than prefixed to a temporary, which GCC 12 at -O3 flags (-Wrestrict).
@@ -52,18 +21,17 @@ std::string twoDigits(int value) {
 
 GameHeader newGameHeader(const CivilDate& today) {
     GameHeader header;
-    header.year = static_cast<std::int16_t>(today.year - kYearBase);
+    header.year = static_cast<std::int16_t>(today.year);
     header.month = static_cast<std::uint8_t>(today.month);
     header.day = static_cast<std::uint8_t>(today.day);
-    header.season = header.year;
+    header.season = static_cast<std::int16_t>(today.year % kSeasonsPerCentury);
     header.hour = 0;
     header.minute = 0;
     return header;
 }
 
 std::string dateText(const GameHeader& header) {
-    return std::to_string(header.month) + "/" + std::to_string(header.day) + "/" +
-           std::to_string(header.year);
+    return header.dateText();
 }
 
 std::string timeText(const GameHeader& header) {

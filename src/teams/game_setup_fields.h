@@ -13,8 +13,8 @@ constexpr int kDateChars = 10;
 constexpr int kTimeChars = 10;
 constexpr int kSeasonChars = 2;
 constexpr int kNameChars = 24;  // court and referees
-constexpr int kYearBase = 1900;
 constexpr int kLastSeason = 99;
+constexpr int kSeasonsPerCentury = kLastSeason + 1;
 
 struct CivilDate {
     int year = 0;  // e.g. 2026
@@ -22,8 +22,9 @@ struct CivilDate {
     int day = 1;
 };
 
-// A new game's header: one space for court and referees, the date of today with year and
-// season counted from 1900, 00:00, no team names.
+// A new game's header: one space for court and referees, the date of today with its
+// four-digit year, the season as the year's last two digits (2026 is season 26, which fits
+// the two-character field and its 0..99 arrows), 00:00, no team names.
 GameHeader newGameHeader(const CivilDate& today);
 
 std::string dateText(const GameHeader& header);  // "%d/%d/%d" of month, day, year

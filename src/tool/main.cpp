@@ -10,6 +10,7 @@ constexpr int kExitUsage = 2;
 int main(int argc, char** argv) {
     CLI::App app{"hoopsy-tool: reads, writes and analyses Hoopsheet team and game files"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("hoopsy-tool ") + HOOPSY_VERSION);
     for (const ToolCommand::Adder& add : ToolCommand::all()) {
         add(app);
     }

@@ -8,6 +8,7 @@
 #include "records/team.h"
 #include "tool/json_input.h"
 #include "tool/record_json.h"
+#include "tool/team_import_command.h"
 #include "tool/tool_command.h"
 
 // Keys keep the records' field order, which reads better than sorted keys.
@@ -77,8 +78,8 @@ void writeGame(const std::string& path) {
     }
 }
 
-void addRecordCommand(CLI::App& app, const char* name, const char* what, const char* ext,
-                      void (*show)(const std::string&), void (*write)(const std::string&)) {
+CLI::App& addRecordCommand(CLI::App& app, const char* name, const char* what, const char* ext,
+                           void (*show)(const std::string&), void (*write)(const std::string&)) {
     CLI::App* record = app.add_subcommand(name, std::string("Show or write a ") + what + " file");
     record->require_subcommand(1);
     auto path = std::make_shared<std::string>();
@@ -92,10 +93,11 @@ void addRecordCommand(CLI::App& app, const char* name, const char* what, const c
     writeCmd->add_option("file", *path, std::string("the ") + what + " file to write (" + ext + ")")
         ->required();
     writeCmd->callback([path, write] { write(*path); });
+    return *record;
 }
 
 const ToolCommand teamCommand([](CLI::App& app) {
-    addRecordCommand(app, "team", "team", "*.tem", showTeam, writeTeam);
+    addTeamImportCommand(addRecordCommand(app, "team", "team", "*.tem", showTeam, writeTeam));
 });
 const ToolCommand gameCommand([](CLI::App& app) {
     addRecordCommand(app, "game", "game", "*.gam", showGame, writeGame);

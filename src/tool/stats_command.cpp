@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "records/text_codec.h"
+#include "stats/shooting_rates.h"
 #include "stats/stat.h"
 #include "stats/stat_column.h"
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
+#include "tool/left_out_check.h"
 #include "tool/tool_command.h"
 
 // Keys keep PlayerStat's field order, which reads better than sorted keys.
@@ -41,7 +43,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-// A key by its number or its sort name (any letter case); -1 when it is neither.
+// A key by its number, its column label ("PPG", "2M", "FG%") or its sort name, labels and
+// names in any letter case; -1 when it is none of them.
 SortKey parseSortKey(const std::string& text) {
     int number = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -49,8 +52,9 @@ SortKey parseSortKey(const std::string& text) {
         return sort_key::valid(number) ? number : -1;
     }
     const auto& columns = statColumns();
-    auto it = std::find_if(columns.begin(), columns.end(),
-                           [&](const StatColumn& c) { return sameIgnoringCase(c.sortName, text); });
+    auto it = std::find_if(columns.begin(), columns.end(), [&](const StatColumn& c) {
+        return sameIgnoringCase(c.label, text) || sameIgnoringCase(c.sortName, text);
+    });
     return it == columns.end() ? -1 : static_cast<SortKey>(it - columns.begin());
 }
 
@@ -58,32 +62,30 @@ std::string checkSortKey(const std::string& text) {
     if (parseSortKey(text) >= 0) {
         return {};
     }
+    const StatColumn& example = statColumn(sort_key::kDefault);
     return "unknown sort key \"" + text + "\"; give 0 to " + std::to_string(sort_key::kCount - 1) +
-           " or a sort name such as \"" + std::string(statColumn(sort_key::kDefault).sortName) +
-           "\"";
+           ", a column label such as \"" + std::string(example.label) +
+           "\" or a sort name such as \"" + std::string(example.sortName) + "\" (see --help)";
 }
 
-// Unreadable files are errors here: the user named them and expects them counted.
-void checkGames(const Stat& stat) {
-    const auto& unread = stat.unreadFiles();
-    if (!unread.empty()) {
-        std::string more = unread.size() > 1
-                               ? " (and " + std::to_string(unread.size() - 1) + " more)"
-                               : std::string();
-        throw ToolError(unread.front() + more);
-    }
-    if (static_cast<int>(stat.gamesWithoutTeam().size()) == stat.fileCount()) {
-        throw ToolError("the team \"" + stat.teamName + "\" plays in none of the games");
-    }
+std::string blanksFor(std::string_view text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ');
 }
 
-// Games without the team still count toward its games played; say so once, after the output.
-void noteGamesWithoutTeam(const Stat& stat) {
-    if (!stat.gamesWithoutTeam().empty()) {
-        std::cerr << "hoopsy-tool: note: " << stat.gamesWithoutTeam().size() << " of the "
-                  << stat.fileCount() << " games are without \"" << stat.teamName
-                  << "\"; they still count toward the team's games played\n";
+// The keys --sort takes, one a line, for the command's help.
+std::string sortKeyList() {
+    constexpr std::size_t kNumberWidth = 3;
+    constexpr std::size_t kLabelWidth = 6;
+    std::string text =
+        "Sort keys (--sort takes the number, the column label or the sort name, in any letter "
+        "case):\n";
+    for (SortKey key = 0; key < sort_key::kCount; ++key) {
+        const StatColumn& c = statColumn(key);
+        const std::string number = std::to_string(key);
+        text += blanksFor(number, kNumberWidth) + number + "  " + std::string(c.label) +
+                blanksFor(c.label, kLabelWidth) + std::string(c.sortName) + "\n";
     }
+    return text;
 }
 
 stat_export::Mode exportMode(const StatsOptions& o) {
@@ -127,6 +129,8 @@ json recordJson(const PlayerStat& record) {
             j[std::string(c.fieldName)] = jsonNumber(record.*c.derived);
         }
     }
+    j["efgPct"] = shooting_rates::effectiveFieldGoal(record);
+    j["tsPct"] = shooting_rates::trueShooting(record);
     return j;
 }
 
@@ -211,7 +215,7 @@ void runStats(const StatsOptions& o) {
         stat.addFile(path);
     }
     stat.accumulate();
-    checkGames(stat);
+    left_out_check::refuseUnreadable(stat.leftOut(), stat.fileCount(), stat.teamName);
     SortKey key = parseSortKey(o.sort);
     stat.sortBy(key);
     if (!o.csv.empty()) {
@@ -222,7 +226,8 @@ void runStats(const StatsOptions& o) {
     } else {
         printTable(stat);
     }
-    noteGamesWithoutTeam(stat);
+    left_out_check::noteLeftOut(stat.leftOutText(),
+                                "they still count toward the team's games played");
 }
 
 const ToolCommand statsCommand([](CLI::App& app) {
@@ -230,7 +235,10 @@ const ToolCommand statsCommand([](CLI::App& app) {
     CLI::App* cmd =
         app.add_subcommand("stats", "Print one team's statistics over game files, totals last");
     cmd->add_option("--team", o->team, "the team to analyse, its name exactly")->required();
-    cmd->add_option("--sort", o->sort, "sort key: 0 to 30 or a sort name (default Total Points)")
+    cmd->footer(sortKeyList());
+    cmd->add_option("--sort", o->sort,
+                    "sort key: its number, column label or sort name (default Total Points; the "
+                    "keys are listed below)")
         ->check(CLI::Validator(checkSortKey, "KEY", "sort key"));
     CLI::Option* csv =
         cmd->add_option("--csv", o->csv, "also write the comma-separated export to FILE");

@@ -1,6 +1,8 @@
 // Statistics over a game file: any file is either counted as unreadable or accumulated,
 // sorted by every key and exported; the totals line is always last and adds up.
 
+#include <algorithm>
+
 #include "fuzz/fuzz_support.h"
 #include "records/game.h"
 #include "stats/stat.h"
@@ -24,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     check(stat.playerCount() >= 1 && stat.players().back().name == kTotalsName,
           "the totals line comes last");
-    check(stat.unreadFiles().size() == (readable ? 0u : 2u), "unreadable files are counted");
+    const auto unreadable = std::count_if(
+        stat.leftOut().begin(), stat.leftOut().end(),
+        [](const LeftOutGame& g) { return g.reason == LeftOutGame::Reason::Unreadable; });
+    check(unreadable == (readable ? 0 : 2), "unreadable files are left out");
+    check(stat.leftOut().empty() == stat.leftOutText().empty(), "left-out games are named");
     const PlayerStat& totals = stat.players().back();
     // At least every file; a roster naming a player twice counts him twice a game.
     check(totals.gamesPlayed >= 2, "every file counts toward the games played");

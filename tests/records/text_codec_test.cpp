@@ -37,3 +37,24 @@ TEST(TextCodec, CountsAndCutsByCharacters) {
     EXPECT_EQ(text_codec::cutToCharacters("Núñez", 3), "Núñ");
     EXPECT_EQ(text_codec::cutToCharacters("ab", 5), "ab");
 }
+
+TEST(TextCodec, OnlyWellFormedUtf8IsUtf8) {
+    const std::pair<const char*, bool> cases[] = {
+        {"plain", true},
+        {"Renée Núñez", true},
+        {"\xE2\x82\xAC", true},      // the euro sign
+        {"\xF0\x9F\x8F\x80", true},  // a basketball, beyond the code page but UTF-8
+        {"\xC1\x92", false},         // an overlong "R": would be stored as a different text
+        {"\xC0\x80", false},         // an overlong NUL
+        {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false},  // a surrogate
+        {"\xF4\x90\x80\x80", false},
+        {"Caf\xE9", false},  // Windows-1252
+        {"\xC3", false},
+    };
+    for (const auto& [bytes, utf8] : cases) {
+        EXPECT_EQ(text_codec::isUtf8(bytes), utf8) << bytes;
+    }
+    EXPECT_FALSE(text_codec::fitsCp1252("\xC1\x92"));
+    EXPECT_EQ(text_codec::utf8ToCp1252("a\xC1\x92z"), "a?z");
+}

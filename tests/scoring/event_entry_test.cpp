@@ -139,31 +139,84 @@ TEST_F(EventEntryTest, HomeStealIsAnsweredByAVisitorLosingTheBall) {
     EXPECT_FALSE(entry.state().stealPending);
 }
 
-// With a visiting steal and a visiting basket both waiting, a home click answers the steal
-// and a visiting click the assist: each side asks its own question first.
-TEST_F(EventEntryTest, SidesTestTheirQuestionsInTheirOwnOrder) {
+// A waiting question belongs to the event just recorded: whatever is recorded next, for
+// either side, ends it, and a later click is no answer to it.
+TEST_F(EventEntryTest, AnyLaterEventEndsTheWaitingQuestion) {
+    struct Step {
+        Side side;
+        int slot;
+        int choice;  // 0: a time out
+    };
+    struct Case {
+        const char* name;
+        Step first;
+        Step then;
+        ClickAction homeClick;
+        ClickAction visitorClick;
+        std::vector<PendingPrompt> prompts;
+    };
+    const Case cases[] = {
+        {"basket, then a foul of the other side",
+         {Side::Visitor, 1, 160},
+         {Side::Home, 3, 167},
+         ClickAction::EventDialog,
+         ClickAction::EventDialog,
+         {}},
+        {"steal, then a three of the stealing side",
+         {Side::Visitor, 1, 174},
+         {Side::Visitor, 2, 161},
+         ClickAction::EventDialog,
+         ClickAction::AssistTo,
+         {{"Assist To", PromptPlace::Visitor}}},
+        {"basket, then a miss of the other side",
+         {Side::Home, 2, 160},
+         {Side::Visitor, 2, 163},
+         ClickAction::ReboundedBy,
+         ClickAction::ReboundedBy,
+         {{"Rebounded By", PromptPlace::Middle}}},
+        {"miss, then a time out",
+         {Side::Home, 1, 163},
+         {Side::Visitor, 0, 0},
+         ClickAction::EventDialog,
+         ClickAction::EventDialog,
+         {}},
+        {"steal, then an assist by the same side",
+         {Side::Home, 4, 174},
+         {Side::Home, 4, 175},
+         ClickAction::EventDialog,
+         ClickAction::EventDialog,
+         {}},
+    };
+    for (const Case& c : cases) {
+        game = liveGame();
+        entry.reset();
+        for (const Step& step : {c.first, c.then}) {
+            if (step.choice == 0) {
+                ASSERT_TRUE(entry.timeOut(step.side)) << c.name;
+            } else {
+                newEvent(step.side, step.slot, step.choice);
+            }
+        }
+        EXPECT_EQ(entry.dispatch(Side::Home, false), c.homeClick) << c.name;
+        EXPECT_EQ(entry.dispatch(Side::Visitor, false), c.visitorClick) << c.name;
+        EXPECT_EQ(entry.pendingPrompts(), c.prompts) << c.name;
+    }
+}
+
+TEST_F(EventEntryTest, AnsweringAQuestionLeavesNoneWaiting) {
+    newEvent(Side::Home, 2, 163);
+    ASSERT_TRUE(entry.answer(ClickAction::ReboundedBy, Side::Visitor, floor(Side::Visitor, 5)));
+    EXPECT_FALSE(entry.state().anyQuestion());
+    EXPECT_EQ(entry.followUpCaption(), "");
+}
+
+// A started substitution goes first, and only with a bench entry picked.
+TEST_F(EventEntryTest, ASubstitutionGoesBeforeTheWaitingQuestion) {
     newEvent(Side::Visitor, 1, event_choice_id::kSteal);
-    newEvent(Side::Visitor, 2, 161);
-    EXPECT_EQ(entry.followUpCaption(), entry_caption::kStolenFrom);
-    EXPECT_EQ(entry.dispatch(Side::Home, false), ClickAction::StolenFrom);
-    EXPECT_EQ(entry.dispatch(Side::Visitor, false), ClickAction::AssistTo);
-    // A home click with a bench entry but no substitution started is still the steal.
     EXPECT_EQ(entry.dispatch(Side::Home, true), ClickAction::StolenFrom);
     entry.startSubstitution(Side::Home);
     EXPECT_EQ(entry.dispatch(Side::Home, false), ClickAction::StolenFrom);
     EXPECT_EQ(entry.dispatch(Side::Home, true), ClickAction::Substitute);
-}
-
-TEST_F(EventEntryTest, ReboundWaitsBehindTheAssistOfTheClickedSide) {
-    newEvent(Side::Home, 2, 160);
-    newEvent(Side::Visitor, 2, 163);
-    EXPECT_EQ(entry.followUpCaption(), entry_caption::kReboundedBy);
-    EXPECT_EQ(entry.dispatch(Side::Home, false), ClickAction::AssistTo);
-    EXPECT_EQ(entry.dispatch(Side::Visitor, false), ClickAction::ReboundedBy);
-    // The basket stays home's after a visiting event: the assist belongs to the scorers.
-    EXPECT_EQ(entry.pendingPrompts(),
-              (std::vector<PendingPrompt>{{"Rebounded By", PromptPlace::Middle},
-                                          {"Assist To", PromptPlace::Home}}));
 }
 
 TEST_F(EventEntryTest, FreeThrowsAndFoulsAskNothingAndKeepTheLastSpot) {

@@ -20,9 +20,8 @@ protected:
     // Accumulates the given games, each saved to its own file, for kTeam.
     void run(std::vector<GameBuilder> games) {
         stat.teamName = kTeam;
-        int n = 0;
-        for (GameBuilder& g : games) {
-            stat.addFile(g.save(dir, "game" + std::to_string(n++) + ".gam"));
+        for (const std::string& path : saveGames(dir, games)) {
+            stat.addFile(path);
         }
         stat.accumulate();
     }
@@ -276,7 +275,10 @@ TEST_F(Accumulate, GameWithoutTheTeamAddsOnlyAGameToTheTotals) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Ann", std::string(kTotalsName)}));
     expectColumns(totals(), {{"GP", 2}, {"TP", 2}, {"PPG", 1}}, false);
     EXPECT_EQ(record("Ann").gamesPlayed, 1);
-    EXPECT_EQ(stat.gamesWithoutTeam(), std::vector<std::string>{stat.files()[1]});
+    EXPECT_EQ(stat.leftOut(),
+              (std::vector<LeftOutGame>{{stat.files()[1], LeftOutGame::Reason::WithoutTeam, ""}}));
+    EXPECT_EQ(stat.leftOutText(),
+              "1 of 2 games was left out: game1.gam (without " + std::string(kTeam) + ")");
 }
 
 TEST_F(Accumulate, UnreadableFileCountsAsAGameAndIsReported) {
@@ -290,9 +292,16 @@ TEST_F(Accumulate, UnreadableFileCountsAsAGameAndIsReported) {
     stat.accumulate();
     EXPECT_EQ(totals().gamesPlayed, 3);
     EXPECT_EQ(totals().totalPoints, 2);
-    ASSERT_EQ(stat.unreadFiles().size(), 2u);
-    EXPECT_NE(stat.unreadFiles()[0].find("missing.gam"), std::string::npos);
-    EXPECT_NE(stat.unreadFiles()[1].find("short.gam"), std::string::npos);
+    ASSERT_EQ(stat.leftOut().size(), 2u);
+    for (const LeftOutGame& game : stat.leftOut()) {
+        EXPECT_EQ(game.reason, LeftOutGame::Reason::Unreadable);
+        EXPECT_NE(game.error.find(game.path), std::string::npos) << game.error;
+    }
+    EXPECT_EQ(stat.leftOut()[0].path, dir.file("missing.gam"));
+    EXPECT_EQ(stat.leftOut()[1].path, dir.file("short.gam"));
+    EXPECT_EQ(stat.leftOutText(),
+              "2 of 3 games were left out: missing.gam (cannot be read), short.gam (cannot be "
+              "read)");
 }
 
 TEST_F(Accumulate, TeamIsCountedFromItsOwnSideAsHomeAndAsVisitor) {
@@ -398,7 +407,8 @@ TEST_F(Accumulate, MoreThanAThousandGamesAndLongPathsAllCount) {
     stat.accumulate();
     EXPECT_EQ(stat.fileCount(), kGames);
     EXPECT_EQ(stat.files().back(), path);
-    EXPECT_TRUE(stat.unreadFiles().empty());
+    EXPECT_TRUE(stat.leftOut().empty());
+    EXPECT_EQ(stat.leftOutText(), "");
     expectColumns(record("Ann"), {{"GP", kGames}, {"TP", kGames}, {"PPG", 1}}, false);
     EXPECT_EQ(totals().gamesPlayed, kGames);
 }

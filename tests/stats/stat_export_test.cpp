@@ -91,6 +91,43 @@ TEST_F(Export, FailureIsReportedAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+struct FailureCase {
+    const char* what;
+    const char* target;  // in the test's folder; "folder" is a folder there
+    stat_export::Mode mode;
+    const char* reason;
+};
+
+class ExportFailure : public Export, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ExportFailure, SaysWhyNamingTheFileAndWritesNothing) {
+    const FailureCase& c = GetParam();
+    std::filesystem::create_directory(dir.file("folder"));
+    const std::string path = dir.file(c.target);
+    auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir.path()),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = entries();
+    EXPECT_FALSE(write(path, c.mode));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(stat_export::failureText(error), "The statistics were not exported: " + error + ".");
+    EXPECT_FALSE(std::filesystem::is_regular_file(path));
+    EXPECT_EQ(entries(), before) << "no file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportFailure,
+    ::testing::Values(
+        FailureCase{"CreateInAMissingFolder", "missing/stats.txt", stat_export::Mode::Create,
+                    "No such file or directory"},
+        FailureCase{"AppendInAMissingFolder", "missing/stats.txt", stat_export::Mode::Append,
+                    "No such file or directory"},
+        FailureCase{"OverwriteAFolder", "folder", stat_export::Mode::Overwrite, "Is a directory"},
+        FailureCase{"AppendToAFolder", "folder", stat_export::Mode::Append, "folder"}),
+    CaseName());
+
 TEST_F(Export, ResortingChangesTheOrderOfTheLines) {
     stat.sortBy(sortKeyNamed("Steals"));
     std::string text = stat_export::text(stat);

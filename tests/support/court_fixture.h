@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
 #include "scoring/ui/court.h"
 #include "scoring/ui/court_host.h"
 #include "scoring/ui/t_shot_from_dialog.h"
@@ -24,13 +26,16 @@ public:
     };
     std::vector<Band> bands;
     int ownerEnabled = 0;
-    std::vector<Side> edits;
     QPoint shotPosition{200, 150};
 
     void repaintSheet(Side side, const QRect& band) override { bands.push_back({side, band}); }
     void enableOwner() override { ++ownerEnabled; }
     QPoint& shotDialogPosition() override { return shotPosition; }
-    void editEvents(Side side) override { edits.push_back(side); }
+    int changes = 0;
+    void gameChanged() override { ++changes; }
+    bool saveGame(Game& game) override {
+        return record_files::saveGame(nullptr, game, toQt(game.fileName));
+    }
 };
 
 // The scoring screen on a game of two seven-player teams, run through the scripted platform.

@@ -57,6 +57,15 @@ QString chosenText(QWidget& dialog, int id) {
     return control<QComboBox>(dialog, id).currentText();
 }
 
+QStringList choices(QWidget& dialog, int id) {
+    auto& list = control<QComboBox>(dialog, id);
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i) {
+        texts << list.itemText(i);
+    }
+    return texts;
+}
+
 void selectRow(QWidget& dialog, int id, int row) {
     control<QListWidget>(dialog, id).setCurrentRow(row);
 }

@@ -17,6 +17,7 @@ QString text(QWidget& dialog, int id);            // an edit's or a static text'
 void choose(QWidget& dialog, int id, int index);  // a drop-down list's entry
 int chosen(QWidget& dialog, int id);
 QString chosenText(QWidget& dialog, int id);
+QStringList choices(QWidget& dialog, int id);      // a drop-down list's entries
 void selectRow(QWidget& dialog, int id, int row);  // a list's entry, as a click does
 int selectedRow(QWidget& dialog, int id);
 QStringList entries(QWidget& dialog, int id);

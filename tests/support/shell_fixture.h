@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,17 +18,25 @@ protected:
 
     // A path inside the start-up directory.
     QString startupFile(const QString& name) const;
+    // XDG_STATE_HOME while the test runs: inside the start-up directory.
+    QString stateHome() const;
     // Writes the text as the start-up directory's settings file.
     void writeSettings(const QString& text) const;
     QString readSettings() const;
+    // The settings file a start-up directory without one leaves in the config folder.
+    QString readConfigSettings() const;
     // Writes a 256-colour picture of the given size and colour as a .bmp file.
     QString writeBitmap(const QString& name, int width, int height, QRgb colour) const;
 
     ScriptedPlatform scripted;
     QTemporaryDir startup;
+    // $XDG_CONFIG_HOME while a test runs, so no test reads or writes the real one.
+    QTemporaryDir config;
 
 private:
     QString previousDir_;
+    QByteArray previousStateHome_;
+    QByteArray previousConfigHome_;
 };
 
 // A 256-colour picture filled with one colour.

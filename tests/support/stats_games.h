@@ -29,6 +29,15 @@ inline GameEvent shot(const std::string& name, std::int16_t result) {
     return event(name, event_type::kShot, result);
 }
 
+// A field goal or free throw taken from (x, y) of the court picture in the period.
+inline GameEvent fieldGoal(const std::string& name, std::int16_t result, int x, int y, int period) {
+    GameEvent e = shot(name, result);
+    e.shotX = static_cast<std::int16_t>(x);
+    e.shotY = static_cast<std::int16_t>(y);
+    e.period = static_cast<std::int16_t>(period);
+    return e;
+}
+
 inline Player rosterPlayer(const std::string& name, std::initializer_list<int> periods) {
     Player p;
     p.name = name;
@@ -74,6 +83,15 @@ public:
 
     Game game{false};
 };
+
+// Saves each game as dir/game0.gam, dir/game1.gam, ... and returns the paths in order.
+inline std::vector<std::string> saveGames(const TempDir& dir, std::vector<GameBuilder>& games) {
+    std::vector<std::string> paths;
+    for (GameBuilder& g : games) {
+        paths.push_back(g.save(dir, "game" + std::to_string(paths.size()) + ".gam"));
+    }
+    return paths;
+}
 
 // The records' names in their current order.
 inline std::vector<std::string> recordNames(const Stat& stat) {

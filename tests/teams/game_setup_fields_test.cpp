@@ -18,15 +18,32 @@ GameHeader headerWith(int month, int day, int year, int hour, int minute) {
     return h;
 }
 
-TEST(GameSetupFields, NewGameCountsYearAndSeasonFrom1900) {
+TEST(GameSetupFields, NewGameShowsTheFourDigitYearAndTheYearsLastTwoDigitsAsSeason) {
     GameHeader h = newGameHeader({2026, 12, 21});
-    EXPECT_EQ(dateText(h), "12/21/126");
+    EXPECT_EQ(dateText(h), "12/21/2026");
+    EXPECT_EQ(h.year, 2026);
     EXPECT_EQ(timeText(h), "00:00");
-    EXPECT_EQ(seasonText(h.season), "126");
+    EXPECT_EQ(seasonText(h.season), "26");
     EXPECT_EQ(h.court, " ");
     EXPECT_EQ(h.referee4, " ");
     EXPECT_TRUE(h.homeTeamName.empty());
-    EXPECT_EQ(newGameHeader({1997, 3, 4}).season, 97);
+    struct Case {
+        int year, season;
+    };
+    for (Case c : {Case{1997, 97}, Case{2000, 0}, Case{2009, 9}, Case{2099, 99}, Case{2100, 0}}) {
+        EXPECT_EQ(newGameHeader({c.year, 1, 1}).season, c.season) << c.year;
+        EXPECT_LE(steppedSeasonText(newGameHeader({c.year, 1, 1}).season).size(), 2u) << c.year;
+    }
+}
+
+TEST(GameSetupFields, StoredDatesAndSeasonsAreShownAsStored) {
+    GameHeader h = headerWith(12, 21, 126, 0, 0);  // saved by an earlier version
+    h.season = 126;
+    EXPECT_EQ(dateText(h), "12/21/126");
+    EXPECT_EQ(seasonText(h.season), "126");
+    readDate("3/4/98", h);  // two digits typed stay two digits
+    EXPECT_EQ(h.year, 98);
+    EXPECT_EQ(dateText(h), "3/4/98");
 }
 
 struct DateCase {
@@ -93,7 +110,7 @@ TEST(GameSetupFields, SeasonArrowsWrapInsideTwoDigits) {
     EXPECT_EQ(seasonDown(0), 99);
     EXPECT_EQ(seasonUp(41), 42);
     EXPECT_EQ(seasonDown(41), 40);
-    EXPECT_EQ(seasonUp(126), 127);  // a default from 2000 on steps on from where it is
+    EXPECT_EQ(seasonUp(126), 127);  // a stored season beyond 99 steps on from where it is
     EXPECT_EQ(steppedSeasonText(0), " 0");
     EXPECT_EQ(steppedSeasonText(99), "99");
 }

@@ -1,55 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "stats/stat.h"
 #include "stats/stat_export.h"
 #include "stats/stat_format.h"
-#include "support/run_process.h"
 #include "support/stats_games.h"
+#include "tool_run.h"
 
 using namespace stats_games;
 
 namespace {
 
 constexpr const char* kTeam = "Eagles";
-
-// One run of the tool with its exit code and both outputs.
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun runTool(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string line = shellQuote(HOOPSY_TOOL);
-    for (const std::string& a : args) {
-        line += ' ';
-        line += shellQuote(a);
-    }
-    const std::string errPath = dir.file("stderr.txt");
-    ProcessResult result = runProcess(line + " 2>" + shellQuote(errPath));
-    return {result.exitCode, result.output, readText(errPath)};
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> wordsOf(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) {
-        words.push_back(w);
-    }
-    return words;
-}
 
 // Three games: the team at home, the team away, and one without it.
 class StatsTool : public ::testing::Test {
@@ -125,7 +91,67 @@ TEST_F(StatsTool, TableHasLabelsSortedRecordsAndTotalsLast) {
     EXPECT_EQ(lines.back().rfind("TEAM TOTALS", 0), 0u);
     // The game without the team is counted and said so, on one line.
     EXPECT_EQ(linesOf(run.err).size(), 1u);
-    EXPECT_NE(run.err.find("1 of the 3 games"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1 of 3 games was left out: other.gam (without Eagles)"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(StatsTool, SortKeyByColumnLabelInAnyCase) {
+    // Each label sorts as its number does; the derived columns and the ones with a "%" too.
+    for (const char* label : {"PPG", "2M", "FG%", "fg%", "3%", "TECH", "tpg"}) {
+        const StatColumn* column = nullptr;
+        for (const StatColumn& c : statColumns()) {
+            if (c.label.size() == std::string_view(label).size() &&
+                std::equal(c.label.begin(), c.label.end(), label, [](char a, char b) {
+                    return std::toupper(static_cast<unsigned char>(a)) ==
+                           std::toupper(static_cast<unsigned char>(b));
+                })) {
+                column = &c;
+            }
+        }
+        ASSERT_NE(column, nullptr) << label;
+        const auto key = static_cast<SortKey>(column - statColumns().data());
+        ToolRun byLabel = stats({"--sort", label});
+        ASSERT_EQ(byLabel.exitCode, 0) << label << ": " << byLabel.err;
+        EXPECT_EQ(byLabel.out, stats({"--sort", std::to_string(key)}).out) << label;
+    }
+    EXPECT_EQ(wordsOf(linesOf(stats({"--sort", "AS"}).out)[2])[0], "Bob");
+}
+
+TEST_F(StatsTool, HelpListsEverySortKey) {
+    ToolRun run = runTool(dir, {"stats", "--help"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (SortKey key = 0; key < sort_key::kCount; ++key) {
+        const StatColumn& c = statColumn(key);
+        std::string row = std::to_string(key);  // the number, the label, then its name
+        row += "  ";
+        row += c.label;
+        row += ' ';
+        const auto at = run.out.find(row);
+        ASSERT_NE(at, std::string::npos) << row;
+        EXPECT_NE(run.out.find(c.sortName, at), std::string::npos) << c.sortName;
+    }
+}
+
+TEST_F(StatsTool, JsonAddsEffectiveAndTrueShooting) {
+    ToolRun run = stats({"--json", "--sort", "GP"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(run.out);
+    std::map<std::string, std::pair<double, double>> expected = {
+        // Ann: 2M 1 of 1, 3M 1 of 1, FT 0 of 1, TP 5.
+        {"Ann", {(2 + 0.5) / 2, 5 / (2 * (2 + 0.44))}},
+        // Bob: 3M 1 of 1, TP 3.
+        {"Bob", {1.5, 1.5}},
+        // Cy took no shot.
+        {"Cy", {0, 0}},
+        {"TEAM TOTALS", {(3 + 0.5 * 2) / 3, 8 / (2 * (3 + 0.44))}},
+    };
+    ASSERT_EQ(j["players"].size(), expected.size());
+    for (const auto& record : j["players"]) {
+        const auto& want = expected.at(record["name"].get<std::string>());
+        EXPECT_DOUBLE_EQ(record["efgPct"].get<double>(), want.first) << record["name"];
+        EXPECT_DOUBLE_EQ(record["tsPct"].get<double>(), want.second) << record["name"];
+    }
 }
 
 TEST_F(StatsTool, SortKeyByNumberOrName) {
@@ -172,7 +198,7 @@ TEST_F(StatsTool, JsonCarriesTheFieldsOfEveryRecord) {
         for (const auto& item : record.items()) {
             keys.push_back(item.key());
         }
-        ASSERT_EQ(keys.size(), 1u + sort_key::kCount);
+        ASSERT_EQ(keys.size(), 1u + sort_key::kCount + 2);
         EXPECT_EQ(keys[0], "name");
         EXPECT_EQ(record["name"], want.name);
         for (std::size_t i = 0; i < fieldOrder().size(); ++i) {
@@ -186,40 +212,10 @@ TEST_F(StatsTool, JsonCarriesTheFieldsOfEveryRecord) {
     EXPECT_EQ(j["players"].back()["gamesPlayed"], 3);
 }
 
-struct FailureCase {
-    const char* what;
-    std::vector<std::string> args;  // before the game files
-    bool withFiles;
-    int exitCode;
-    const char* message;
-};
-
-void PrintTo(const FailureCase& c, std::ostream* os) {
-    *os << c.what;
-}
-
 class StatsToolFailures : public StatsTool, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(StatsToolFailures, ExitWithOneClearLine) {
-    const FailureCase& c = GetParam();
-    std::vector<std::string> args = c.args;
-    for (std::string& a : args) {
-        if (a == "MISSING") {
-            a = dir.file("missing.gam");
-        } else if (a == "FOLDER") {
-            a = dir.path();
-        }
-    }
-    if (c.withFiles) {
-        args.insert(args.end(), files.begin(), files.end());
-    }
-    ToolRun run = runTool(dir, args);
-    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    if (c.exitCode == 1) {
-        EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
-        EXPECT_TRUE(run.out.empty());
-    }
+    expectFailure(dir, GetParam(), files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     2,
                     "unknown sort key"},
+        FailureCase{
+            "UnknownLabel", {"stats", "--team", kTeam, "--sort", "PPGX"}, true, 2, "column label"},
         FailureCase{"NoTeam", {"stats"}, true, 2, "--team"},
         FailureCase{"NoFiles", {"stats", "--team", kTeam}, false, 2, "files"},
         FailureCase{"AppendWithoutCsv", {"stats", "--team", kTeam, "--append"}, true, 2, "--csv"},

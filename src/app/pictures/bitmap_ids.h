@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/court_picture.h"
+
 // Ids of the program's built-in pictures; each is the Qt resource ":/bitmaps/<id>.bmp".
 namespace bitmap_id {
 constexpr int kDigitZero = 1000;  // 1000..1009: score digits 0..9, 24 x 30
@@ -22,11 +24,3 @@ inline int uprightCourtId(int threePointArc, bool forPrint = false) {
     return (forPrint ? bitmap_id::kCourtNoArcPrint : bitmap_id::kCourtNoArc) +
            arc * bitmap_id::kArcStep;
 }
-
-// Court picture geometry shared by every upright court and the shot data recorded on it.
-namespace court_picture {
-constexpr int kWidth = 118;
-constexpr int kHeight = 199;
-constexpr int kBasketX = 57;
-constexpr int kBasketY = 3;
-}  // namespace court_picture

@@ -1,5 +1,9 @@
 #include "app/platform/app_state.h"
 
+#include <cstdlib>
+
+#include "records/state_directory.h"
+
 LeagueRules& leagueRules() {
     static LeagueRules rules;
     return rules;
@@ -13,4 +17,8 @@ AppSettings& appSettings() {
 StartupDirectory& startupDirectory() {
     static StartupDirectory dir;
     return dir;
+}
+
+std::string stateDirectory() {
+    return hoopsheetStateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }

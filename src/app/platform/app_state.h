@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "records/app_settings.h"
 #include "records/league_rules.h"
 #include "records/startup_directory.h"
@@ -9,3 +11,6 @@
 LeagueRules& leagueRules();
 AppSettings& appSettings();
 StartupDirectory& startupDirectory();
+// Where the program keeps what it must find after a crash ($XDG_STATE_HOME/hoopsheet), read
+// from the environment at each call.
+std::string stateDirectory();

@@ -7,13 +7,22 @@
 
 #include "app/platform/app_state.h"
 
+namespace {
+
+// Where cmake --install puts the companion files, from the folder holding the program.
+constexpr const char* kInstalledData = "/../share/hoopsheet";
+
+}  // namespace
+
 QStringList companionDirectories() {
     QStringList dirs;
     dirs << QFile::decodeName(QByteArray::fromStdString(startupDirectory().path()));
     if (QCoreApplication::instance() != nullptr) {
         const QString programDir = QCoreApplication::applicationDirPath();
-        if (!dirs.contains(programDir)) {
-            dirs << programDir;
+        for (const QString& dir : {programDir, QDir::cleanPath(programDir + kInstalledData)}) {
+            if (!dirs.contains(dir)) {
+                dirs << dir;
+            }
         }
     }
     return dirs;

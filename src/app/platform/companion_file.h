@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The program's companion files (sound, help, wallpaper) are looked for first in the
-// directory the program was started from, then beside the installed program.
+// directory the program was started from, then beside the program, then in the data folder
+// of an installation made by cmake --install (../share/hoopsheet from the program's folder).
 QStringList companionDirectories();
 
 // The path of name in the first of dirs that holds it; when none does, its path in the first

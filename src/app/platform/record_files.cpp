@@ -4,6 +4,8 @@
 
 #include "app/platform/platform.h"
 #include "app/platform/record_text.h"
+#include "records/game_file_lock.h"
+#include "records/game_safekeeping.h"
 
 namespace record_files {
 namespace {
@@ -20,6 +22,11 @@ constexpr const char* kCantLoadTeam = "Can't load team !";
 void exclaim(QWidget* owner, const QString& text, const char* caption) {
     platform().messageBox(owner, text, QString::fromLatin1(caption), MessageButtons::Ok,
                           MessageIcon::Exclamation);
+}
+
+void tellHeldElsewhere(QWidget* owner) {
+    platform().messageBox(owner, QString::fromLatin1(GameFileLock::kHeldElsewhere), QString(),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 QString chooseFile(QWidget* owner, bool forSaving, const QString& title, const char* filter,
@@ -49,14 +56,27 @@ bool saveTeam(QWidget* owner, Team& team, const QString& path) {
     return false;
 }
 
-bool saveGame(QWidget* owner, Game& game, const QString& path) {
+bool saveGame(QWidget* owner, Game& game, const QString& path, GameSafekeeping* keeping) {
     // The game takes the path even when the save fails, so a later Save tries it again.
     game.fileName = fromQt(path);
-    if (game.save(game.fileName)) {
+    std::string error;
+    if (keeping ? keeping->save(game, game.fileName, error) : game.save(game.fileName, &error)) {
         return true;
     }
-    exclaim(owner, QString::fromLatin1(kCantSaveGame), kDiskFull);
+    if (error == GameFileLock::kHeldElsewhere) {
+        tellHeldElsewhere(owner);
+    } else {
+        exclaim(owner, QString::fromLatin1(kCantSaveGame), kDiskFull);
+    }
     return false;
+}
+
+bool refuseIfHeldElsewhere(QWidget* owner, const QString& path) {
+    if (!GameFileLock::heldElsewhere(fromQt(path))) {
+        return false;
+    }
+    tellHeldElsewhere(owner);
+    return true;
 }
 
 bool loadTeam(QWidget* owner, Team& team, const QString& path) {

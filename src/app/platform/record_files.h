@@ -4,6 +4,7 @@
 
 #include "records/game.h"
 
+class GameSafekeeping;
 class QWidget;
 
 // Team and game files read and written from the dialogs and commands, with the failures
@@ -18,8 +19,12 @@ QString chooseGameFile(QWidget* owner, bool forSaving, const QString& title);
 // Saves and, on failure, shows "Can't save team !" with the reason (caption "Disk Full ?").
 bool saveTeam(QWidget* owner, Team& team, const QString& path);
 // Saves and, on failure, shows "Can't save game !" with the caption "Disk Full ?". The game
-// takes path as its file name either way.
-bool saveGame(QWidget* owner, Game& game, const QString& path);
+// takes path as its file name either way. The game in progress is saved through its
+// safekeeping, which keeps its lock and recovery copy with the file; a file another copy of
+// the program is scoring is refused with "This game is open in another copy of Hoopsheet".
+bool saveGame(QWidget* owner, Game& game, const QString& path, GameSafekeeping* keeping = nullptr);
+// Tells that the file is being scored by another copy of the program when it is; true then.
+bool refuseIfHeldElsewhere(QWidget* owner, const QString& path);
 
 // Loads a team file into team. A file that cannot be opened is passed over in silence and
 // leaves team empty with path as its file name; a damaged one is also reported.

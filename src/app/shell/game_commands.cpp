@@ -6,6 +6,7 @@
 #include "app/platform/platform.h"
 #include "app/platform/record_files.h"
 #include "app/platform/record_text.h"
+#include "app/shell/game_recovery.h"
 #include "app/shell/game_window.h"
 #include "app/shell/scoring_session.h"
 #include "records/game.h"
@@ -40,41 +41,44 @@ SetupEnd setUpGame(GameWindow& window, Game& game) {
     }
 }
 
-// The game becomes the window's current game for as long as the scoring screen is open. A
-// reopened game played in halves shows it with the League Options check mark.
-void play(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
-    const bool markHalves = reopened && game->usesHalves == 1;
-    window.setCurrentGame(std::move(game));
-    runScoringScreen(window, markHalves);
-    window.discardCurrentGame();
-}
-
 }  // namespace
 
 void gameNew(GameWindow& window) {
     std::unique_ptr<Game> game = newGameRecord();
-    const SetupEnd end = setUpGame(window, *game);
-    if (end == SetupEnd::Drop) {
+    for (;;) {
+        const SetupEnd end = setUpGame(window, *game);
+        if (end == SetupEnd::Drop) {
+            return;
+        }
+        const QString path = record_files::chooseGameFile(window.dialogOwner(), true,
+                                                          QStringLiteral("Save New Game"));
+        if (path.isEmpty() || record_files::refuseIfHeldElsewhere(window.dialogOwner(), path)) {
+            // Back to the setup with everything entered: both teams are chosen by now.
+            game->isNew = 0;
+            continue;
+        }
+        record_files::saveGame(window.dialogOwner(), *game, path);
+        if (end == SetupEnd::Start) {
+            scoreGame(window, std::move(game), false);
+        }
         return;
-    }
-    QString path =
-        record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save New Game"));
-    if (path.isEmpty()) {
-        return;
-    }
-    record_files::saveGame(window.dialogOwner(), *game, path);
-    if (end == SetupEnd::Start) {
-        play(window, std::move(game), false);
     }
 }
 
 void gameEdit(GameWindow& window) {
-    std::unique_ptr<Game> game = newGameRecord();
     QString path =
         record_files::chooseGameFile(window.dialogOwner(), false, QStringLiteral("Edit Game"));
-    if (path.isEmpty()) {
+    if (!path.isEmpty()) {
+        editGame(window, path);
+    }
+}
+
+void editGame(GameWindow& window, const QString& path) {
+    if (record_files::refuseIfHeldElsewhere(window.dialogOwner(), path) ||
+        offerRecovery(window, fromQt(path)) == RecoveryAnswer::Recovered) {
         return;
     }
+    std::unique_ptr<Game> game = newGameRecord();
     if (!game->load(fromQt(path))) {
         platform().messageBox(window.dialogOwner(), QString::fromLatin1(kCantLoad),
                               QString::fromLatin1(kFileCorrupt), MessageButtons::Ok,
@@ -82,7 +86,7 @@ void gameEdit(GameWindow& window) {
     }
     switch (setUpGame(window, *game)) {
         case SetupEnd::Start:
-            return play(window, std::move(game), true);
+            return scoreGame(window, std::move(game), true);
         case SetupEnd::Keep:
             record_files::saveGame(window.dialogOwner(), *game, path);
             return;
@@ -93,7 +97,8 @@ void gameEdit(GameWindow& window) {
 
 void save(GameWindow& window) {
     if (Game* game = window.currentGame(); game != nullptr && window.gameInProgress()) {
-        record_files::saveGame(window.dialogOwner(), *game, toQt(game->fileName));
+        record_files::saveGame(window.dialogOwner(), *game, toQt(game->fileName),
+                               &window.safekeeping());
     }
 }
 
@@ -105,7 +110,7 @@ void saveAs(GameWindow& window) {
     QString path =
         record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save Game As"));
     if (!path.isEmpty()) {
-        record_files::saveGame(window.dialogOwner(), *game, path);
+        record_files::saveGame(window.dialogOwner(), *game, path, &window.safekeeping());
     }
 }
 

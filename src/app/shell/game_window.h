@@ -5,6 +5,7 @@
 
 #include "records/game.h"
 
+class GameSafekeeping;
 class QPrinter;
 class QWidget;
 class ScoringScreenLink;
@@ -47,4 +48,7 @@ public:
 
     // The one printer, shared by every print command and Setup Printer button.
     virtual QPrinter& printer() = 0;
+
+    // The lock, recovery copy and note of the game in progress; idle between games.
+    virtual GameSafekeeping& safekeeping() = 0;
 };

@@ -98,15 +98,33 @@ QComboBox* listById(const QWidget* dialog, int controlId) {
     return findControl<QComboBox>(dialog, controlId);
 }
 
-// Entry value - 1 for a value of 1..10; anything else leaves the list without a selection.
-void selectValue(const QWidget* dialog, int controlId, int value) {
-    const bool offered = value >= 1 && value <= LeagueOptions::kListLength;
-    listById(dialog, controlId)->setCurrentIndex(offered ? value - 1 : -1);
+QString entryText(int listId, int value) {
+    return listId == id::kTimeOuts
+               ? QString::number(value)
+               : QString::number(value) + QString::fromStdString(ordinalSuffix(value));
 }
 
-// The selection index + 1; no selection (-1) stores 0.
+// The entries 1..10, each carrying its value. A value outside them, as a hand-edited settings
+// file may hold, gets an entry of its own (first below 1, last above 10), so that OK without
+// touching the list keeps it.
+void fillList(const QWidget* dialog, int listId, int value) {
+    QComboBox* box = listById(dialog, listId);
+    box->clear();
+    for (int n = 1; n <= LeagueOptions::kListLength; ++n) {
+        box->addItem(entryText(listId, n), n);
+    }
+    if (value < 1) {
+        box->insertItem(0, entryText(listId, value), value);
+    } else if (value > LeagueOptions::kListLength) {
+        box->addItem(entryText(listId, value), value);
+    }
+    box->setCurrentIndex(box->findData(value));
+}
+
+// The selected entry's value; no selection stores 0.
 std::int16_t selectedValue(const QWidget* dialog, int controlId) {
-    return static_cast<std::int16_t>(listById(dialog, controlId)->currentIndex() + 1);
+    const QComboBox* box = listById(dialog, controlId);
+    return static_cast<std::int16_t>(box->currentIndex() < 0 ? 0 : box->currentData().toInt());
 }
 
 }  // namespace
@@ -162,24 +180,15 @@ int LeagueOptions::periodForHalves(int currentPeriod) {
 
 void LeagueOptions::setupWindow() {
     setWindowTitle(QStringLiteral("Select League Options"));
-    for (int listId : {id::kFoulOut, id::kFoulTrouble, id::kBonus, id::kTimeOuts}) {
-        QComboBox* box = listById(this, listId);
-        box->clear();
-        for (int n = 1; n <= kListLength; ++n) {
-            box->addItem(listId == id::kTimeOuts
-                             ? QString::number(n)
-                             : QString::number(n) + QString::fromStdString(ordinalSuffix(n)));
-        }
-    }
     const LeagueRules& rules = leagueRules();
     check(this, rules.usesHalves != 0 ? id::kHalves : id::kQuarters);
     const bool knownArc = rules.threePointArc >= three_point_arc::kNone &&
                           rules.threePointArc <= three_point_arc::kPro;
     check(this, id::kArcNone + (knownArc ? rules.threePointArc : 0));
-    selectValue(this, id::kFoulOut, rules.foulOutAfter);
-    selectValue(this, id::kFoulTrouble, rules.foulTroubleAfter);
-    selectValue(this, id::kBonus, rules.bonusAfter);
-    selectValue(this, id::kTimeOuts, rules.timeOutsPerPeriod);
+    fillList(this, id::kFoulOut, rules.foulOutAfter);
+    fillList(this, id::kFoulTrouble, rules.foulTroubleAfter);
+    fillList(this, id::kBonus, rules.bonusAfter);
+    fillList(this, id::kTimeOuts, rules.timeOutsPerPeriod);
     check(this, rules.bonusPeriodIsQuarter != 0 ? id::kBonusQuarter : id::kBonusHalf);
     check(this, rules.timeOutPeriodIsHalf != 0 ? id::kTimeOutsHalf : id::kTimeOutsGame);
 }

@@ -1,6 +1,7 @@
 #include "app/shell/main_menu.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,11 +11,13 @@
 
 namespace {
 
-// One line of the menu: a submenu opening, a command, a separator or a submenu end.
+// One line of the menu: a submenu opening, a command, a separator or a submenu end. A
+// command may have the desktop's usual shortcut, shown in the menu.
 struct MenuLine {
     enum Kind { Popup, Item, CheckItem, Separator, End } kind;
     const char* text = "";
     int id = 0;
+    QKeyCombination shortcut{};
 };
 
 // The menu bar as a resource script would list it.
@@ -27,18 +30,18 @@ const MenuLine kMenuBar[] = {
     {MenuLine::Item, "&Import...", menu_id::kTeamImport},
     {MenuLine::End},
     {MenuLine::Popup, "&Game"},
-    {MenuLine::Item, "&New...", menu_id::kGameNew},
-    {MenuLine::Item, "&Edit...", menu_id::kGameEdit},
+    {MenuLine::Item, "&New...", menu_id::kGameNew, Qt::CTRL | Qt::Key_N},
+    {MenuLine::Item, "&Edit...", menu_id::kGameEdit, Qt::CTRL | Qt::Key_O},
     {MenuLine::Separator},
-    {MenuLine::Item, "&Save...", menu_id::kGameSave},
-    {MenuLine::Item, "&Save As...", menu_id::kGameSaveAs},
+    {MenuLine::Item, "&Save...", menu_id::kGameSave, Qt::CTRL | Qt::Key_S},
+    {MenuLine::Item, "Save &As...", menu_id::kGameSaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
     {MenuLine::End},
     {MenuLine::Separator},
     {MenuLine::Popup, "&Print"},
     {MenuLine::Item, "&Game...", menu_id::kPrintGame},
     {MenuLine::End},
     {MenuLine::Item, "Printer &Setup...", menu_id::kPrinterSetup},
-    {MenuLine::Item, "E&xit", menu_id::kExit},
+    {MenuLine::Item, "E&xit", menu_id::kExit, Qt::CTRL | Qt::Key_Q},
     {MenuLine::End},
     {MenuLine::Popup, "&Roster"},
     {MenuLine::Item, "&Add Player...", menu_id::kAddPlayer},
@@ -64,7 +67,7 @@ const MenuLine kMenuBar[] = {
 
 const MenuLine kHelpMenu[] = {
     {MenuLine::Popup, "&Help"},
-    {MenuLine::Item, "&Contents", menu_id::kHelpContents},
+    {MenuLine::Item, "&Contents", menu_id::kHelpContents, QKeyCombination(Qt::Key_F1)},
     {MenuLine::Item, "&About...", menu_id::kAbout},
     {MenuLine::End},
 };
@@ -94,6 +97,11 @@ void addLines(QMenuBar* bar, const MenuLine (&lines)[N], MainMenu& menu,
                 action->setObjectName(controlName(line.id));
                 action->setCheckable(line.kind == MenuLine::CheckItem);
                 action->setEnabled(!grayedInResource(line.id));
+                if (line.shortcut.key() != Qt::Key_unknown) {
+                    action->setShortcut(QKeySequence(line.shortcut));
+                    // Also from the scoring screen, which is a window of its own.
+                    action->setShortcutContext(Qt::ApplicationShortcut);
+                }
                 const int id = line.id;
                 QObject::connect(action, &QAction::triggered, bar,
                                  [onCommand, id] { onCommand(id); });

@@ -1,16 +1,39 @@
 #include "app/shell/player_commands.h"
 
-#include "app/platform/not_available.h"
+#include "app/platform/dialog_result.h"
 #include "app/shell/game_window.h"
+#include "scoring/ui/scoring_screen_link.h"
+#include "teams/ui/add_player.h"
+#include "teams/ui/modify_player.h"
 
 namespace player_commands {
+namespace {
+
+// Runs the dialog on the game in progress; after its OK (or Add Player) the scoring screen
+// fills its benches again and repaints.
+template <typename Dialog>
+void runOnGame(GameWindow& window) {
+    Game* game = window.currentGame();
+    if (game == nullptr || !window.gameInProgress()) {
+        return;
+    }
+    Dialog dialog(window.dialogOwner(), *game);
+    if (dialog.execute() != dialog_result::kOk) {
+        return;
+    }
+    if (ScoringScreenLink* screen = window.scoringScreen()) {
+        screen->refreshPlayers();
+    }
+}
+
+}  // namespace
 
 void addPlayer(GameWindow& window) {
-    showNotAvailable(window.dialogOwner(), QStringLiteral("Add Player"));
+    runOnGame<AddPlayer>(window);
 }
 
 void modifyPlayer(GameWindow& window) {
-    showNotAvailable(window.dialogOwner(), QStringLiteral("Modify Player"));
+    runOnGame<ModifyPlayer>(window);
 }
 
 }  // namespace player_commands

@@ -9,6 +9,7 @@ public:
     TMyApp(int& argc, char** argv);
 
     // Creates and shows the main window, runs until it closes, and destroys it, which
-    // writes the settings. The result is the program's exit code.
-    int run();
+    // writes the settings. A game file given opens as Game Edit opens it, once the window is
+    // up. The result is the program's exit code.
+    int run(const QString& gameFile = QString());
 };

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QWindow>
+#include <cstdlib>
 
 #include "app/pictures/pictures.h"
 #include "app/pictures/wallpaper_area.h"
@@ -23,6 +24,7 @@
 #include "app/sound/sound_cues.h"
 #include "app/sound/sound_service.h"
 #include "records/settings_file.h"
+#include "records/settings_location.h"
 #include "scoring/ui/scoring_screen_link.h"
 
 namespace {
@@ -55,14 +57,16 @@ SettingsRecords settingsRecords(WindowSettings& window) {
 
 }  // namespace
 
-TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent) {
+TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateDirectory()) {
     setObjectName(QStringLiteral("TMyWindow"));
     setWindowTitle(QString::fromLatin1(kCaption));
     settings_ = WindowSettings{};
     ApplyDefaults(startupDirectory(), leagueRules(), appSettings());
     soundService().open(QString::fromLatin1(kSoundFileName));
     settings_.wallpaperMode = wallpaper_mode::kTile;
-    ReadSettings(startupDirectory().path(), settingsRecords(settings_));
+    settingsDir_ = settingsDirectory(startupDirectory().path(), std::getenv("XDG_CONFIG_HOME"),
+                                     std::getenv("HOME"));
+    ReadSettings(settingsDir_, settingsRecords(settings_));
     buildClientArea();
     placeWindow();
     PlayCue(StartUpCue);
@@ -118,7 +122,9 @@ void TMyWindow::cleanupWindow() {
         return;
     }
     cleanedUp_ = true;
-    WriteSettings(startupDirectory().path(), settingsRecords(settings_), outerRect());
+    if (makeSettingsDirectory(settingsDir_)) {
+        WriteSettings(settingsDir_, settingsRecords(settings_), outerRect());
+    }
 }
 
 WindowRect TMyWindow::outerRect() const {

@@ -9,6 +9,7 @@
 #include "app/shell/game_window.h"
 #include "app/shell/main_menu.h"
 #include "records/game.h"
+#include "records/game_safekeeping.h"
 #include "records/window_settings.h"
 
 class WallpaperArea;
@@ -26,7 +27,7 @@ public:
     // Sets the defaults, opens the sound, reads the settings, places the window, plays the
     // start-up cue and loads the wallpaper.
     explicit TMyWindow(QWidget* parent = nullptr);
-    // Writes the settings file once, into the start-up directory.
+    // Writes the settings file once, where it was read from (see settingsDirectory).
     ~TMyWindow() override;
 
     // --- GameWindow: what the commands use --------------------------------------------
@@ -44,6 +45,7 @@ public:
     ScoringScreenLink* scoringScreen() const override { return scoringScreen_; }
     void setLeagueOptionsChecked(bool checked) override;
     QPrinter& printer() override { return printer_; }
+    GameSafekeeping& safekeeping() override { return safekeeping_; }
 
     // Home and visitor rectangles in a client area of the given size.
     static QRect homeSheetRect(const QSize& client);
@@ -93,7 +95,9 @@ private:
     ScoringScreenLink* scoringScreen_ = nullptr;
     std::int16_t gameInProgress_ = 0;
     std::unique_ptr<Game> currentGame_;
+    GameSafekeeping safekeeping_;
     WindowSettings settings_;
+    std::string settingsDir_;  // where the settings file is read and written
     QPrinter printer_;
     ImageSet wallpaper_;
     MainMenu menu_;

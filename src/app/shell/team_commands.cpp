@@ -1,13 +1,24 @@
 #include "app/shell/team_commands.h"
 
-#include "app/platform/not_available.h"
 #include "app/platform/platform.h"
 #include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
 #include "app/shell/game_window.h"
 #include "records/team.h"
+#include "teams/team_import.h"
 #include "teams/ui/team_edit.h"
 
 namespace team_commands {
+namespace {
+
+constexpr const char* kImportFilter = "Import Team ... (*.txt)|*.txt|";
+constexpr const char* kImportExtension = "txt";
+constexpr const char* kSaveAsFilter = "Save Team As...(*.tem)|*.tem|";
+constexpr const char* kTeamExtension = "tem";
+constexpr const char* kCantImport = "Can't import team !";
+constexpr const char* kNotImportedCaption = "Team Not Imported";
+
+}  // namespace
 
 void teamNew(GameWindow& window) {
     Team team;  // logo "default.bmp", fit, no fade
@@ -37,7 +48,27 @@ void teamEdit(GameWindow& window) {
 }
 
 void teamImport(GameWindow& window) {
-    showNotAvailable(window.dialogOwner(), QStringLiteral("Team Import"));
+    QWidget* owner = window.dialogOwner();
+    const QString text = platform().openFileName(owner, QStringLiteral("Import Team"),
+                                                 QString::fromLatin1(kImportFilter),
+                                                 QString::fromLatin1(kImportExtension));
+    if (text.isEmpty()) {
+        return;
+    }
+    team_import::Result imported = team_import::readFile(fromQt(text));
+    if (!imported.ok) {
+        platform().messageBox(owner, QString::fromLatin1(kCantImport) + "\n" + toQt(imported.error),
+                              QString::fromLatin1(kNotImportedCaption), MessageButtons::Ok,
+                              MessageIcon::Exclamation);
+        return;
+    }
+    const QString chosen = platform().saveFileName(owner, QStringLiteral("Save Team As"),
+                                                   QString::fromLatin1(kSaveAsFilter),
+                                                   QString::fromLatin1(kTeamExtension));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    record_files::saveTeam(owner, imported.team, toQt(team_import::teamFilePath(fromQt(chosen))));
 }
 
 }  // namespace team_commands

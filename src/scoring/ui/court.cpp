@@ -1,5 +1,6 @@
 #include "scoring/ui/court.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "app/pictures/bitmap_ids.h"
@@ -18,7 +20,6 @@
 #include "app/platform/control_id.h"
 #include "app/platform/help_request.h"
 #include "app/platform/platform.h"
-#include "app/platform/record_files.h"
 #include "app/platform/record_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_metrics.h"
@@ -29,6 +30,7 @@
 #include "scoring/ui/court_button.h"
 #include "scoring/ui/court_host.h"
 #include "scoring/ui/court_view.h"
+#include "scoring/ui/edit_event.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/t_event.h"
 #include "scoring/ui/t_shot_from_dialog.h"
@@ -70,7 +72,8 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
       entry_(game, rules),
       playCue_([](const SoundCue& cue) { PlayCue(cue); }) {
     setObjectName(QStringLiteral("Court"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(kApplicationName));
     setFont(scoringDialogFont());
     setFixedSize(DialogMetrics(font()).size(court_template::kWidth, court_template::kHeight));
@@ -79,6 +82,7 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
     }
     buildControls();
     connectCommands();
+    connectKeys();
 }
 
 Court::~Court() = default;
@@ -191,11 +195,21 @@ void Court::connectCommands() {
             [this] { stepPeriod(false); });
 }
 
+void Court::connectKeys() {
+    const auto key = [this](const QKeySequence& sequence, auto action) {
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, action);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo(); });
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
+    key(QKeySequence(Qt::Key_PageUp), [this] { stepPeriod(true); });
+    key(QKeySequence(Qt::Key_PageDown), [this] { stepPeriod(false); });
+}
+
 void Court::setupWindow() {
     restoreCaption();
     entry_.reset();
     stopped_ = false;
-    refreshPlayers();
+    fillBenches();
     game_.recomputeScores();
     showScore(Side::Home);
     showScore(Side::Visitor);
@@ -248,15 +262,25 @@ void Court::fillBench(Side side) {
     list->setCurrentIndex(-1);
 }
 
-void Court::refreshPlayers() {
+void Court::fillBenches() {
     fillBench(Side::Home);
     fillBench(Side::Visitor);
-    redraw();
+}
+
+void Court::refreshPlayers() {
+    fillBenches();
+    restoreCaption();
+    gameChanged();
 }
 
 void Court::refreshPeriodDisplay() {
     updatePeriodDisplay();
     redraw();
+    noteChange();
+}
+
+void Court::noteChange() {
+    host_.gameChanged();
 }
 
 void Court::updatePeriodDisplay() {
@@ -306,6 +330,7 @@ void Court::playerClicked(int id) {
         redraw();
         fillBench(side);
         restoreCaption();
+        noteChange();
         return;
     }
     const Player* holder = rules_engine::playerInSlot(game_, side, slot);
@@ -318,15 +343,20 @@ void Court::playerClicked(int id) {
         return;
     }
     playCue_(ClickCue);
-    entry_.answer(action, side, actor);
+    const bool recorded = entry_.answer(action, side, actor);
     restoreCaption();
     repaintPlayerRows(side);
     redraw();
+    if (recorded) {
+        noteChange();
+    }
 }
 
 void Court::newEvent(Side side, const Player& actor) {
     playCue_(ClickCue);
     TEvent dialog(this);
+    // The caption names the player, so a wrong key shows before anything is recorded.
+    dialog.setWindowTitle(toQt(entry_caption::eventDialog(actor)));
     const EventChoice* choice = findEventChoice(dialog.execute());
     if (!choice) {
         return;
@@ -337,20 +367,21 @@ void Court::newEvent(Side side, const Player& actor) {
     if (asksShotLocation(*choice) && settings_.promptForShotLocation != 0) {
         entry_.setShotSpot(askShotSpot(*choice));
     }
-    if (entry_.recordEvent(side)) {
-        const std::string caption = entry_.followUpCaption();
-        if (!caption.empty()) {
-            setCaption(QString::fromStdString(caption));
-        }
+    const bool recorded = entry_.recordEvent(side);
+    if (recorded) {
+        showFollowUpCaption();
     }
     showScore(side);
     repaintPlayerRows(side);
     redraw();
+    if (recorded) {
+        noteChange();
+    }
 }
 
 ShotSpot Court::askShotSpot(const EventChoice& choice) {
     TShotFromDialog dialog(this, rules_.threePointArc, defaultShotSpot(choice),
-                           host_.shotDialogPosition());
+                           host_.shotDialogPosition(), isThreePointAttempt(choice));
     dialog.execute();
     return dialog.spot();
 }
@@ -378,14 +409,26 @@ void Court::benchPicked(Side side) {
     redraw();
 }
 
-void Court::timeOut(Side side) {
-    if (rules_engine::requestTimeOut(game_, rules_, side)) {
-        playCue_(StoppageCue);
-    } else {
-        platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
-                              QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,
-                              MessageIcon::Stop);
+void Court::showFollowUpCaption() {
+    const std::string caption = entry_.followUpCaption();
+    if (!caption.empty()) {
+        setCaption(QString::fromStdString(caption));
+    } else if (!entry_.state().anyPrompt()) {
+        restoreCaption();  // an earlier question ended with this event
     }
+}
+
+void Court::timeOut(Side side) {
+    if (entry_.timeOut(side)) {
+        playCue_(StoppageCue);
+        showFollowUpCaption();
+        redraw();
+        noteChange();
+        return;
+    }
+    platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
+                          QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,
+                          MessageIcon::Stop);
     redraw();
 }
 
@@ -398,32 +441,70 @@ void Court::stepPeriod(bool forward) {
     }
     updatePeriodDisplay();
     redraw();
+    noteChange();
 }
 
 void Court::editEvents(Side side) {
     playCue_(ClickCue);
-    host_.editEvents(side);
-    rules_engine::eventsChanged(game_);
-    showScore(side);
-    for (Side sheet : {Side::Home, Side::Visitor}) {
-        host_.repaintSheet(sheet, team_sheet::eventsBand(game_.team(sheet).roster.playerCount()));
-    }
-    redraw();
+    EditEvent dialog(this, game_, side, rules_, host_.shotDialogPosition(),
+                     [this] { gameChanged(); });
+    dialog.execute();
+    gameChanged();
 }
 
-bool Court::saveGame() {
-    return record_files::saveGame(this, game_, toQt(game_.fileName));
+void Court::gameChanged() {
+    rules_engine::eventsChanged(game_);
+    for (Side side : {Side::Home, Side::Visitor}) {
+        showScore(side);
+        host_.repaintSheet(side, team_sheet::wholeTableBand(game_.team(side).roster.playerCount()));
+    }
+    redraw();
+    noteChange();
+}
+
+void Court::undo() {
+    playCue_(ClickCue);
+    showTakenBack(entry_.undo(), true);
+}
+
+void Court::redo() {
+    playCue_(ClickCue);
+    showTakenBack(entry_.redo(), false);
+}
+
+void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone) {
+    if (!event) {
+        setCaption(QString::fromLatin1(undone ? entry_caption::kNothingToUndo
+                                              : entry_caption::kNothingToRedo));
+        return;
+    }
+    setCaption(
+        toQt(undone ? entry_caption::undone(*event, game_) : entry_caption::redone(*event, game_)));
+    const Side side = event->side;
+    showScore(side);
+    repaintPlayerRows(side);
+    // A foul taken back may bring a fouled-out player back; a started substitution keeps
+    // its pick.
+    if (!entry_.state().subPending(side)) {
+        fillBench(side);
+    }
+    redraw();
+    noteChange();
 }
 
 void Court::stopGame() {
     playCue_(ClickCue);
+    endGame();
+}
+
+void Court::endGame() {
     const int answer = platform().messageBox(this, QString::fromLatin1(kSaveQuestion),
                                              QString::fromLatin1(kSaveCaption),
                                              MessageButtons::YesNoCancel, MessageIcon::Question);
-    if (answer == dialog_result::kCancel) {
-        return;
+    if (answer != dialog_result::kYes && answer != dialog_result::kNo) {
+        return;  // Cancel, or Escape on the question: scoring goes on
     }
-    if (answer == dialog_result::kYes && !saveGame()) {
+    if (answer == dialog_result::kYes && !host_.saveGame(game_)) {
         return;  // the game stays open, so nothing is lost
     }
     stopped_ = true;
@@ -431,16 +512,15 @@ void Court::stopGame() {
 }
 
 void Court::reject() {
-    // Escape or the program ending: the screen closes whatever the answer.
+    // The close box: the same question as Stop Game, with Cancel.
     if (!stopped_) {
-        const int answer = platform().messageBox(this, QString::fromLatin1(kSaveQuestion),
-                                                 QString::fromLatin1(kSaveCaption),
-                                                 MessageButtons::YesNo, MessageIcon::Question);
-        if (answer == dialog_result::kYes) {
-            saveGame();
-        }
+        endGame();
     }
-    done(dialog_result::kCancel);
+}
+
+void Court::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    reject();
 }
 
 void Court::setVisible(bool visible) {
@@ -474,8 +554,20 @@ void Court::mousePressEvent(QMouseEvent* event) {
 }
 
 void Court::keyPressEvent(QKeyEvent* event) {
-    // "1".."5" and "A".."E" pick a player without Alt.
-    if (clickByPlainMnemonic(*event, QList<QAbstractButton*>(buttons_.begin(), buttons_.end()))) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelAction();
+        return;
+    }
+    // "1".."5" and "A".."E" pick a player without Alt; every other button needs Alt, so a
+    // stray letter never charges a time out or stops the game.
+    QList<QAbstractButton*> players;
+    for (QPushButton* button : buttons_) {
+        const int id = button->objectName().toInt();
+        if (id >= court_id::kHomeSlot1 && id <= kLastSlotButton) {
+            players << button;
+        }
+    }
+    if (clickByPlainMnemonic(*event, players)) {
         return;
     }
     ModalDialog::keyPressEvent(event);

@@ -23,7 +23,10 @@ class TStatic256;
 // The scoring screen: the court with the ten floor players as buttons, both teams' scores,
 // fouls, time outs and benches, the period, and the question waiting for the next click.
 // It keeps no game data: every paint reads the game through the rules engine. Runs modally
-// from the main window and ends with 1 through Stop Game.
+// from the main window and ends with 1 through Stop Game or its close box; Escape is Cancel
+// Action and never ends it. Every change it makes to the game is reported to its host.
+// Keys: the players' 1-5 and A-E alone; every other button with Alt; Ctrl+Z and Ctrl+Shift+Z
+// undo and redo the latest recorded event; PageUp and PageDown step the period.
 class Court : public ModalDialog, public ScoringScreenLink {
     Q_OBJECT
 public:
@@ -32,15 +35,25 @@ public:
     Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settings, CourtHost& host);
     ~Court() override;
 
-    // For the main window: after Add Player or Modify Player, and after League Options.
+    // For the main window: after Add Player or Modify Player (the benches are filled again,
+    // the caption restored and the game reported changed), and after League Options.
     void refreshPlayers() override;
     void refreshPeriodDisplay() override;
+
+    // The one place that says the game in progress was corrected: event editing (after each
+    // Update Event and Delete Event and when it closes), Add Player and Modify Player end here.
+    // Recomputes the scores, shows them, repaints the screen and both whole scoresheets, and
+    // reports the change to the host like every other change.
+    void gameChanged() override;
     // Repaints the whole screen at once.
     void redraw();
 
     // Event entry: a click on player button 170..179, and Cancel Action.
     void playerClicked(int id);
     void cancelAction();
+    // Takes back, or puts back, the latest recorded event of either side.
+    void undo();
+    void redo();
 
     bool stopped() const { return stopped_; }
     const EventEntry& entry() const { return entry_; }
@@ -58,18 +71,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     void connectCommands();
+    void connectKeys();
     void placeScoreDisplays();
     void placeLogos();
     void fillBench(Side side);
+    void fillBenches();
     void updatePeriodDisplay();
     void showScore(Side side);
     void repaintPlayerRows(Side side);
     void setCaption(const QString& caption);
     void restoreCaption();
+    // Tells the host the game has changed: after every event, substitution, period step,
+    // undo and redo, and from gameChanged.
+    void noteChange();
+    // After an event: the caption of its question, or the title when no question waits.
+    void showFollowUpCaption();
 
     void newEvent(Side side, const Player& actor);
     ShotSpot askShotSpot(const EventChoice& choice);
@@ -78,7 +99,9 @@ private:
     void stepPeriod(bool forward);
     void editEvents(Side side);
     void stopGame();
-    bool saveGame();
+    // Asks whether to save; ends the game unless the scorer cancels or the save fails.
+    void endGame();
+    void showTakenBack(const std::optional<RecordedEvent>& event, bool undone);
 
     QComboBox* bench(Side side) const { return bench_[index(side)]; }
     static std::size_t index(Side side) { return side == Side::Home ? 0 : 1; }

@@ -16,6 +16,9 @@ public:
     virtual void enableOwner() = 0;
     // The screen position the "Shot From ?" dialog was last left at; updated on each close.
     virtual QPoint& shotDialogPosition() = 0;
-    // Runs event editing for side; the screen recomputes and repaints afterwards.
-    virtual void editEvents(Side side) = 0;
+    // The game has just changed (an event recorded, edited or undone, a substitution, a
+    // period step, players added or renamed): the one place to act on every change.
+    virtual void gameChanged() = 0;
+    // Saves the game to its own file, telling the user of a failure; true when it was saved.
+    virtual bool saveGame(Game& game) = 0;
 };

@@ -30,6 +30,17 @@ constexpr int kHelp = 998;
 constexpr int kNone = -1;  // the plain labels carry no id
 }  // namespace court_id
 
+// The event editing dialog (dialog 6), with OK, Cancel and the emblem of dialog_id.
+namespace edit_event_id {
+constexpr int kEvent = 180;
+constexpr int kPlayer = 181;
+constexpr int kType = 182;
+constexpr int kSubType = 183;
+constexpr int kPeriod = 184;
+constexpr int kDelete = 160;
+constexpr int kUpdate = 161;
+}  // namespace edit_event_id
+
 // The Event dialog's controls are its choices 160..188 (see event_choice.h), with Cancel
 // and the emblem of dialog_id.
 

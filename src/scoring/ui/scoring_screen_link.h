@@ -8,4 +8,6 @@ public:
     virtual void refreshPeriodDisplay() = 0;
     // After Add Player or Modify Player.
     virtual void refreshPlayers() = 0;
+    // After any other change the main window made to the game in progress.
+    virtual void gameChanged() = 0;
 };

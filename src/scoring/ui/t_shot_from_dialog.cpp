@@ -1,12 +1,14 @@
 #include "scoring/ui/t_shot_from_dialog.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "app/pictures/bitmap_ids.h"
 #include "app/pictures/pictures.h"
 #include "app/platform/platform.h"
+#include "scoring/shot_zone.h"
 
 namespace {
 
@@ -16,11 +18,43 @@ QPoint toPoint(ShotSpot s) {
     return QPoint(s.x, s.y);
 }
 
+// The zone key a key press stands for, 0 for none. With Num Lock off the keypad sends its
+// arrows and page keys, which stand for the digits printed on them.
+int zoneKey(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        return key - Qt::Key_0;
+    }
+    if (!(event.modifiers() & Qt::KeypadModifier)) {
+        return 0;
+    }
+    struct KeypadKey {
+        int key;
+        int digit;
+    };
+    constexpr KeypadKey kWithoutNumLock[] = {
+        {Qt::Key_End, 1},  {Qt::Key_Down, 2},  {Qt::Key_PageDown, 3},
+        {Qt::Key_Left, 4}, {Qt::Key_Clear, 5}, {Qt::Key_Right, 6},
+        {Qt::Key_Home, 7}, {Qt::Key_Up, 8},    {Qt::Key_PageUp, 9},
+    };
+    for (const KeypadKey& k : kWithoutNumLock) {
+        if (k.key == key) {
+            return k.digit;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 TShotFromDialog::TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot start,
-                                 QPoint& rememberedPosition)
-    : ModalDialog(parent), spot_(start), current_(toPoint(start)), remembered_(rememberedPosition) {
+                                 QPoint& rememberedPosition, bool threePointer)
+    : ModalDialog(parent),
+      threePointArc_(threePointArc),
+      threePointer_(threePointer),
+      spot_(start),
+      current_(toPoint(start)),
+      remembered_(rememberedPosition) {
     setObjectName(QStringLiteral("TShotFromDialog"));
     setWindowTitle(QString::fromLatin1(kCaption));
     if (QImage court; LoadDibResource(uprightCourtId(threePointArc), court)) {
@@ -76,8 +110,24 @@ void TShotFromDialog::mousePressEvent(QMouseEvent* event) {
         ModalDialog::mousePressEvent(event);
         return;
     }
-    const QPoint point = toPicture(event->position().toPoint());
-    spot_ = ShotSpot{static_cast<std::int16_t>(point.x()), static_cast<std::int16_t>(point.y())};
+    take(toPicture(event->position().toPoint()));
+}
+
+void TShotFromDialog::keyPressEvent(QKeyEvent* event) {
+    if (const int key = zoneKey(*event); key != 0) {
+        take(toPoint(*shot_zone::spotFor(key, threePointer_, threePointArc_)));
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        take(current_);
+        return;
+    }
+    ModalDialog::keyPressEvent(event);
+}
+
+void TShotFromDialog::take(QPoint picturePoint) {
+    spot_ = ShotSpot{static_cast<std::int16_t>(picturePoint.x()),
+                     static_cast<std::int16_t>(picturePoint.y())};
     clicked_ = true;
     done(dialog_result::kOk);
 }

@@ -8,8 +8,11 @@
 
 // "Shot From ?": the upright court picture of the league's three-point arc with a red line
 // from the pointer to the basket. A left click stores the spot, in picture pixels, and closes;
-// any other close keeps the spot it started from. The window opens where it was last left.
-// The picture is shown enlarged so a scorer can hit the spot; spots stay in picture pixels.
+// so do the keys 1-9 (keypad or digit row), each the centre of its zone as the keypad lies on
+// the picture (inside the arc for a two, beyond it for a three), and Enter, the spot under the
+// pointer. Any other close keeps the spot it started from. The window opens where it was last
+// left. The picture is shown enlarged so a scorer can hit the spot; spots stay in picture
+// pixels.
 class TShotFromDialog : public ModalDialog {
     Q_OBJECT
 public:
@@ -24,7 +27,8 @@ public:
 
     // rememberedPosition is the window's screen position of the last use; it is updated on
     // every close.
-    TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot start, QPoint& rememberedPosition);
+    TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot start, QPoint& rememberedPosition,
+                    bool threePointer = false);
 
     // The clicked spot, or the start when the dialog closed without a click.
     ShotSpot spot() const { return spot_; }
@@ -43,9 +47,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void take(QPoint picturePoint);
+
     QImage picture_;
+    int threePointArc_;
+    bool threePointer_;
     ShotSpot spot_;
     QPoint current_;
     QPoint& remembered_;

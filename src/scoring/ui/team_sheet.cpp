@@ -246,6 +246,11 @@ QRect eventsBand(int players) {
     return band(kFoulColumns[0], l.tableTop, kLastLineX, l.bottom(players) + kBelowLastRow);
 }
 
+QRect wholeTableBand(int players) {
+    const Layout l = Layout::standard();
+    return band(0, l.tableTop, kLastLineX, l.bottom(players) + kBelowLastRow);
+}
+
 QRect positionsBand(int players) {
     const Layout l = Layout::standard();
     return band(0, l.rowTop(0), kColumnLines[0], l.bottom(players) + kBelowLastRow);

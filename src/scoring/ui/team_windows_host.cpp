@@ -1,12 +1,11 @@
 #include "scoring/ui/team_windows_host.h"
 
+#include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
+
 TeamWindowsHost::TeamWindowsHost(QWidget* owner, TeamWindow* home, TeamWindow* visitor,
-                                 QPoint& shotPosition, EventEditor editor)
-    : owner_(owner),
-      home_(home),
-      visitor_(visitor),
-      shotPosition_(shotPosition),
-      editor_(std::move(editor)) {}
+                                 QPoint& shotPosition)
+    : owner_(owner), home_(home), visitor_(visitor), shotPosition_(shotPosition) {}
 
 void TeamWindowsHost::repaintSheet(Side side, const QRect& band) {
     if (TeamWindow* sheet = side == Side::Home ? home_.data() : visitor_.data()) {
@@ -20,8 +19,15 @@ void TeamWindowsHost::enableOwner() {
     }
 }
 
-void TeamWindowsHost::editEvents(Side side) {
-    if (editor_) {
-        editor_(side);
+void TeamWindowsHost::gameChanged() {
+    if (changed_) {
+        changed_();
     }
+}
+
+bool TeamWindowsHost::saveGame(Game& game) {
+    if (saver_) {
+        return saver_(game);
+    }
+    return record_files::saveGame(owner_, game, toQt(game.fileName));
 }

@@ -38,8 +38,8 @@ std::string& headerTeamName(GameHeader& header, Side side) {
     return side == Side::Home ? header.homeTeamName : header.visitorTeamName;
 }
 
-// The season field takes two characters; a value that needs more (a new game's default
-// from 2000 on counts from 1900, e.g. 126) widens the field so it is shown whole.
+// The season field takes two characters; a stored value that needs more (games saved by
+// earlier versions hold seasons such as 126) widens the field so it is shown as stored.
 void showSeason(QLineEdit& field, const std::string& text) {
     field.setMaxLength(std::max(game_setup::kSeasonChars, static_cast<int>(text.size())));
     showEditText(field, toQt(text));

@@ -47,3 +47,22 @@ constexpr int kEditVisitor = 104;
 constexpr int kStartGame = 111;
 constexpr int kStartGameResult = 1001;
 }  // namespace game_edit_id
+
+// Add Player (dialog 7) and Edit Player (dialog 8), on the game in progress.
+namespace add_player_id {
+constexpr int kName = 160;
+constexpr int kPosition = 161;
+constexpr int kNumber = 162;
+constexpr int kHomeTeam = 170;
+constexpr int kVisitingTeam = 171;
+constexpr int kAdd = 113;
+}  // namespace add_player_id
+
+namespace modify_player_id {
+constexpr int kRosterLabel = 119;
+constexpr int kRoster = 180;
+constexpr int kName = 160;
+constexpr int kNumber = 161;
+constexpr int kHomeTeam = 170;
+constexpr int kVisitingTeam = 171;
+}  // namespace modify_player_id

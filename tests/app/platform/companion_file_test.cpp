@@ -45,12 +45,16 @@ TEST(CompanionFile, AnAbsoluteNameIsTakenAsItStands) {
     EXPECT_EQ(findFileIn(absolute, {QDir::tempPath()}), absolute);
 }
 
-TEST(CompanionFile, LooksInTheStartupDirectoryThenBesideTheProgram) {
+TEST(CompanionFile, LooksInTheStartupDirectoryBesideTheProgramThenInTheInstalledData) {
     const std::string saved = startupDirectory().path();
     startupDirectory().set("/startup/dir");
     const QStringList dirs = companionDirectories();
     startupDirectory().set(saved);
-    EXPECT_EQ(dirs, (QStringList{"/startup/dir", QCoreApplication::applicationDirPath()}));
+    const QString program = QCoreApplication::applicationDirPath();
+    QDir share(program);
+    share.cdUp();
+    EXPECT_EQ(dirs, (QStringList{"/startup/dir", program,
+                                 QDir::cleanPath(share.path() + "/share/hoopsheet")}));
 }
 
 TEST(CompanionFile, ALogoNamedWithoutAFolderIsAlsoFoundAmongTheCompanionFiles) {

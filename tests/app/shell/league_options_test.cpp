@@ -93,18 +93,50 @@ TEST_F(LeagueOptionsTest, OkStoresEveryControl) {
     EXPECT_EQ(leagueRules(), expected);
 }
 
-TEST_F(LeagueOptionsTest, AValueOutsideTheListsShowsNoSelectionAndStoresZero) {
+TEST_F(LeagueOptionsTest, AValueOutsideTheListsIsAnExtraEntryThatOkKeeps) {
     leagueRules().foulOutAfter = 15;
+    leagueRules().foulTroubleAfter = 0;
+    leagueRules().timeOutsPerPeriod = 12;
     leagueRules().threePointArc = 9;
     QStringList seen;
+    QStringList foulOutEntries;
+    QStringList troubleEntries;
+    auto entries = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) {
+            texts << box->itemText(i);
+        }
+        return texts;
+    };
     run([&](QDialog& d) {
         seen = shown(d);
+        foulOutEntries = entries(list(d, id::kFoulOut));
+        troubleEntries = entries(list(d, id::kFoulTrouble));
         return click(d, dialog_id::kOk);
     });
     EXPECT_EQ(seen.at(1), "None");
-    EXPECT_EQ(seen.at(4), "-");
-    EXPECT_EQ(leagueRules().foulOutAfter, 0);
+    EXPECT_EQ(seen.mid(4), QStringList({"15th", "0th", "5th", "12"}));
+    EXPECT_EQ(foulOutEntries.size(), 11);
+    EXPECT_EQ(foulOutEntries.last(), "15th");
+    EXPECT_EQ(troubleEntries.first(), "0th");
+    EXPECT_EQ(leagueRules().foulOutAfter, 15);
+    EXPECT_EQ(leagueRules().foulTroubleAfter, 0);
+    EXPECT_EQ(leagueRules().timeOutsPerPeriod, 12);
     EXPECT_EQ(leagueRules().threePointArc, 0);
+
+    // Choosing one of the ten entries replaces the odd value; the next opening has no extra.
+    QStringList reopened;
+    run([&](QDialog& d) {
+        list(d, id::kFoulOut)->setCurrentIndex(5);  // "6th"
+        click(d, dialog_id::kOk);
+        return -1;
+    });
+    EXPECT_EQ(leagueRules().foulOutAfter, 6);
+    run([&](QDialog& d) {
+        reopened = entries(list(d, id::kFoulOut));
+        return click(d, dialog_id::kCancel);
+    });
+    EXPECT_EQ(reopened.size(), 10);
 }
 
 TEST_F(LeagueOptionsTest, CancelChangesNothing) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/shell/app_ids.h"
+#include "app/shell/game_commands.h"
 #include "app/shell/t_my_window.h"
 #include "scoring/event_choice.h"
 #include "scoring/ui/scoring_ids.h"
@@ -123,7 +124,7 @@ TEST_F(LivePathTest, FromTheMenuToAScoredSavedAndReopenedGame) {
         stopGameSaving(court);
     });
     window->command(menu_id::kGameNew);
-    EXPECT_EQ(dateShown, "12/21/126");
+    EXPECT_EQ(dateShown, "12/21/2026");
     EXPECT_TRUE(inProgressWhileScoring);
     EXPECT_FALSE(window->gameInProgress());
     EXPECT_EQ(window->currentGame(), nullptr);
@@ -135,7 +136,8 @@ TEST_F(LivePathTest, FromTheMenuToAScoredSavedAndReopenedGame) {
     EXPECT_EQ(first.header.visitorTeamName, "Mariners");
     EXPECT_EQ(first.header.hour, 19);
     EXPECT_EQ(first.header.minute, 30);
-    EXPECT_EQ(first.header.year, 126);
+    EXPECT_EQ(first.header.year, 2026);
+    EXPECT_EQ(first.header.season, 26);
     ASSERT_EQ(first.homeEvents.size(), 2u);
     EXPECT_EQ(first.homeEvents[0].player.name, "Delaney");
     EXPECT_EQ(first.homeEvents[0].shotResult, shot_result::kTwoPointMade);
@@ -191,7 +193,7 @@ TEST_F(LivePathTest, GameEditOfAnUnreadableFileStartsAnEmptyGameCarryingItsName)
     ASSERT_TRUE(v.save(visitor.toStdString()));
     scripted.fileAnswers.push_back(missing);
     onDialog(scripted, [&](QDialog& d) {
-        EXPECT_EQ(text(d, game_edit_id::kDate), "12/21/126");  // a new game's defaults
+        EXPECT_EQ(text(d, game_edit_id::kDate), "12/21/2026");  // a new game's defaults
         scripted.fileAnswers.push_back(home);
         click(d, game_edit_id::kSelectHome);
         scripted.fileAnswers.push_back(visitor);
@@ -242,6 +244,36 @@ TEST_F(LivePathTest, OkInTheGameSetupKeepsTheGameWithoutScoringIt) {
     EXPECT_EQ(corrected.court, "North Gym");
     EXPECT_EQ(editReferee(QStringLiteral("Nobody"), dialog_id::kCancel).referee1, "Kimura");
     EXPECT_EQ(scripted.dialogsRun.count("Court"), 0);
+}
+
+// hoopsy FILE.gam: the game opens as Game Edit opens it, without asking for the file.
+TEST_F(LivePathTest, AGameFileGivenAtStartOpensAsGameEditDoes) {
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    Team h = fullTeam("H");
+    ASSERT_TRUE(h.save(home.toStdString()));
+    const QString saved = startupFile(QStringLiteral("given.gam"));
+    onDialog(scripted, [&](QDialog& d) {
+        type(d, game_edit_id::kCourt, QStringLiteral("East Gym"));
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectHome);
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectVisitor);
+        scripted.fileAnswers.push_back(saved);
+        click(d, dialog_id::kOk);
+    });
+    window->command(menu_id::kGameNew);
+    ASSERT_TRUE(scripted.fileAnswers.empty());
+
+    QString courtShown;
+    onDialog(scripted, [&](QDialog& d) {
+        courtShown = text(d, game_edit_id::kCourt);
+        type(d, game_edit_id::kReferee1, QStringLiteral("Kimura"));
+        click(d, dialog_id::kOk);
+    });
+    game_commands::editGame(*window, saved);
+    EXPECT_EQ(courtShown, "East Gym");
+    EXPECT_EQ(loadedFile<Game>(saved).header.referee1, "Kimura");
+    EXPECT_TRUE(scripted.fileAnswers.empty());
 }
 
 TEST_F(LivePathTest, SaveAsMovesTheGameAndAFailedSaveIsReported) {

@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&File/&Game|&Edit...|104",
         "&File/&Game|-",
         "&File/&Game|&Save...|106",
-        "&File/&Game|&Save As...|109",
+        "&File/&Game|Save &As...|109",
         "&File|-",
         "&File|&Print",
         "&File/&Print|&Game...|108",
@@ -129,6 +129,24 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(describeMenuBar(help),
               QStringList({"&Help", "&Help|&Contents|111", "&Help|&About...|112"}));
+}
+
+// The desktop's usual shortcuts, shown in the menus, and working from the scoring screen's
+// window too; no other command has one.
+TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
+    auto w = start();
+    const QHash<int, QString> expected = {
+        {menu_id::kGameNew, "Ctrl+N"},  {menu_id::kGameEdit, "Ctrl+O"},
+        {menu_id::kGameSave, "Ctrl+S"}, {menu_id::kGameSaveAs, "Ctrl+Shift+S"},
+        {menu_id::kExit, "Ctrl+Q"},     {menu_id::kHelpContents, "F1"},
+    };
+    const MainMenu& menu = w->mainMenu();
+    for (auto it = menu.actions.cbegin(); it != menu.actions.cend(); ++it) {
+        EXPECT_EQ(it.value()->shortcut().toString(), expected.value(it.key())) << it.key();
+        if (expected.contains(it.key())) {
+            EXPECT_EQ(it.value()->shortcutContext(), Qt::ApplicationShortcut) << it.key();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, CommandsFollowWhetherAGameIsInProgress) {
@@ -237,8 +255,32 @@ TEST_F(MainWindowTest, NoSettingsFileOpensAtTheDefaultPlace) {
     EXPECT_EQ(w->pos(), QPoint(0, 0));
     EXPECT_EQ(w->size(), QSize(640, 480));
     w.reset();
-    // Without a sound file in the start-up directory sound is off by the end of the run.
-    EXPECT_EQ(readSettings(), settingsWith("Sound is        : ", QStringLiteral("0")));
+    // Without a settings file in the start-up directory the file goes to the config folder;
+    // without a sound file there sound is off by the end of the run.
+    EXPECT_EQ(readSettings(), QString());
+    EXPECT_EQ(readConfigSettings(), settingsWith("Sound is        : ", QStringLiteral("0")));
+}
+
+TEST_F(MainWindowTest, SettingsInTheConfigFolderAreReadAndWrittenThere) {
+    QDir(config.path()).mkpath(QStringLiteral("hoopsheet"));
+    QFile file(QDir(config.path()).filePath(QStringLiteral("hoopsheet/hoopsy.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(settingsWith("Prompt for Shot : ", QStringLiteral("0")).toUtf8());
+    file.close();
+    auto w = start();
+    EXPECT_EQ(appSettings().promptForShotLocation, 0);
+    w.reset();
+    EXPECT_TRUE(readConfigSettings().contains(QStringLiteral("Prompt for Shot : 0")));
+    EXPECT_EQ(readSettings(), QString());
+}
+
+TEST_F(MainWindowTest, SettingsFileInTheStartupFolderWinsOverTheConfigFolder) {
+    writeSettings(settingsWith("Prompt for Shot : ", QStringLiteral("0")));
+    auto w = start();
+    EXPECT_EQ(appSettings().promptForShotLocation, 0);
+    w.reset();
+    EXPECT_TRUE(readSettings().contains(QStringLiteral("Prompt for Shot : 0")));
+    EXPECT_EQ(readConfigSettings(), QString());
 }
 
 TEST_F(MainWindowTest, AMaximizedWindowKeepsTheRectangleReadAtStart) {
@@ -248,7 +290,8 @@ TEST_F(MainWindowTest, AMaximizedWindowKeepsTheRectangleReadAtStart) {
     w->setWindowState(Qt::WindowMaximized);
     EXPECT_EQ(w->windowSettings().isMaximized, 1);
     w.reset();
-    EXPECT_TRUE(readSettings().startsWith(QStringLiteral("Top, Left       : 0,0\r\n")));
+    // No settings file in the start-up directory: it was written to the config folder.
+    EXPECT_TRUE(readConfigSettings().startsWith(QStringLiteral("Top, Left       : 0,0\r\n")));
 }
 
 TEST_F(MainWindowTest, RestoringTracksTheWindowAgain) {
@@ -365,7 +408,7 @@ TEST_F(MainWindowTest, HelpAndAbout) {
 TEST_F(MainWindowTest, LaterWorkflowsSayTheyAreNotAvailableYet) {
     auto w = start();
     w->setGameInProgress(true);
-    for (int id : {105, 108, 120, 121, 140, 141}) {
+    for (int id : {108}) {
         scripted.messages.clear();
         w->command(id);
         ASSERT_EQ(scripted.messages.size(), 1u) << id;

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "support/dialog_driver.h"
 #include "support/fifo_unblocker.h"
 #include "support/teams_test_support.h"
+#include "support/temp_dir.h"
 #include "support/window_fixture.h"
 #include "teams/ui/roster_edit.h"
 #include "teams/ui/teams_ids.h"
@@ -130,6 +132,71 @@ TEST_F(TeamCommandsTest, TeamEditOfAFifoSaysWhyWithoutWaiting) {
                                    [](const auto& m) { return m.caption == "Can't load team !"; });
     ASSERT_NE(said, scripted.messages.end());
     EXPECT_EQ(said->text, path + " is not a regular file");
+}
+
+// File > Team > Import: the text file, then the team file to save it as.
+class TeamImportTest : public TeamCommandsTest {
+protected:
+    QString textFile(const char* name, const char* text) {
+        const QString path = startupFile(QString::fromLatin1(name));
+        writeText(path.toStdString(), text);
+        return path;
+    }
+    void importFrom(const QString& text, const QString& saveAs) {
+        scripted.messages.clear();
+        scripted.fileRequests.clear();
+        scripted.fileAnswers.clear();  // an answer the last import did not ask for
+        scripted.fileAnswers.push_back(text);
+        scripted.fileAnswers.push_back(saveAs);
+        window->command(menu_id::kTeamImport);
+    }
+};
+
+TEST_F(TeamImportTest, ATeamFromTextIsSavedWhereChosenWithTemAdded) {
+    const QString text = textFile("lions.txt", "Lions\nPat Coach\nSam\nAmes,1,1,12\nZeno,3,0,-1\n");
+    importFrom(text, startupFile(QStringLiteral("lions")));
+    EXPECT_EQ(scripted.fileRequests, (QStringList{"Import Team", "Save Team As"}));
+    EXPECT_TRUE(scripted.messages.empty());
+    Team team = loadedFile<Team>(startupFile(QStringLiteral("lions.tem")));
+    EXPECT_EQ(team.teamName, "Lions");
+    EXPECT_EQ(team.coach, "Pat Coach");
+    EXPECT_EQ(team.logoFile, "default.bmp");
+    ASSERT_EQ(team.roster.playerCount(), 2);
+    EXPECT_EQ(team.roster.players[1].number, -1);
+    EXPECT_TRUE(scripted.dialogsRun.isEmpty());  // no editor opens
+}
+
+TEST_F(TeamImportTest, AWrongLineIsReportedAndNothingIsWritten) {
+    const QString text = textFile("bad.txt", "Lions\nPat\nSam\nAmes,1,1,12\nCole,4,0,3\n");
+    importFrom(text, startupFile(QStringLiteral("bad.tem")));
+    ASSERT_EQ(scripted.messages.size(), 1u);
+    EXPECT_EQ(scripted.messages[0].text,
+              "Can't import team !\n" + text + ": line 5: position 4 is outside 0..3");
+    EXPECT_EQ(scripted.messages[0].caption, "Team Not Imported");
+    EXPECT_EQ(scripted.fileRequests, QStringList{"Import Team"});  // no save chooser
+    EXPECT_TRUE(QDir(startup.path()).entryList({"*.tem"}).isEmpty());
+
+    importFrom(startupFile(QStringLiteral("missing.txt")), startupFile(QStringLiteral("m.tem")));
+    ASSERT_EQ(scripted.messages.size(), 1u);
+    EXPECT_TRUE(scripted.messages[0].text.contains("missing.txt"));
+    EXPECT_TRUE(QDir(startup.path()).entryList({"*.tem"}).isEmpty());
+}
+
+TEST_F(TeamImportTest, CancellingEitherChooserWritesNothing) {
+    const QString text = textFile("lions.txt", "Lions\nPat\nSam\n");
+    importFrom(QString(), QString());
+    EXPECT_EQ(scripted.fileRequests.size(), 1);
+    importFrom(text, QString());
+    EXPECT_EQ(scripted.fileRequests.size(), 2);  // both asked, the second cancelled
+    EXPECT_TRUE(scripted.messages.empty());
+    EXPECT_TRUE(QDir(startup.path()).entryList({"*.tem"}).isEmpty());
+}
+
+TEST_F(TeamImportTest, ATeamFileThatCannotBeWrittenIsReported) {
+    const QString text = textFile("lions.txt", "Lions\nPat\nSam\n");
+    importFrom(text, startupFile(QStringLiteral("no/such/folder/lions.tem")));
+    ASSERT_EQ(scripted.messages.size(), 1u);
+    EXPECT_TRUE(scripted.messages[0].text.startsWith("Can't save team !"));
 }
 
 }  // namespace

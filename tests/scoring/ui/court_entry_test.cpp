@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/pictures/t_my_static.h"
+#include "app/widgets/dialog_ids.h"
 
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/team_sheet.h"
@@ -98,44 +99,44 @@ TEST_F(CourtTest, StealIsAnsweredByALostBall) {
         pickChoice(event_choice_id::kSteal);
         click(court, court_id::kHomeSlot1 + 1);
         EXPECT_EQ(court.windowTitle(), "Stolen From? (or Select Cancel)");
-        // A home click opens the Event dialog while the question waits.
-        pickChoice(162);
+        // A home click opens the Event dialog; cancelled, it leaves the question waiting.
+        pickChoice(dialog_id::kCancel);
         click(court, court_id::kHomeSlot1 + 1);
         EXPECT_EQ(court.windowTitle(), "Stolen From? (or Select Cancel)");
         click(court, court_id::kVisitorSlot1 + 2);
         EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
     });
-    ASSERT_EQ(game.homeEvents.size(), 2u);
+    EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "TEvent", "TEvent"}));
+    ASSERT_EQ(game.homeEvents.size(), 1u);
     EXPECT_EQ(game.homeEvents[0].type, event_type::kSteal);
-    EXPECT_EQ(game.homeEvents[1].shotResult, shot_result::kFreeThrowMade);
     ASSERT_EQ(game.visitorEvents.size(), 1u);
     EXPECT_EQ(last(Side::Visitor).type, event_type::kTurnover);
     EXPECT_EQ(last(Side::Visitor).turnoverKind, turnover_kind::kLostBall);
     EXPECT_EQ(last(Side::Visitor).player.name, "V3");
 }
 
-// A visiting steal and a visiting three both wait: a home click answers the steal, a
-// visiting click the assist.
-TEST_F(CourtTest, EachSideAnswersItsOwnQuestionFirst) {
+// A visiting basket left without an assist, then a home foul through the Event dialog: the
+// basket's question is over, so a visiting key opens the Event dialog instead of recording
+// an assist, and the caption no longer asks.
+TEST_F(CourtTest, AnEventRecordedForEitherSideEndsTheWaitingQuestion) {
     settings.promptForShotLocation = 0;
+    QString captionAfterFoul;
     run([&](Court& court) {
-        pickChoice(event_choice_id::kSteal);
+        pickChoice(160);
         click(court, court_id::kVisitorSlot1);
-        pickChoice(161);
+        pickChoice(167);
+        click(court, court_id::kHomeSlot1 + 2);
+        captionAfterFoul = court.windowTitle();
+        pickChoice(168);
         click(court, court_id::kVisitorSlot1 + 1);
-        click(court, court_id::kVisitorSlot1 + 3);
-        EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
-        click(court, court_id::kHomeSlot1 + 4);
     });
-    ASSERT_EQ(game.visitorEvents.size(), 3u);
-    EXPECT_EQ(game.visitorEvents[1].shotX, 57);
-    EXPECT_EQ(game.visitorEvents[1].shotY, 77);
-    EXPECT_EQ(last(Side::Visitor).type, event_type::kAssist);
-    EXPECT_EQ(last(Side::Visitor).player.name, "V4");
-    ASSERT_EQ(game.homeEvents.size(), 1u);
-    EXPECT_EQ(last(Side::Home).turnoverKind, turnover_kind::kLostBall);
-    EXPECT_EQ(last(Side::Home).player.name, "H5");
-    EXPECT_EQ(game.visitorScore, 3);
+    EXPECT_EQ(captionAfterFoul, "Corvane Basketball Hoopsheet");
+    EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "TEvent", "TEvent", "TEvent"}));
+    ASSERT_EQ(game.visitorEvents.size(), 2u);
+    EXPECT_EQ(last(Side::Visitor).type, event_type::kRebound);
+    EXPECT_EQ(last(Side::Visitor).player.name, "V2");
+    EXPECT_EQ(last(Side::Home).type, event_type::kFoul);
+    EXPECT_NE(game.visitorEvents[0].type, event_type::kAssist);
 }
 
 // A scorer on the keyboard picks the bench player from the list, then the player going out by

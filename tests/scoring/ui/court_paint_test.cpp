@@ -117,13 +117,22 @@ TEST_F(CourtPaintTest, QuestionsStandOnTheSideThatAnswersThem) {
     paint([&](Court& court) {
         pickChoice(event_choice_id::kSteal);
         click(court, court_id::kHomeSlot1);
-        pickChoice(163);
-        click(court, court_id::kHomeSlot1 + 1);
     });
     const QRect stolenAtVisitor = where("Stolen From", {0.71, 0.44}, true);
     const QRect stolenAtHome = where("Stolen From", {0.275, 0.44}, true);
     const QRect rebound = where("Rebounded By", {0.5, 0.61}, true);
     EXPECT_GT(pixelsOf(drawing, stolenAtVisitor, Ink::Red), 10);
+    EXPECT_EQ(pixelsOf(drawing, stolenAtHome, Ink::Red), 0);
+    EXPECT_EQ(pixelsOf(drawing, rebound, Ink::Red), 0);
+
+    // The miss recorded next ends the steal's question: only its own is drawn.
+    paint([&](Court& court) {
+        pickChoice(event_choice_id::kSteal);
+        click(court, court_id::kHomeSlot1);
+        pickChoice(163);
+        click(court, court_id::kHomeSlot1 + 1);
+    });
+    EXPECT_EQ(pixelsOf(drawing, stolenAtVisitor, Ink::Red), 0);
     EXPECT_EQ(pixelsOf(drawing, stolenAtHome, Ink::Red), 0);
     EXPECT_GT(pixelsOf(drawing, rebound, Ink::Red), 10);
 }

@@ -1,4 +1,5 @@
 // Stop Game, its save question and a save that fails; closing the screen any other way.
+#include <QCloseEvent>
 #include <filesystem>
 
 #include "scoring/ui/scoring_ids.h"
@@ -19,41 +20,55 @@ struct StopCase {
 
 class StopGameTest : public CourtTest, public ::testing::WithParamInterface<StopCase> {};
 
+// Stop Game and the close box ask the same question with the same outcomes.
 TEST_P(StopGameTest, AnswersDecideWhetherTheGameSavesAndCloses) {
     const StopCase& c = GetParam();
-    TempDir dir;
-    game.fileName = c.writable ? dir.file("game.gam") : dir.file("missing/game.gam");
-    settings.promptForShotLocation = 0;
-    bool openAfterStop = false;
-    run([&](Court& court) {
-        pickChoice(162);
-        click(court, court_id::kHomeSlot1);
-        scripted.messageAnswers.assign(c.answers.begin(), c.answers.end());
-        click(court, court_id::kStopGame);
-        openAfterStop = court.result() == 0 && !court.stopped();
-        if (openAfterStop) {
-            // Still scoring: the next event is recorded as usual.
+    for (bool closeBox : {false, true}) {
+        const std::string way = std::string(c.what) + (closeBox ? ", close box" : ", Stop Game");
+        const auto end = [closeBox](Court& court) {
+            if (closeBox) {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(&court, &close);
+            } else {
+                click(court, court_id::kStopGame);
+            }
+        };
+        game = liveGame();
+        scripted.messages.clear();
+        TempDir dir;
+        game.fileName = c.writable ? dir.file("game.gam") : dir.file("missing/game.gam");
+        settings.promptForShotLocation = 0;
+        bool openAfterStop = false;
+        run([&](Court& court) {
             pickChoice(162);
             click(court, court_id::kHomeSlot1);
-            scripted.messageAnswers.assign({dialog_result::kNo});
-            click(court, court_id::kStopGame);
+            scripted.messageAnswers.assign(c.answers.begin(), c.answers.end());
+            end(court);
+            openAfterStop = court.result() == 0 && !court.stopped();
+            if (openAfterStop) {
+                // Still scoring: the next event is recorded as usual.
+                pickChoice(162);
+                click(court, court_id::kHomeSlot1);
+                scripted.messageAnswers.assign({dialog_result::kNo});
+                end(court);
+            }
+        });
+        EXPECT_EQ(openAfterStop, !c.closes) << way;
+        EXPECT_EQ(result, Court::kStoppedResult) << way;
+        EXPECT_EQ(std::filesystem::exists(game.fileName), c.saved) << way;
+        QStringList shown = scripted.messageTexts();
+        EXPECT_EQ(shown.mid(0, c.messages.size()), c.messages) << way;
+        EXPECT_EQ(scripted.messages.at(0).caption, "Save Game ?") << way;
+        EXPECT_EQ(scripted.messages.at(0).buttons, MessageButtons::YesNoCancel) << way;
+        if (c.saved) {
+            Game reread;
+            ASSERT_TRUE(reread.load(game.fileName));
+            EXPECT_EQ(reread.homeEvents.size(), 1u) << way;
         }
-    });
-    EXPECT_EQ(openAfterStop, !c.closes) << c.what;
-    EXPECT_EQ(result, Court::kStoppedResult);
-    EXPECT_EQ(std::filesystem::exists(game.fileName), c.saved) << c.what;
-    QStringList shown = scripted.messageTexts();
-    EXPECT_EQ(shown.mid(0, c.messages.size()), c.messages) << c.what;
-    EXPECT_EQ(scripted.messages.at(0).caption, "Save Game ?");
-    EXPECT_EQ(scripted.messages.at(0).buttons, MessageButtons::YesNoCancel);
-    if (c.saved) {
-        Game reread;
-        ASSERT_TRUE(reread.load(game.fileName));
-        EXPECT_EQ(reread.homeEvents.size(), 1u);
-    }
-    if (!c.writable && c.answers.front() == dialog_result::kYes) {
-        EXPECT_EQ(scripted.messages.at(1).caption, "Disk Full ?");
-        EXPECT_EQ(game.homeEvents.size(), 2u);  // nothing was lost, scoring went on
+        if (!c.writable && c.answers.front() == dialog_result::kYes) {
+            EXPECT_EQ(scripted.messages.at(1).caption, "Disk Full ?") << way;
+            EXPECT_EQ(game.homeEvents.size(), 2u) << way;  // nothing was lost, scoring went on
+        }
     }
 }
 
@@ -85,20 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, StopGameTest,
                                                     {"Save changes to game ?", "Can't save game !",
                                                      "Save changes to game ?"}}));
 
-TEST_F(CourtTest, EscapeAsksYesOrNoAndClosesEvenWhenTheSaveFails) {
-    TempDir dir;
-    game.fileName = dir.file("missing/game.gam");
-    run([&](Court& court) {
-        scripted.messageAnswers.assign({dialog_result::kYes});
-        court.reject();
-    });
-    EXPECT_EQ(result, dialog_result::kCancel);
-    ASSERT_EQ(scripted.messages.size(), 2u);
-    EXPECT_EQ(scripted.messages[0].text, "Save changes to game ?");
-    EXPECT_EQ(scripted.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(scripted.messages[1].text, "Can't save game !");
-}
-
 TEST_F(CourtTest, HelpOpensTheHelpContents) {
     run([&](Court& court) {
         click(court, court_id::kHelp);
@@ -116,15 +117,19 @@ TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
         return e;
     }());
     run([&](Court& court) {
+        scripted.dialogHandlers.push_back([](QDialog& d) {
+            d.reject();
+            return -1;
+        });
         click(court, court_id::kEditHomeEvents);
         court.done(1);
     });
-    EXPECT_EQ(host.edits, std::vector<Side>{Side::Home});
+    EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "EditEvent"}));
     EXPECT_EQ(game.homeScore, 3);
     for (Side side : {Side::Home, Side::Visitor}) {
         EXPECT_TRUE(
             std::any_of(host.bands.begin(), host.bands.end(), [&](const RecordingHost::Band& b) {
-                return b.side == side && b.band == team_sheet::eventsBand(7);
+                return b.side == side && b.band == team_sheet::wholeTableBand(7);
             }));
     }
 }

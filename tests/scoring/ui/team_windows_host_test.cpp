@@ -41,15 +41,8 @@ protected:
     TeamWindow* home = new TeamWindow(owner.get(), QString(), Side::Home, game);
     TeamWindow* visitor = new TeamWindow(owner.get(), QString(), Side::Visitor, game);
     QPoint shotPosition{200, 150};
-    std::vector<Side> edits;
 
-    TeamWindowsHost host(bool withEditor = true) {
-        TeamWindowsHost::EventEditor editor;
-        if (withEditor) {
-            editor = [this](Side side) { edits.push_back(side); };
-        }
-        return TeamWindowsHost(owner.get(), home, visitor, shotPosition, editor);
-    }
+    TeamWindowsHost host() { return TeamWindowsHost(owner.get(), home, visitor, shotPosition); }
 };
 
 TEST_F(TeamWindowsHostTest, RepaintGoesToTheSheetOfTheSideAsked) {
@@ -75,17 +68,6 @@ TEST_F(TeamWindowsHostTest, RepaintGoesToTheSheetOfTheSideAsked) {
     settle();
     EXPECT_TRUE(homeSpy.painted.contains(band.center()));
     EXPECT_TRUE(visitorSpy.painted.isEmpty());
-}
-
-TEST_F(TeamWindowsHostTest, EventEditingGoesToTheEditorWithItsSide) {
-    TeamWindowsHost h = host();
-    h.editEvents(Side::Visitor);
-    h.editEvents(Side::Home);
-    EXPECT_EQ(edits, (std::vector<Side>{Side::Visitor, Side::Home}));
-
-    TeamWindowsHost withoutEditor = host(false);
-    withoutEditor.editEvents(Side::Home);
-    EXPECT_EQ(edits.size(), 2u);
 }
 
 TEST_F(TeamWindowsHostTest, OwnerIsEnabledAndTheShotPositionIsTheCallers) {

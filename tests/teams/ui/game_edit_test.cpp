@@ -51,13 +51,13 @@ protected:
     }
 };
 
-TEST_F(GameEditTest, NewGameShowsTodayAndTheWholeDefaultSeason) {
+TEST_F(GameEditTest, NewGameShowsTodayWithItsFourDigitYearAndTwoDigitSeason) {
     Game game;
     int result = run(game, [&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Edit Game Information");
-        EXPECT_EQ(text(d, id::kDate), "12/21/126");
+        EXPECT_EQ(text(d, id::kDate), "12/21/2026");
         EXPECT_EQ(text(d, id::kTime), "00:00");
-        EXPECT_EQ(text(d, id::kSeason), "126");  // not cut to the field's two characters
+        EXPECT_EQ(text(d, id::kSeason), "26");
         EXPECT_EQ(text(d, id::kCourt), " ");
         for (int i = 0; i < GameEdit::kReferees; ++i) {
             EXPECT_EQ(text(d, id::kReferee1 + i), " ");
@@ -110,6 +110,22 @@ TEST_F(GameEditTest, TypedFieldsAreReadBackAndShownAgainOnTheSavedGame) {
                   "Name: Mariners\nCoach: Coach of Mariners\nAssistant: Assistant\n");
         click(d, dialog_id::kCancel);
     });
+}
+
+TEST_F(GameEditTest, AGameSavedWithAYearAndSeasonFrom1900ShowsThemAsStored) {
+    Game game;
+    game.isNew = 0;
+    game.header.year = 126;
+    game.header.month = 12;
+    game.header.day = 21;
+    game.header.season = 126;
+    run(game, [&](QDialog& d) {
+        EXPECT_EQ(text(d, id::kDate), "12/21/126");
+        EXPECT_EQ(text(d, id::kSeason), "126");  // not cut to the field's two characters
+        click(d, dialog_id::kOk);
+    });
+    EXPECT_EQ(game.header.year, 126);
+    EXPECT_EQ(game.header.season, 126);
 }
 
 TEST_F(GameEditTest, SeasonArrowsWrapAndStepTheHeldValueNotTheTypedText) {

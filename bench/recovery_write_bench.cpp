@@ -1,0 +1,85 @@
+// The recovery copy is written on the user-interface thread after every change of a game in
+// progress, so one write must stay well under what a scorer notices: its 95th percentile is
+// to stay below 10 ms. Each repetition times one write of a long game; the aggregates give
+// the median, the 95th percentile and the slowest write.
+//
+// BM_RecoveryWrite is the copy as the program writes it: temporary file, write-back started
+// but not waited for, rename. BM_RecoveryWriteSynced waits for the disk (fsync) before the
+// rename, as a game save does; it is here to show what that wait would cost the screen.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "bench_game.h"
+#include "records/file_io.h"
+#include "records/recovery_copy.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr int kWrites = 1000;
+constexpr double kPercentile = 0.95;
+
+double percentile(const std::vector<double>& values, double share) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+void oneWritePerRepetition(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)
+        ->Repetitions(kWrites)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("p95",
+                            [](const std::vector<double>& v) { return percentile(v, kPercentile); })
+        ->ComputeStatistics(
+            "max",
+            [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
+}
+
+class RecoveryFixture {
+public:
+    RecoveryFixture() : copy_(dir_.file("bench.gam"), dir_.file("state")) {}
+    Game& game() { return game_; }
+    RecoveryCopy& copy() { return copy_; }
+
+private:
+    TempDir dir_;
+    Game game_ = bench_game::makeGame();
+    RecoveryCopy copy_;
+};
+
+RecoveryFixture& fixture() {
+    static RecoveryFixture f;
+    return f;
+}
+
+void BM_RecoveryWrite(benchmark::State& state) {
+    RecoveryFixture& f = fixture();
+    std::string error;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.copy().write(f.game(), error));
+    }
+}
+BENCHMARK(BM_RecoveryWrite)->Apply(oneWritePerRepetition);
+
+void BM_RecoveryWriteSynced(benchmark::State& state) {
+    RecoveryFixture& f = fixture();
+    std::string error;
+    for (auto _ : state) {
+        std::vector<std::uint8_t> bytes;
+        benchmark::DoNotOptimize(f.game().toBytes(bytes, error) &&
+                                 file_io::writeFileAtomically(f.copy().besidePath(), bytes, error,
+                                                              file_io::Durability::Synced));
+    }
+}
+BENCHMARK(BM_RecoveryWriteSynced)->Apply(oneWritePerRepetition);
+
+}  // namespace

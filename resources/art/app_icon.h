@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+// The program's icon: the basketball of the dialog emblem with its shadow, drawn at size x
+// size pixels on a transparent ground.
+QImage drawAppIcon(int size);
+
+// The sizes the desktop is given.
+constexpr int kAppIconSizes[] = {48, 128, 256};

@@ -1,0 +1,260 @@
+#include "analysis/game_files_dialog.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <system_error>
+
+#include "analysis/analysis_ids.h"
+#include "app/platform/platform.h"
+#include "app/platform/record_text.h"
+#include "app/sound/sound_cues.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_units.h"
+#include "records/game_header_file.h"
+#include "stats/game_folder.h"
+
+namespace {
+
+namespace id = game_files_id;
+
+constexpr int kWidth = 302;
+constexpr int kHeight = 168;
+constexpr const char* kNoGameText = "Must Select at least one Game to Analyze";
+constexpr const char* kNoGameCaption = "No Game Selected";
+constexpr const char* kNoTeamText = "Must Choose a Team to Analyze";
+constexpr const char* kNoTeamCaption = "No Team Selected";
+
+void warn(QWidget* owner, const char* text, const char* caption) {
+    platform().messageBox(owner, QString::fromLatin1(text), QString::fromLatin1(caption),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+// A path too long for its label keeps its end, which names the folder.
+void showPath(QLabel& label, const QString& path) {
+    const QFontMetrics metrics(label.font());
+    label.setText(metrics.elidedText(path, Qt::ElideLeft, label.contentsRect().width()));
+    label.setToolTip(path);
+}
+
+bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+GameFilesDialog::GameFilesDialog(QWidget* parent) : ModalDialog(parent) {
+    setObjectName(QStringLiteral("GameFilesDialog"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    buildControls();
+}
+
+void GameFilesDialog::buildControls() {
+    DialogUnits du(*this);
+    du.resizeDialog(kWidth, kHeight);
+    useFixedDialogFrame(*this);
+
+    QLabel* filesLabel = du.label(QStringLiteral("&Files:"), 8, 6, 96);
+    files_ = du.list(id::kFiles, 8, 16, 96, 112);
+    filesLabel->setBuddy(files_);
+    folderText_ = du.staticText(id::kFolder, 8, 131, 96, DialogUnits::kLabelHeight);
+
+    QPushButton* selectGame =
+        du.button(id::kSelectGame, QStringLiteral("&Select Game"), 112, 16, 66);
+    QPushButton* selectAll = du.button(id::kSelectAll, QStringLiteral("Select &All"), 112, 34, 66);
+    QPushButton* removeGame =
+        du.button(id::kRemoveGame, QStringLiteral("&Remove Game"), 112, 52, 66);
+    du.emblem(dialog_id::kEmblem, 131, 74);
+    preview_ = du.staticText(id::kPreview, 108, 104, 74, 30);
+    preview_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QLabel* gamesLabel = du.label(QStringLiteral("&Games To Analyze:"), 186, 6, 108);
+    games_ = du.list(id::kGames, 186, 16, 108, 84);
+    // A whole path seldom fits: the list keeps its end, which names the game.
+    games_->setTextElideMode(Qt::ElideLeft);
+    games_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gamesLabel->setBuddy(games_);
+    QLabel* teamsLabel = du.label(QStringLiteral("&Team To Analyze:"), 186, 106, 108);
+    teams_ = du.dropDown(id::kTeams, 186, 116, 108);
+    teamsLabel->setBuddy(teams_);
+
+    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 186, 146, 52);
+    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 242, 146, 52);
+    ok->setDefault(true);
+
+    files_->installEventFilter(this);
+    games_->installEventFilter(this);
+    connect(files_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { entryActivated(files_->row(item)); });
+    connect(files_, &QListWidget::currentRowChanged, this, &GameFilesDialog::previewEntry);
+    connect(selectGame, &QPushButton::clicked, this, &GameFilesDialog::selectGame);
+    connect(selectAll, &QPushButton::clicked, this, &GameFilesDialog::selectAll);
+    connect(removeGame, &QPushButton::clicked, this, &GameFilesDialog::removeGame);
+    connect(ok, &QPushButton::clicked, this, &GameFilesDialog::finish);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        PlayCue(ClickCue);
+        done(dialog_result::kCancel);
+    });
+}
+
+void GameFilesDialog::setupWindow() {
+    selection_ = GameSelection();
+    std::error_code ec;
+    const std::string here = std::filesystem::current_path(ec).string();
+    if (!showFolder(here)) {
+        folder_ = here;
+    }
+    showSelection();
+    preview_->clear();
+}
+
+bool GameFilesDialog::showFolder(const std::string& folder) {
+    std::vector<FolderEntry> entries;
+    std::string error;
+    std::error_code ec;
+    const std::string normal = game_folder::normalFolder(folder);
+    if (!game_folder::list(normal, entries, error)) {
+        preview_->setText(toQt(error));
+        return false;
+    }
+    std::filesystem::current_path(normal, ec);
+    if (ec) {
+        preview_->setText(toQt("cannot enter " + normal + ": " + ec.message()));
+        return false;
+    }
+    folder_ = normal;
+    entries_ = std::move(entries);
+    {
+        const QSignalBlocker quiet(files_);
+        files_->clear();
+        for (const FolderEntry& entry : entries_) {
+            files_->addItem(toQt(entry.label()));
+        }
+        files_->setCurrentRow(-1);
+    }
+    preview_->clear();
+    showPath(*folderText_, toQt(folder_));
+    return true;
+}
+
+const FolderEntry* GameFilesDialog::entryAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(entries_.size())) {
+        return nullptr;
+    }
+    return &entries_[static_cast<std::size_t>(row)];
+}
+
+void GameFilesDialog::entryActivated(int row) {
+    const FolderEntry* entry = entryAt(row);
+    if (entry == nullptr) {
+        return;
+    }
+    if (entry->isGame()) {
+        addGame(*entry);
+        showSelection();
+        return;
+    }
+    const FolderEntry chosen = *entry;  // showFolder replaces the entries
+    showFolder(game_folder::enter(folder_, chosen));
+}
+
+// The teams of the game under the cursor, visitors first, as "Hawks\nvs\nEagles".
+void GameFilesDialog::previewEntry(int row) {
+    const FolderEntry* entry = entryAt(row);
+    GameHeader header;
+    std::string error;
+    if (entry == nullptr || !entry->isGame() ||
+        readGameHeaderFile(game_folder::pathIn(folder_, entry->name), header, error) !=
+            HeaderRead::Read) {
+        preview_->clear();
+        return;
+    }
+    preview_->setText(
+        QStringLiteral("%1\nvs\n%2").arg(toQt(header.visitorTeamName), toQt(header.homeTeamName)));
+}
+
+bool GameFilesDialog::addGame(const FolderEntry& entry) {
+    return entry.isGame() &&
+           selection_.add(game_folder::pathIn(folder_, entry.name)) == GameSelection::Added::Added;
+}
+
+void GameFilesDialog::selectGame() {
+    PlayCue(ClickCue);
+    if (const FolderEntry* entry = entryAt(files_->currentRow())) {
+        addGame(*entry);
+        showSelection();
+    }
+}
+
+void GameFilesDialog::selectAll() {
+    PlayCue(ClickCue);
+    for (const FolderEntry& entry : entries_) {
+        addGame(entry);
+    }
+    showSelection();
+}
+
+void GameFilesDialog::removeGame() {
+    PlayCue(ClickCue);
+    const QList<QListWidgetItem*> chosen = games_->selectedItems();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    selection_.remove(games_->row(chosen.front()));
+    showSelection();
+}
+
+// Refills both lists from the selection. No game is selected afterwards; the chosen team
+// stays chosen while a game still has it.
+void GameFilesDialog::showSelection() {
+    games_->clear();
+    for (const std::string& path : selection_.games()) {
+        auto* item = new QListWidgetItem(toQt(path), games_);
+        item->setToolTip(toQt(path));
+    }
+    games_->setCurrentRow(-1);
+    games_->clearSelection();
+    const QString team = teams_->currentText();
+    teams_->clear();
+    for (const std::string& name : selection_.teamNames()) {
+        teams_->addItem(toQt(name));
+    }
+    teams_->setCurrentIndex(team.isEmpty() ? -1 : teams_->findText(team, Qt::MatchExactly));
+}
+
+void GameFilesDialog::finish() {
+    PlayCue(ClickCue);
+    switch (selection_.check(teams_->currentIndex())) {
+        case GameSelection::Problem::NoGame:
+            warn(this, kNoGameText, kNoGameCaption);
+            return;
+        case GameSelection::Problem::NoTeam:
+            warn(this, kNoTeamText, kNoTeamCaption);
+            return;
+        case GameSelection::Problem::None:
+            break;
+    }
+    const auto team = static_cast<std::size_t>(teams_->currentIndex());
+    handOn(selection_, selection_.teamNames()[team]);
+    done(dialog_result::kOk);
+}
+
+bool GameFilesDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return ModalDialog::eventFilter(watched, event);
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (watched == files_ && isEnter(key)) {
+        entryActivated(files_->currentRow());
+        return true;
+    }
+    if (watched == games_ && key.key() == Qt::Key_Delete) {
+        removeGame();
+        return true;
+    }
+    return ModalDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,12 @@
+#include "analysis/scat_files.h"
+
+#include "stats/scatter_info.h"
+
+ScatFiles::ScatFiles(QWidget* parent, ScatterInfo& scatter)
+    : GameFilesDialog(parent), scatter_(scatter) {
+    setObjectName(QStringLiteral("ScatFiles"));
+}
+
+void ScatFiles::handOn(const GameSelection& selection, const std::string& team) {
+    selection.handTo(scatter_, team);
+}

@@ -1,0 +1,62 @@
+#include "analysis/show_stats_window.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "analysis/stats_table.h"
+#include "stats/stat.h"
+
+namespace {
+
+constexpr int kColumnStepChars = 5;
+// The table's background, white as the classic window class painted it.
+const QColor kBackground(Qt::white);
+
+}  // namespace
+
+ShowStatsWindow::ShowStatsWindow(QWidget* parent, const Stat& stat)
+    : QAbstractScrollArea(parent), stat_(stat) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette colours = viewport()->palette();
+    colours.setColor(QPalette::Window, kBackground);
+    viewport()->setPalette(colours);
+    viewport()->setAutoFillBackground(true);
+    const QFontMetrics system(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const QString w = QStringLiteral("W");
+    horizontalScrollBar()->setSingleStep(kColumnStepChars * system.horizontalAdvance(w));
+    verticalScrollBar()->setSingleStep(system.height());
+    tableChanged();
+}
+
+void ShowStatsWindow::tableChanged() {
+    const StatsTableLayout layout = statsTableLayout(statsTableFont(), stat_);
+    tableSize_ = QSize(layout.width(), layout.height());
+    updateScrollRanges();
+    viewport()->update();
+}
+
+QPoint ShowStatsWindow::scrollOffset() const {
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void ShowStatsWindow::updateScrollRanges() {
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, tableSize_.width() - view.width()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, std::max(0, tableSize_.height() - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+}
+
+void ShowStatsWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRanges();
+}
+
+void ShowStatsWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    renderStatsTable(painter, QRect(-scrollOffset(), tableSize_), stat_);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QSize>
+
+class Stat;
+
+// The scrolling table of the statistics window. It holds no data of its own: it draws the
+// Stat of the running statistics command. Its scroll ranges follow the table's real size, so
+// every row of a long roster and every column can be brought into view; a step is five "W"s
+// across and one "W" down in the system font.
+class ShowStatsWindow : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    ShowStatsWindow(QWidget* parent, const Stat& stat);
+
+    // The table's size in pixels; call after the Stat changed its number of records.
+    QSize tableSize() const { return tableSize_; }
+    void tableChanged();
+
+    // The table offset the scroll bars stand at.
+    QPoint scrollOffset() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateScrollRanges();
+
+    const Stat& stat_;
+    QSize tableSize_;
+};

@@ -1,0 +1,68 @@
+#include "records/recovery_offer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "records/file_io.h"
+#include "records/recovery_copy.h"
+
+namespace {
+
+std::size_t newerIn(const std::vector<GameEvent>& saved, const std::vector<GameEvent>& recovered) {
+    const auto [end, unused] =
+        std::mismatch(recovered.begin(), recovered.end(), saved.begin(), saved.end());
+    return static_cast<std::size_t>(recovered.end() - end);
+}
+
+// What a game file says, leaving out the team paths of its team blocks: the program never uses
+// them, and a game read and written again loses them, so they are no change of the game.
+bool sameGame(const Game& a, const Game& b) {
+    return a.header == b.header && a.usesHalves == b.usesHalves &&
+           a.currentPeriod == b.currentPeriod && a.homeTeam == b.homeTeam &&
+           a.visitorTeam == b.visitorTeam && a.homeEvents == b.homeEvents &&
+           a.visitorEvents == b.visitorEvents;
+}
+
+}  // namespace
+
+int newerEventCount(const Game& saved, const Game& recovered) {
+    return static_cast<int>(newerIn(saved.homeEvents, recovered.homeEvents) +
+                            newerIn(saved.visitorEvents, recovered.visitorEvents));
+}
+
+RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOffer& offer) {
+    const std::string found = copy.find();
+    if (found.empty()) {
+        return Finding::None;
+    }
+    std::string error;
+    std::vector<std::uint8_t> copyBytes;
+    Game recovered;
+    recovered.fileName = copy.gamePath();
+    const file_io::ReadLimit gameFile{Game::kMaxFileSize, "game file"};
+    if (!file_io::readFile(found, copyBytes, error, gameFile) ||
+        !recovered.fromBytes(copyBytes, error)) {
+        return Finding::Damaged;
+    }
+    std::vector<std::uint8_t> gameBytes;
+    Game saved;
+    const bool gameRead = file_io::readFile(copy.gamePath(), gameBytes, error, gameFile) &&
+                          saved.fromBytes(gameBytes, error);
+    if (gameRead && sameGame(saved, recovered)) {
+        return Finding::SameAsGame;
+    }
+    offer.newerEvents = newerEventCount(gameRead ? saved : Game(), recovered);
+    offer.recovered = std::move(recovered);
+    offer.copyPath = found;
+    return Finding::Newer;
+}
+
+std::string RecoveryOffer::question() const {
+    const GameHeader& h = recovered.header;
+    const std::string count =
+        newerEvents == 1 ? "1 event is" : std::to_string(newerEvents) + " events are";
+    return "The game " + h.homeTeamName + " vs " + h.visitorTeamName + " of " + h.dateText() +
+           " was not saved when the program last ended: " + count +
+           " newer than the game file. Recover them?";
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/game.h"
+#include "stats/left_out_game.h"
+
+// The side a team played on in a game, found as every analysis finds it: the visitors are
+// tried first, then the home team, the names matched exactly. None when it did not play.
+std::optional<Side> findTeamSide(const Game& game, const std::string& teamName);
+
+// Reads a selected game for an analysis of the team. When it cannot be read or the team did
+// not play in it, the reason is appended to leftOut and nothing is returned.
+std::optional<Side> readAnalysedGame(const std::string& path, const std::string& teamName,
+                                     Game& game, std::vector<LeftOutGame>& leftOut);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The periods a shot chart shows, by period index: first <= period <= last.
+struct PeriodRange {
+    int first = 0;
+    int last = 0;
+
+    constexpr bool contains(int period) const { return first <= period && period <= last; }
+    bool operator==(const PeriodRange&) const = default;
+};
+
+// One entry of the shot chart's period list. A game in halves stores its halves as periods
+// 0 and 2, so "Second Half" and "Third Quarter" both show its second half.
+struct PeriodChoice {
+    std::string_view text;     // as the list shows it
+    std::string_view keyword;  // as hoopsy-tool takes it
+    PeriodRange range;
+};
+
+namespace period_choice {
+constexpr int kWholeGame = 0;
+constexpr int kOvertime = 7;
+constexpr int kCount = 8;
+// The last period index the whole game and overtime reach.
+constexpr int kLastPeriod = 30;
+}  // namespace period_choice
+
+// The eight choices in list order, "Whole Game" first.
+const std::array<PeriodChoice, period_choice::kCount>& periodChoices();
+// The index of a choice by its keyword, or -1.
+int periodChoiceNamed(std::string_view keyword);

@@ -1,0 +1,23 @@
+#include "teams/ui/player_lists.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "app/platform/platform.h"
+#include "app/platform/record_text.h"
+#include "teams/in_game_players.h"
+
+void fillEntries(QComboBox& list, const std::vector<std::string>& entries, int selected) {
+    QSignalBlocker block(&list);
+    list.clear();
+    for (const std::string& entry : entries) {
+        list.addItem(toQt(entry));
+    }
+    list.setCurrentIndex(selected);
+}
+
+void refuseTakenName(QWidget* owner, const std::string& name) {
+    platform().messageBox(owner, toQt(in_game_players::nameTakenMessage(name)),
+                          QString::fromLatin1(in_game_players::kNameTakenCaption),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
+}

@@ -1,0 +1,195 @@
+// hoopsy-tool shots: the field goals of a team, one of its players or its opponents over
+// game files, as counts per period choice or as the points of the shot chart in JSON.
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "analysis/shot_chart.h"
+#include "app/pictures/bitmap_ids.h"
+#include "stats/period_range.h"
+#include "stats/scatter_info.h"
+#include "tool/left_out_check.h"
+#include "tool/tool_command.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+struct ShotsOptions {
+    std::string team;
+    std::string player;
+    bool opponents = false;
+    std::string period = std::string(periodChoices()[period_choice::kWholeGame].keyword);
+    bool periodGiven = false;
+    bool asJson = false;
+    std::string arc = "college";
+    std::string png;
+    std::vector<std::string> files;
+};
+
+// The --arc keywords by three-point arc setting.
+constexpr std::array<const char*, 3> kArcNames = {"none", "college", "pro"};
+
+int arcSetting(const std::string& name) {
+    auto it = std::find(kArcNames.begin(), kArcNames.end(), name);
+    return static_cast<int>(it - kArcNames.begin());
+}
+
+std::string checkArc(const std::string& name) {
+    return arcSetting(name) < static_cast<int>(kArcNames.size())
+               ? std::string()
+               : "unknown arc \"" + name + "\"; give none, college or pro";
+}
+
+std::string periodKeywords() {
+    std::string text;
+    for (const PeriodChoice& c : periodChoices()) {
+        text += (text.empty() ? "" : "|") + std::string(c.keyword);
+    }
+    return text;
+}
+
+std::string checkPeriod(const std::string& keyword) {
+    return periodChoiceNamed(keyword) >= 0
+               ? std::string()
+               : "unknown period \"" + keyword + "\"; give one of " + periodKeywords();
+}
+
+// Collects the chosen shots; a player must be one the shot chart would offer.
+void collect(ScatterInfo& scatter, const ShotsOptions& o) {
+    if (o.player.empty()) {
+        const std::string_view selection =
+            o.opponents ? ScatterInfo::kOpponents : ScatterInfo::kWholeTeam;
+        scatter.playerSelection = std::string(selection);
+        scatter.collectShots(scatter.playerSelection, true, o.opponents);
+        return;
+    }
+    const auto& names = scatter.playerNames();
+    if (std::find(names.begin(), names.end(), o.player) == names.end()) {
+        throw ToolError("no player \"" + o.player + "\" on a roster of \"" + o.team +
+                        "\" in these games");
+    }
+    scatter.playerSelection = o.player;
+    scatter.collectShots(o.player, false, false);
+}
+
+json pointsJson(const std::vector<ShotPoint>& points) {
+    json out = json::array();
+    for (const ShotPoint& p : points) {
+        out.push_back({{"x", p.x}, {"y", p.y}, {"period", p.period}});
+    }
+    return out;
+}
+
+void printJson(const ScatterInfo& scatter, const PeriodChoice& choice) {
+    json j = {{"team", scatter.teamName},
+              {"selection", scatter.playerSelection},
+              {"period", choice.text},
+              {"made", pointsJson(shotsIn(scatter.made(), choice.range))},
+              {"missed", pointsJson(shotsIn(scatter.missed(), choice.range))}};
+    std::cout << j.dump(2) << '\n';
+}
+
+std::string padded(const std::string& text, std::size_t width, bool right) {
+    std::string blanks(width > text.size() ? width - text.size() : 0, ' ');
+    return right ? blanks + text : text + blanks;
+}
+
+// One line a period choice: its name, then the made and missed field goals it shows.
+void printSummary(const ScatterInfo& scatter, const std::vector<PeriodChoice>& choices) {
+    constexpr std::size_t kNameWidth = 16;
+    constexpr std::size_t kCountWidth = 7;
+    std::cout << scatter.teamName << ", " << scatter.playerSelection << ", " << scatter.fileCount()
+              << (scatter.fileCount() == 1 ? " game" : " games") << '\n';
+    std::cout << padded("Period", kNameWidth, false) << padded("Made", kCountWidth, true)
+              << padded("Missed", kCountWidth, true) << '\n';
+    for (const PeriodChoice& c : choices) {
+        std::cout << padded(std::string(c.text), kNameWidth, false)
+                  << padded(std::to_string(shotsIn(scatter.made(), c.range).size()), kCountWidth,
+                            true)
+                  << padded(std::to_string(shotsIn(scatter.missed(), c.range).size()), kCountWidth,
+                            true)
+                  << '\n';
+    }
+}
+
+// The chart the shot analysis shows, at the court picture's own size.
+void writePng(const ScatterInfo& scatter, const PeriodChoice& choice, const ShotsOptions& o) {
+    const QImage court = shotChartCourt(arcSetting(o.arc), false);
+    if (court.isNull()) {
+        throw ToolError("the court picture is missing from this build");
+    }
+    QImage chart(court_picture::kWidth, court_picture::kHeight, QImage::Format_RGB32);
+    {
+        QPainter painter(&chart);
+        renderShotChart(painter, chart.rect(),
+                        {court, scatter.made(), scatter.missed(), choice.range});
+    }
+    if (!chart.save(QString::fromStdString(o.png), "PNG")) {
+        throw ToolError("cannot write " + o.png);
+    }
+}
+
+void runShots(const ShotsOptions& o) {
+    ScatterInfo scatter;
+    scatter.teamName = o.team;
+    for (const std::string& path : o.files) {
+        scatter.addFile(path);
+    }
+    left_out_check::refuseUnreadable(scatter.leftOut(), scatter.fileCount(), o.team);
+    collect(scatter, o);
+    const PeriodChoice& choice =
+        periodChoices()[static_cast<std::size_t>(periodChoiceNamed(o.period))];
+    if (!o.png.empty()) {
+        writePng(scatter, choice, o);
+    }
+    if (o.asJson) {
+        printJson(scatter, choice);
+    } else if (o.periodGiven) {
+        printSummary(scatter, {choice});
+    } else {
+        printSummary(scatter,
+                     std::vector<PeriodChoice>(periodChoices().begin(), periodChoices().end()));
+    }
+    left_out_check::noteLeftOut(scatter.leftOutText(), "they give no shots");
+}
+
+const ToolCommand shotsCommand([](CLI::App& app) {
+    auto o = std::make_shared<ShotsOptions>();
+    CLI::App* cmd = app.add_subcommand(
+        "shots", "Count or list the made and missed field goals of a team over game files");
+    cmd->add_option("--team", o->team, "the team to analyse, its name exactly")->required();
+    CLI::Option* player =
+        cmd->add_option("--player", o->player, "only this player's shots, his name exactly");
+    cmd->add_flag("--opponents", o->opponents, "the shots of the team's opponents")
+        ->excludes(player);
+    CLI::Option* period =
+        cmd->add_option("--period", o->period,
+                        "the period choice: " + periodKeywords() + " (default whole)")
+            ->check(CLI::Validator(checkPeriod, "PERIOD", "period choice"));
+    cmd->add_flag("--json", o->asJson,
+                  "print the team, the selection and the made and missed points of the period "
+                  "choice as JSON");
+    cmd->add_option("--arc", o->arc,
+                    "the court of the --png chart: none, college or pro (default college)")
+        ->check(CLI::Validator(checkArc, "ARC", "three-point arc"));
+    cmd->add_option("--png", o->png,
+                    "also write the shot chart of the period choice as a PNG picture, as the "
+                    "program shows it");
+    cmd->add_option("files", o->files, "the game files (*.gam)")->required();
+    cmd->callback([o, period] {
+        o->periodGiven = period->count() > 0;
+        runShots(*o);
+    });
+});
+
+}  // namespace
