@@ -129,21 +129,59 @@ bool isTempOf(const std::string& name, const std::string& prefix) {
     return true;
 }
 
-std::string randomTempName(const std::string& prefix) {
-    static constexpr std::string_view kChars =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 rng(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
-    std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
-    std::string name = prefix;
-    for (std::size_t i = 0; i < kTempRandomChars; ++i) {
-        name += kChars[pick(rng)];
+constexpr std::string_view kTempChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// The temporary a save of this target tries first: always the same for the same name, so
+// that the next save finds one a crash left without reading the folder.
+std::string usualTempName(const std::string& base) {
+    constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
+    constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
+    std::uint64_t hash = kFnvOffset;
+    for (unsigned char c : base) {
+        hash = (hash ^ c) * kFnvPrime;
+    }
+    std::string name = tempPrefix(base);
+    for (std::size_t i = 0; i < kTempRandomChars; ++i, hash /= kTempChars.size()) {
+        name += kTempChars[hash % kTempChars.size()];
     }
     return name;
 }
 
+// The names a temporary tries in turn: the usual one, then random ones, for a save that
+// finds the usual name held by another save running at the same moment.
+std::string tempNameFor(const std::string& base, int attempt) {
+    if (attempt == 0) {
+        return usualTempName(base);
+    }
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, kTempChars.size() - 1);
+    std::string name = tempPrefix(base);
+    for (std::size_t i = 0; i < kTempRandomChars; ++i) {
+        name += kTempChars[pick(random)];
+    }
+    return name;
+}
+
+// Removes a temporary a crashed save left, unless a live save holds its lock.
+void removeIfAbandoned(int dirFd, const std::string& name) {
+    Descriptor leftover(
+        ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (leftover.valid() && ::flock(leftover.get(), LOCK_EX | LOCK_NB) == 0) {
+        ::unlinkat(dirFd, name.c_str(), 0);
+    }
+}
+
 // Removes temporaries of this target that a crashed save left behind. A live save holds a
 // lock on its temporary for as long as it runs, so only abandoned ones can be locked here.
-void removeLeftovers(int dirFd, const std::string& base) {
+// The usual name is always looked at; the whole folder, for the rare one that took another
+// name, only where the save waits for the disk anyway, as its reading costs time in a full
+// folder.
+void removeLeftovers(int dirFd, const std::string& base, bool wholeFolder) {
+    removeIfAbandoned(dirFd, usualTempName(base));
+    if (!wholeFolder) {
+        return;
+    }
     int scanFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (scanFd < 0) {
         return;
@@ -155,14 +193,8 @@ void removeLeftovers(int dirFd, const std::string& base) {
     }
     const std::string prefix = tempPrefix(base);
     while (const dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (!isTempOf(name, prefix)) {
-            continue;
-        }
-        Descriptor leftover(
-            ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (leftover.valid() && ::flock(leftover.get(), LOCK_EX | LOCK_NB) == 0) {
-            ::unlinkat(dirFd, name.c_str(), 0);
+        if (std::string name = entry->d_name; isTempOf(name, prefix)) {
+            removeIfAbandoned(dirFd, name);
         }
     }
     ::closedir(dir);
@@ -172,7 +204,7 @@ void removeLeftovers(int dirFd, const std::string& base) {
 // system allows, so a crash then leaves nothing behind.
 class TempFile {
 public:
-    TempFile(int dirFd, std::string base) : dirFd_(dirFd), prefix_(tempPrefix(base)) {}
+    TempFile(int dirFd, std::string base) : dirFd_(dirFd), base_(std::move(base)) {}
     ~TempFile() {
         if (!name_.empty()) {
             ::unlinkat(dirFd_, name_.c_str(), 0);
@@ -214,7 +246,7 @@ public:
 private:
     bool createNamed() {
         for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-            std::string name = randomTempName(prefix_);
+            std::string name = tempNameFor(base_, attempt);
             fd_.reset(::openat(dirFd_, name.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode));
             if (fd_.valid()) {
@@ -232,7 +264,7 @@ private:
     bool linkUnnamed() {
         const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
         for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-            std::string name = randomTempName(prefix_);
+            std::string name = tempNameFor(base_, attempt);
             // Through /proc for everyone; the empty path where /proc is missing needs rights.
             if (::linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
                 (errno == ENOENT &&
@@ -248,7 +280,7 @@ private:
     }
 
     int dirFd_;
-    std::string prefix_;
+    std::string base_;
     Descriptor fd_;
     std::string name_;  // empty while the content has no name
 };
@@ -411,7 +443,7 @@ WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std:
     if (!dirFd.valid()) {
         return failWithErrno(WriteStage::kCreate);
     }
-    removeLeftovers(dirFd.get(), base);
+    removeLeftovers(dirFd.get(), base, options.durability == Durability::Synced);
 
     TempFile temp(dirFd.get(), base);
     if (!temp.create()) {

@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "records/file_io.h"
 #include "records/game.h"
 #include "support/temp_dir.h"
 
@@ -52,22 +53,30 @@ std::vector<std::string> othersIn(const std::string& dir, const std::string& kee
     return names;
 }
 
-[[noreturn]] void saveForever(Game& a, Game& b, const std::string& path) {
-    for (long i = 0;; ++i) {
-        (i % 2 == 0 ? b : a).save(path);
+// A game save waits for the disk; a recovery copy only starts the write-back, and its next
+// write finds a temporary a crash left without reading the folder.
+class SaveCrash : public ::testing::TestWithParam<file_io::Durability> {
+protected:
+    bool save(const std::vector<std::uint8_t>& bytes, const std::string& path) {
+        std::string error;
+        return file_io::writeFileAtomically(path, bytes, error, GetParam());
     }
-}
+    [[noreturn]] void saveForever(const std::vector<std::uint8_t>& a,
+                                  const std::vector<std::uint8_t>& b, const std::string& path) {
+        for (long i = 0;; ++i) {
+            save(i % 2 == 0 ? b : a, path);
+        }
+    }
+};
 
 }  // namespace
 
-TEST(SaveCrash, FileIsTheOldOrTheNewVersionAfterEverySigkill) {
+TEST_P(SaveCrash, FileIsTheOldOrTheNewVersionAfterEverySigkill) {
     TempDir dir;
     const std::string path = dir.file("crash.gam");
-    Game a = version(300);
-    Game b = version(1200);
-    const std::vector<std::uint8_t> bytesA = bytesOf(a);
-    const std::vector<std::uint8_t> bytesB = bytesOf(b);
-    ASSERT_TRUE(a.save(path));
+    const std::vector<std::uint8_t> bytesA = bytesOf(version(300));
+    const std::vector<std::uint8_t> bytesB = bytesOf(version(1200));
+    ASSERT_TRUE(save(bytesA, path));
 
     std::mt19937 rng(std::random_device{}());
     std::uniform_int_distribution<int> delay(0, kMaxDelayMicros);
@@ -78,7 +87,7 @@ TEST(SaveCrash, FileIsTheOldOrTheNewVersionAfterEverySigkill) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            saveForever(a, b, path);
+            saveForever(bytesA, bytesB, path);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -96,7 +105,7 @@ TEST(SaveCrash, FileIsTheOldOrTheNewVersionAfterEverySigkill) {
         if (!othersIn(dir.path(), "crash.gam").empty()) {
             ++killedWhileNamed;
             ASSERT_EQ(othersIn(dir.path(), "crash.gam").size(), 1u);
-            ASSERT_TRUE(a.save(path));
+            ASSERT_TRUE(save(bytesA, path));
             EXPECT_EQ(othersIn(dir.path(), "crash.gam"), std::vector<std::string>{});
         }
     }
@@ -108,3 +117,11 @@ TEST(SaveCrash, FileIsTheOldOrTheNewVersionAfterEverySigkill) {
               << " the other; " << killedWhileNamed
               << " left a temporary that the next save removed\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Durabilities, SaveCrash,
+                         ::testing::Values(file_io::Durability::Synced,
+                                           file_io::Durability::Started),
+                         [](const auto& param) {
+                             return param.param == file_io::Durability::Synced ? "GameSave"
+                                                                               : "RecoveryCopy";
+                         });
