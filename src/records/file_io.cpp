@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <random>
 
+#include "records/fnv_hash.h"
+
 namespace file_io {
 namespace {
 
@@ -135,12 +137,7 @@ constexpr std::string_view kTempChars =
 // The temporary a save of this target tries first: always the same for the same name, so
 // that the next save finds one a crash left without reading the folder.
 std::string usualTempName(const std::string& base) {
-    constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
-    constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
-    std::uint64_t hash = kFnvOffset;
-    for (unsigned char c : base) {
-        hash = (hash ^ c) * kFnvPrime;
-    }
+    std::uint64_t hash = fnv1aHash(base);
     std::string name = tempPrefix(base);
     for (std::size_t i = 0; i < kTempRandomChars; ++i, hash /= kTempChars.size()) {
         name += kTempChars[hash % kTempChars.size()];
