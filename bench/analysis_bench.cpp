@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
@@ -160,14 +159,3 @@ BENCHMARK(BM_AccumulateAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenOverAccumulate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintShotChart)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintStatsTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,7 @@
 #include "records/game.h"
 
 // A long game for the benchmarks: two fifteen-player teams and 600 events over four quarters,
-// more than a real game records.
+// more than a real game records, or as many events as asked for.
 namespace bench_game {
 
 constexpr int kEvents = 600;
@@ -22,11 +22,11 @@ inline Team makeTeam(const std::string& name) {
     return t;
 }
 
-inline Game makeGame() {
+inline Game makeGame(int events = kEvents) {
     Game g(false);
     g.homeTeam = makeTeam("Home");
     g.visitorTeam = makeTeam("Away");
-    for (int i = 0; i < kEvents; ++i) {
+    for (int i = 0; i < events; ++i) {
         Side side = i % 2 == 0 ? Side::Home : Side::Visitor;
         GameEvent e;
         e.player = g.team(side).roster.players[static_cast<std::size_t>(i % kPlayers)];
@@ -34,7 +34,7 @@ inline Game makeGame() {
         e.shotResult = static_cast<std::int16_t>(1 + i % 6);
         e.shotX = static_cast<std::int16_t>(i % 118);
         e.shotY = static_cast<std::int16_t>(i % 199);
-        e.period = static_cast<std::int16_t>(i * 4 / kEvents);
+        e.period = static_cast<std::int16_t>(i * 4 / events);
         g.addEvent(side, e);
     }
     return g;

@@ -1,11 +1,13 @@
-// Loading and saving a full game file against a plain read of the same bytes.
+// Loading and saving a full game file against a plain read of the same bytes, for a game of
+// ordinary length and for a long one: the load should stay within twice the read at both.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
+#include <map>
 
 #include "bench_game.h"
+#include "plain_read.h"
 #include "records/game.h"
 #include "support/temp_dir.h"
 
@@ -13,67 +15,65 @@ namespace {
 
 using bench_game::makeGame;
 
-class GameFileFixture {
-public:
-    GameFileFixture() : path_(dir_.file("bench.gam")) {
-        Game g = makeGame();
-        g.save(path_);
+constexpr int kOrdinaryEvents = bench_game::kEvents;
+constexpr int kLongEvents = 5000;
+
+// One saved game per length, written once.
+const std::string& gameFile(int events) {
+    static TempDir dir;
+    static std::map<int, std::string> files;
+    auto [it, added] = files.try_emplace(events, dir.file(std::to_string(events) + ".gam"));
+    if (added) {
+        makeGame(events).save(it->second);
     }
-    const std::string& path() const { return path_; }
-
-private:
-    TempDir dir_;
-    std::string path_;
-};
-
-const GameFileFixture& fixture() {
-    static GameFileFixture f;
-    return f;
-}
-
-std::size_t plainRead(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::vector<char> bytes(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes.size();
+    return it->second;
 }
 
 void BM_PlainRead(benchmark::State& state) {
+    const std::string& path = gameFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plainRead(fixture().path()));
+        benchmark::DoNotOptimize(plainRead(path).data());
     }
 }
-BENCHMARK(BM_PlainRead);
 
 void BM_GameLoad(benchmark::State& state) {
+    const std::string& path = gameFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         Game g(false);
-        benchmark::DoNotOptimize(g.load(fixture().path()));
+        benchmark::DoNotOptimize(g.load(path));
     }
 }
-BENCHMARK(BM_GameLoad);
 
 void BM_GameSave(benchmark::State& state) {
-    Game g = makeGame();
-    std::string path = fixture().path() + ".save";
+    Game g = makeGame(static_cast<int>(state.range(0)));
+    std::string path = gameFile(static_cast<int>(state.range(0))) + ".save";
     for (auto _ : state) {
         benchmark::DoNotOptimize(g.save(path));
     }
 }
-BENCHMARK(BM_GameSave);
 
-// Reports load time over plain read time as the counter load_over_read (target: below 3).
+// Decoding alone, from bytes already in memory.
+void BM_FromBytes(benchmark::State& state) {
+    std::vector<std::uint8_t> bytes = plainRead(gameFile(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        Game g(false);
+        std::string error;
+        benchmark::DoNotOptimize(g.fromBytes(bytes, error));
+    }
+}
+
+// Load time over plain read time, both in every iteration, as the counter load_over_read.
 void BM_LoadOverRead(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    const std::string& path = gameFile(static_cast<int>(state.range(0)));
     Clock::duration readTime{};
     Clock::duration loadTime{};
     for (auto _ : state) {
         auto t0 = Clock::now();
-        benchmark::DoNotOptimize(plainRead(fixture().path()));
+        benchmark::DoNotOptimize(plainRead(path).data());
         auto t1 = Clock::now();
         Game g(false);
-        benchmark::DoNotOptimize(g.load(fixture().path()));
+        benchmark::DoNotOptimize(g.load(path));
         auto t2 = Clock::now();
         readTime += t1 - t0;
         loadTime += t2 - t1;
@@ -81,6 +81,11 @@ void BM_LoadOverRead(benchmark::State& state) {
     state.counters["load_over_read"] =
         static_cast<double>(loadTime.count()) / static_cast<double>(readTime.count());
 }
-BENCHMARK(BM_LoadOverRead);
 
 }  // namespace
+
+BENCHMARK(BM_PlainRead)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
+BENCHMARK(BM_GameLoad)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
+BENCHMARK(BM_FromBytes)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
+BENCHMARK(BM_GameSave)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
+BENCHMARK(BM_LoadOverRead)->Arg(kOrdinaryEvents)->Arg(kLongEvents);

@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <random>
 #include <string>
 
@@ -99,15 +98,3 @@ void BM_StatisticsPageOf30PlayersToPdf(benchmark::State& state) {
 BENCHMARK(BM_StatisticsPageOf30PlayersToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Drawing text needs a GUI application's fonts; offscreen it needs no display.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,5 @@
 // Statistics accumulation over a season-sized selection against a plain read of the same
-// game files: accumulation should cost little more than reading.
+// game files' bytes: accumulating and sorting should stay within twice the reading.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench_season.h"
+#include "plain_read.h"
 #include "records/game.h"
 #include "stats/stat.h"
 
@@ -15,12 +16,10 @@ namespace {
 
 using namespace bench_season;
 
+// The baseline: every file's bytes into memory and nothing more.
 void readAll(const std::vector<std::string>& files) {
     for (const std::string& path : files) {
-        Game game(false);
-        bool ok = game.load(path);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(game.homeEvents.data());
+        benchmark::DoNotOptimize(plainRead(path).data());
     }
 }
 

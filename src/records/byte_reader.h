@@ -1,62 +1,96 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 
 inline std::int16_t decodeInt16(const std::uint8_t* raw) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(raw[0] | (raw[1] << 8)));
 }
+// count little-endian 16-bit fields in a row; on a little-endian machine one copy.
+template <std::size_t N>
+void decodeInt16Array(const std::uint8_t* raw, std::array<std::int16_t, N>& out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out.data(), raw, sizeof out);
+    } else {
+        for (std::size_t i = 0; i < N; ++i) {
+            out[i] = decodeInt16(raw + 2 * i);
+        }
+    }
+}
 // A fixed-width text field as UTF-8: the bytes up to the first NUL, or all but the last
 // byte when the field holds no NUL.
 void decodeTextInto(const std::uint8_t* raw, std::size_t width, std::string& out);
 
-// Reads little-endian fields from a byte buffer. A read past the end yields zeros and sets
-// the failed flag, so a caller checks once after a block instead of after every field.
+namespace file_io {
+class InputFile;
+}
+
+// Reads little-endian fields from a byte buffer, or from a file through a window of its
+// own. A read past the end yields zeros and sets the failed flag, so a caller checks once
+// after a block instead of after every field.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    // The window a file is read through: a long file is decoded piece by piece while its
+    // bytes are still in the cache, and is never held whole.
+    static constexpr std::size_t kWindowSize = 64 * 1024;
+
+    explicit ByteReader(std::span<const std::uint8_t> bytes)
+        : data_(bytes.data()), end_(bytes.size()) {}
+    // windowSize other than the default only to try the window's edges.
+    explicit ByteReader(file_io::InputFile& file, std::size_t windowSize = kWindowSize);
 
     // Inline: a game file is mostly 16-bit fields, read in tight loops.
     std::int16_t readInt16() {
         if (!take(2)) {
             return 0;
         }
-        auto value = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+        auto value = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
         pos_ += 2;
         return static_cast<std::int16_t>(value);
     }
-    std::uint8_t readUInt8() { return take(1) ? bytes_[pos_++] : std::uint8_t{0}; }
+    std::uint8_t readUInt8() { return take(1) ? data_[pos_++] : std::uint8_t{0}; }
     // A fixed-width text field: the bytes up to the first NUL, or all but the last byte
     // when the field holds no NUL; returned as UTF-8.
     std::string readText(std::size_t width);
     // The next count bytes, or nullptr (and failed) when fewer remain; for fixed records
-    // decoded with the functions below without a check per field.
+    // decoded with the functions above without a check per field. The bytes stay valid
+    // until the next read.
     const std::uint8_t* readRaw(std::size_t count) {
         if (!take(count)) {
             return nullptr;
         }
-        const std::uint8_t* raw = bytes_.data() + pos_;
+        const std::uint8_t* raw = data_ + pos_;
         pos_ += count;
         return raw;
     }
 
-    std::size_t remaining() const { return bytes_.size() - pos_; }
-    std::size_t position() const { return pos_; }
+    std::size_t remaining() const { return end_ - pos_ + unread_; }
     bool failed() const { return failed_; }
 
 private:
     bool take(std::size_t count) {
-        if (failed_ || count > remaining()) {
-            fail();
-            return false;
+        if (!failed_ && count <= end_ - pos_) {
+            return true;
         }
-        return true;
+        return refill(count);
     }
+    // Brings at least count bytes into the window, or fails.
+    bool refill(std::size_t count);
     void fail();
 
-    std::span<const std::uint8_t> bytes_;
+    const std::uint8_t* data_ = nullptr;
+    std::size_t end_ = 0;
     std::size_t pos_ = 0;
     bool failed_ = false;
+    file_io::InputFile* file_ = nullptr;
+    std::size_t unread_ = 0;  // bytes of the file not yet in the window
+    std::size_t windowLimit_ = kWindowSize;
+    std::unique_ptr<std::uint8_t[]> window_;
+    std::size_t windowSize_ = 0;
 };

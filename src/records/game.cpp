@@ -36,12 +36,21 @@ void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events) {
     }
 }
 
-// The caller has checked that count records remain.
+// The caller has checked that count records remain. Each event is built in place, a batch
+// that fits the reader's window at a time, so a long game's list is written once.
 std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count) {
-    std::vector<GameEvent> events(count);
-    const std::uint8_t* raw = in.readRaw(count * GameEvent::kRecordSize);
-    for (std::size_t i = 0; raw && i < count; ++i) {
-        events[i].decode(raw + i * GameEvent::kRecordSize);
+    constexpr std::size_t kBatch = ByteReader::kWindowSize / GameEvent::kRecordSize;
+    std::vector<GameEvent> events;
+    events.reserve(count);
+    while (events.size() < count) {
+        std::size_t batch = std::min(kBatch, count - events.size());
+        const std::uint8_t* raw = in.readRaw(batch * GameEvent::kRecordSize);
+        if (!raw) {
+            break;
+        }
+        for (std::size_t i = 0; i < batch; ++i) {
+            events.emplace_back().decode(raw + i * GameEvent::kRecordSize);
+        }
     }
     return events;
 }
@@ -120,6 +129,10 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
 bool Game::fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
                      GameStoredPaths* stored) {
     ByteReader in(bytes);
+    return readFrom(in, error, stored);
+}
+
+bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored) {
     Game loaded(false);
     loaded.header = GameHeader::read(in);
     loaded.usesHalves = in.readInt16();
@@ -148,6 +161,10 @@ bool Game::fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
     }
     loaded.visitorEvents = readEvents(in, static_cast<std::size_t>(visitorCount));
     loaded.homeEvents = readEvents(in, static_cast<std::size_t>(homeCount));
+    if (in.failed()) {  // the file shrank while it was read
+        error = "the events are cut short";
+        return false;
+    }
     loaded.isNew = 0;
     loaded.fileName = fileName;
     *this = std::move(loaded);
@@ -172,8 +189,12 @@ bool Game::save(const std::string& path, std::string* error, const GameStoredPat
 bool Game::load(const std::string& path, std::string* error, GameStoredPaths* stored) {
     fileName = path;
     std::string reason;
-    std::vector<std::uint8_t> bytes;
-    bool ok = file_io::readFile(path, bytes, reason) && fromBytes(bytes, reason, stored);
+    file_io::InputFile file;
+    bool ok = file.open(path, {kMaxFileSize, "game file"}, reason);
+    if (ok) {
+        ByteReader in(file);
+        ok = readFrom(in, reason, stored);
+    }
     if (!ok && error) {
         *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;
     }

@@ -8,6 +8,8 @@
 #include "records/game_header.h"
 #include "records/team.h"
 
+class ByteReader;
+
 enum class Side { Home, Visitor };
 
 constexpr Side otherSide(Side side) {
@@ -26,6 +28,10 @@ struct GameStoredPaths {
 class Game {
 public:
     static constexpr std::size_t kFixedSize = GameHeader::kSize + 4;
+    // A file with the largest teams and the most events its counts can announce.
+    static constexpr std::size_t kMaxFileSize =
+        kFixedSize + 2 * Team::kMaxFileSize + 4 +
+        2 * GameEvent::kRecordSize * record_limits::kMaxCount;
 
     GameHeader header;
     Team homeTeam;
@@ -67,6 +73,9 @@ public:
                  const GameStoredPaths* stored = nullptr) const;
     bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
                    GameStoredPaths* stored = nullptr);
+
+private:
+    bool readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored);
 };
 
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.

@@ -48,7 +48,9 @@ std::string GameInProgressNote::format(const std::vector<std::string>& paths) {
 std::vector<std::string> GameInProgressNote::paths() const {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (file_.empty() || !file_io::readFile(file_, bytes, error)) {
+    // Its most paths of the longest length, each with its line end.
+    constexpr std::size_t kMaxFileSize = kMaxPaths * (kMaxPathLength + 1);
+    if (file_.empty() || !file_io::readFile(file_, bytes, error, {kMaxFileSize, "note"})) {
         return {};
     }
     return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

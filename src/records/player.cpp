@@ -28,9 +28,7 @@ void Player::decode(const std::uint8_t* raw) {
     constexpr std::size_t kSlotAt = kPositionAt + 2;
     decodeTextInto(raw, kNameWidth, name);
     number = decodeInt16(raw + kNumberAt);
-    for (std::size_t i = 0; i < kPeriodFlags; ++i) {
-        playedInPeriod[i] = decodeInt16(raw + kFlagsAt + 2 * i);
-    }
+    decodeInt16Array(raw + kFlagsAt, playedInPeriod);
     position = decodeInt16(raw + kPositionAt);
     floorSlot = decodeInt16(raw + kSlotAt);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/file_io.h"
+#include "records/fnv_hash.h"
 #include "records/game.h"
 
 namespace fs = std::filesystem;
@@ -19,13 +20,7 @@ constexpr std::size_t kMaxNamePart = 200;
 
 // FNV-1a over the path: a stable tag that tells games of the same name apart.
 std::uint64_t pathTag(const std::string& path) {
-    constexpr std::uint64_t kOffset = 14695981039346656037ull;
-    constexpr std::uint64_t kPrime = 1099511628211ull;
-    std::uint64_t hash = kOffset;
-    for (unsigned char c : path) {
-        hash = (hash ^ c) * kPrime;
-    }
-    return hash;
+    return fnv1aHash(path);
 }
 
 std::string hex(std::uint64_t value) {

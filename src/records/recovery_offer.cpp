@@ -40,13 +40,15 @@ RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOf
     std::vector<std::uint8_t> copyBytes;
     Game recovered;
     recovered.fileName = copy.gamePath();
-    if (!file_io::readFile(found, copyBytes, error) || !recovered.fromBytes(copyBytes, error)) {
+    const file_io::ReadLimit gameFile{Game::kMaxFileSize, "game file"};
+    if (!file_io::readFile(found, copyBytes, error, gameFile) ||
+        !recovered.fromBytes(copyBytes, error)) {
         return Finding::Damaged;
     }
     std::vector<std::uint8_t> gameBytes;
     Game saved;
-    const bool gameRead =
-        file_io::readFile(copy.gamePath(), gameBytes, error) && saved.fromBytes(gameBytes, error);
+    const bool gameRead = file_io::readFile(copy.gamePath(), gameBytes, error, gameFile) &&
+                          saved.fromBytes(gameBytes, error);
     if (gameRead && sameGame(saved, recovered)) {
         return Finding::SameAsGame;
     }

@@ -12,9 +12,9 @@
 
 namespace {
 
-// A line is read into a 200-byte buffer, so at most 199 characters make one line.
-constexpr std::size_t kLineLimit = 199;
 constexpr std::size_t kLineCount = 14;
+// Fourteen lines, one of them a path; anything much larger is no settings file.
+constexpr std::size_t kMaxFileSize = 64 * 1024;
 constexpr unsigned kSystemCommandMask = 0xFFF0;
 
 // Where one conversion of a line's format stores its value.
@@ -121,16 +121,20 @@ void scanLine(std::string_view line, const LineFormat& fmt) {
     }
 }
 
-// Splits the text the way fgets with a 200-byte buffer does.
+// Splits the text into whole lines, whatever their length, so a long path never pushes the
+// lines after it out of place; a CR before the LF belongs to the line end.
 std::vector<std::string_view> splitLines(std::string_view text, std::size_t maxLines) {
     std::vector<std::string_view> lines;
     std::size_t pos = 0;
     while (pos < text.size() && lines.size() < maxLines) {
         std::size_t newline = text.find('\n', pos);
-        std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-        end = std::min(end, pos + kLineLimit);
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end;
+        std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+        std::string_view line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        pos = end + 1;
     }
     return lines;
 }
@@ -159,7 +163,7 @@ void parseSettings(std::string_view text, SettingsRecords records) {
 void ReadSettings(const std::string& dir, SettingsRecords records) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!file_io::readFile(settingsPath(dir), bytes, error)) {
+    if (!file_io::readFile(settingsPath(dir), bytes, error, {kMaxFileSize, "settings file"})) {
         return;
     }
     parseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

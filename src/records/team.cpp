@@ -58,36 +58,51 @@ bool Team::readBlock(ByteReader& in, std::string* storedPath, std::string& error
     return true;
 }
 
+bool Team::toBytes(std::vector<std::uint8_t>& bytes, std::string& error) const {
+    ByteWriter out;
+    if (!writeBlock(out, fileName, error)) {
+        return false;
+    }
+    bytes = out.take();
+    return true;
+}
+
+bool Team::fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    ByteReader in(bytes);
+    Team loaded;
+    if (!loaded.readBlock(in, nullptr, error)) {
+        return false;
+    }
+    loaded.fileName = fileName;
+    *this = std::move(loaded);
+    return true;
+}
+
 bool Team::load(const std::string& path, std::string* error) {
     *this = Team{};
     fileName = path;
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    if (!file_io::readFile(path, bytes, reason)) {
+    if (!file_io::readFile(path, bytes, reason, {kMaxFileSize, "team file"})) {
         if (error) {
             *error = reason;
         }
         return false;
     }
-    ByteReader in(bytes);
-    Team loaded;
-    if (!loaded.readBlock(in, nullptr, reason)) {
+    if (!fromBytes(bytes, reason)) {
         if (error) {
             *error = path + " is damaged: " + reason;
         }
         return false;
     }
-    loaded.fileName = path;
-    *this = std::move(loaded);
     return true;
 }
 
 bool Team::save(const std::string& path, std::string* error) {
     fileName = path;
     std::string reason;
-    ByteWriter out;
-    bool ok = writeBlock(out, fileName, reason) &&
-              file_io::writeFileAtomically(path, out.bytes(), reason);
+    std::vector<std::uint8_t> bytes;
+    bool ok = toBytes(bytes, reason) && file_io::writeFileAtomically(path, bytes, reason);
     if (!ok && error) {
         *error = reason;
     }

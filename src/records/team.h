@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "records/record_limits.h"
 #include "records/roster.h"
 
 class ByteReader;
@@ -17,6 +19,9 @@ constexpr std::int16_t kCenter = 2;
 // One team with its roster; lives in its own team file and is copied into every game.
 struct Team {
     static constexpr std::size_t kHeaderSize = 266;
+    // A file with the most players a count can announce.
+    static constexpr std::size_t kMaxFileSize =
+        kHeaderSize + Player::kRecordSize * record_limits::kMaxCount;
     static constexpr const char* kDefaultLogo = "default.bmp";
 
     Roster roster;
@@ -35,6 +40,11 @@ struct Team {
     // Read or write a team file; on failure error says why, in words a user can read.
     bool load(const std::string& path, std::string* error = nullptr);
     bool save(const std::string& path, std::string* error = nullptr);
+
+    // The file's bytes (its path field holding fileName), for callers that store or read
+    // them elsewhere; fromBytes keeps fileName.
+    bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error) const;
+    bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error);
 
     // The team block, laid out as a team file from its offset 0. writeBlock refuses a
     // roster whose count would not fit the file; readBlock refuses a damaged block.

@@ -40,7 +40,7 @@ bool DiskWriter::samePlace(const std::string& a, const std::string& b) {
 
 bool DiskWriter::readFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                           std::string& error) {
-    return file_io::readFile(path, bytes, error);
+    return file_io::readFile(path, bytes, error, {kMaxInstallFileSize, "distribution file"});
 }
 
 WriteResult DiskWriter::writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes,

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "records/file_io.h"
+#include "setup/install_writer.h"
 #include "setup/setup_ini.h"
 #include "setup/szdd_packer.h"
 
@@ -11,6 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSetupProgramName = "setup";
+constexpr file_io::ReadLimit kDistributionFile{kMaxInstallFileSize, "distribution file"};
 
 bool findFile(const std::vector<std::string>& folders, const std::string& name, fs::path& found) {
     for (const std::string& folder : folders) {
@@ -40,7 +42,7 @@ bool addEntry(const DistributionInputs& inputs, const InstallEntry& entry, Setup
         return false;
     }
     std::vector<std::uint8_t> bytes;
-    if (!file_io::readFile(from.string(), bytes, error)) {
+    if (!file_io::readFile(from.string(), bytes, error, kDistributionFile)) {
         return false;
     }
     ini.totalBytes = *ini.totalBytes + bytes.size();
@@ -70,7 +72,7 @@ bool makeDistribution(const DistributionInputs& inputs, const std::vector<Instal
         }
     }
     std::vector<std::uint8_t> program;
-    if (!file_io::readFile(inputs.setupProgram, program, error) ||
+    if (!file_io::readFile(inputs.setupProgram, program, error, kDistributionFile) ||
         !writeOut(fs::path(inputs.outputFolder) / kSetupProgramName, program, true, error)) {
         return false;
     }

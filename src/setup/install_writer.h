@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// The largest file the installer or the distribution packer reads, far above any it ships; a
+// larger one, a folder or a device is refused before anything is allocated.
+inline constexpr std::size_t kMaxInstallFileSize = 256 * 1024 * 1024;
 
 enum class MakeDirectoryResult { kMade, kExists, kFailed };
 // kWriteError: the bytes could not be written (the disk is full); kFailed: any other reason.

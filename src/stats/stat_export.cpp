@@ -19,6 +19,8 @@ constexpr char kSeparator = ',';
 constexpr char kQuote = '"';
 constexpr int kDecimals = 6;
 constexpr std::string_view kTextExtension = ".txt";
+// An export grows by a few kilobytes with every append; this is thousands of seasons.
+constexpr std::size_t kMaxOldExport = 256 * 1024 * 1024;
 
 std::string headerLine() {
     std::string line(kPlayerLabel);
@@ -68,7 +70,7 @@ bool readOld(const std::string& path, std::vector<std::uint8_t>& bytes, std::str
     if (!std::filesystem::exists(path, ec)) {
         return true;
     }
-    return file_io::readFile(path, bytes, error);
+    return file_io::readFile(path, bytes, error, {kMaxOldExport, "statistics export"});
 }
 
 }  // namespace

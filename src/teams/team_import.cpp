@@ -156,7 +156,9 @@ Result parseText(std::string_view bytes) {
 Result readFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!file_io::readFile(path, bytes, error)) {
+    // Thousands of roster lines fit many times over; more is no team text.
+    constexpr std::size_t kMaxTextFileSize = 16 * 1024 * 1024;
+    if (!file_io::readFile(path, bytes, error, {kMaxTextFileSize, "team text file"})) {
         return failure(error);
     }
     Result result =

@@ -1,12 +1,12 @@
 // hoopsy-tool team|game show|write: team and game files as JSON and back.
 
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "records/game.h"
 #include "records/team.h"
+#include "tool/json_input.h"
 #include "tool/record_json.h"
 #include "tool/team_import_command.h"
 #include "tool/tool_command.h"
@@ -17,9 +17,8 @@ using json = nlohmann::ordered_json;
 namespace {
 
 json readJsonInput() {
-    std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
+    json j;
+    if (!json_input::parse(json_input::readAll(std::cin), j)) {
         throw ToolError("standard input: not valid JSON");
     }
     return j;

@@ -23,13 +23,25 @@ public:
         }
     }
 
+    // A whole number within the field's range; one outside it is named as it was written.
     template <typename Int>
     Int integer(const char* key) const {
         const json& v = field(key);
+        if (v.is_binary()) {  // beyond 64 bits, kept as its digits by json_input::parse
+            const auto& digits = v.get_binary();
+            fail(path(key), "is out of range (" + std::string(digits.begin(), digits.end()) + ")");
+        }
         if (!v.is_number_integer()) {
             fail(path(key), "must be a whole number");
         }
-        auto value = v.get<long long>();
+        if (v.is_number_unsigned()) {
+            auto value = v.get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) {
+                fail(path(key), "is out of range (" + std::to_string(value) + ")");
+            }
+            return static_cast<Int>(value);
+        }
+        auto value = v.get<std::int64_t>();
         if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
             fail(path(key), "is out of range (" + std::to_string(value) + ")");
         }
@@ -42,7 +54,8 @@ public:
             fail(path(key), "must be a string");
         }
         auto s = v.get<std::string>();
-        if (!text_codec::fitsCp1252(s)) {
+        // A zero character would end the text in the file.
+        if (s.find('\0') != std::string::npos || !text_codec::fitsCp1252(s)) {
             fail(path(key), "holds a character a file cannot store");
         }
         if (text_codec::characterCount(s) > maxChars) {

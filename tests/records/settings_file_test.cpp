@@ -61,6 +61,27 @@ TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {
     }
 }
 
+// A path of any length stays on its own line, so the league options after it are kept.
+TEST(SettingsFile, LongWallpaperPathKeepsTheLinesAfterIt) {
+    const std::string kLabel = "Wallpaper BMP   : ";
+    // Lines of 179 to 199 characters sat at the old 199-character read; 198 with CR LF too.
+    for (std::size_t lineLength : {179u, 180u, 197u, 198u, 199u, 200u, 400u, 4200u}) {
+        Records r;
+        r.window.wallpaperFile = "/p/" + std::string(lineLength - kLabel.size() - 7, 'w') + ".bmp";
+        ASSERT_EQ(kLabel.size() + r.window.wallpaperFile.size(), lineLength);
+        r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
+        std::string crlf = formatSettings(r.window, r.rules, r.app);
+        std::string lf = crlf;
+        std::erase(lf, '\r');
+        for (const std::string& text : {crlf, lf}) {
+            SCOPED_TRACE(std::to_string(lineLength) + (text == lf ? " LF" : " CR LF"));
+            Records back = parsed(text);
+            EXPECT_EQ(back.window.wallpaperFile, r.window.wallpaperFile);
+            EXPECT_EQ(back.rules, r.rules);
+        }
+    }
+}
+
 TEST(SettingsFile, MatchingRulesLineByLine) {
     struct Case {
         std::string name;
@@ -113,12 +134,13 @@ TEST(SettingsFile, MatchingRulesLineByLine) {
          [](const Records& r) { EXPECT_EQ(r.window.wallpaperFile, "My Pictures/floor 2.bmp"); }},
         {"empty wallpaper keeps the default", std::string(5, '\n') + "Wallpaper BMP   : \r\n",
          [](const Records& r) { EXPECT_EQ(r.window.wallpaperFile, ""); }},
-        {"a line longer than the buffer continues as the next line",
-         "Top, Left       : 1,2" + std::string(190, ' ') + "Sound is        : 0\n",
+        {"a long line is read whole, so the next line is still line 2",
+         "Top, Left       : 1,2" + std::string(300, ' ') + "Sound is        : 0\n" +
+             "Bottom, Right   : 7,8\n",
          [](const Records& r) {
              EXPECT_EQ(r.window.windowRect.top, 1);
-             // The rest of the long line is line 2, which does not match its format.
-             EXPECT_EQ(r.window.windowRect.bottom, 480);
+             EXPECT_EQ(r.window.windowRect.bottom, 7);
+             EXPECT_EQ(r.app.soundEffects, 1);
          }},
     };
     for (const Case& c : cases) {
@@ -144,6 +166,24 @@ TEST(SettingsFile, ReadAndWriteThroughTheDirectory) {
     EXPECT_EQ(back.app.soundEffects, 0);
     EXPECT_EQ(back.window.windowRect, (WindowRect{100, 50, 900, 650}));
     EXPECT_FALSE(WriteSettings(dir.file("missing"), r.refs(), WindowRect{}));
+}
+
+// What is not a settings file at all reads as a missing one: the defaults stand, silently.
+TEST(SettingsFile, FolderOrHugeFileInItsPlaceKeepsTheDefaults) {
+    for (bool folder : {true, false}) {
+        TempDir dir;
+        std::string path = dir.file("hoopsy.ini");
+        if (folder) {
+            std::filesystem::create_directory(path);
+        } else {
+            writeText(path, "Sound is        : 0\n");
+            std::filesystem::resize_file(path, std::uintmax_t{1} << 40);
+        }
+        Records r;
+        ReadSettings(dir.path(), r.refs());
+        EXPECT_EQ(r.app, AppSettings{});
+        EXPECT_EQ(r.rules, LeagueRules{});
+    }
 }
 
 TEST(SettingsFile, MaximizedWindowWritesTheRectangleReadAtStart) {

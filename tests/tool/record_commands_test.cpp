@@ -116,6 +116,8 @@ TEST_F(ToolRecords, FailuresExitWithOneClearLineAndWriteNothing) {
         {"team show " + dir.file("none.tem"), "none.tem", ""},
         {"team show " + dir.file("short.tem"), "short.tem is damaged", ""},
         {"game show " + dir.file("short.tem"), "short.tem is damaged", ""},
+        {"team show " + dir.path(), dir.path() + " is a folder", ""},
+        {"game show " + dir.path(), dir.path() + " is a folder", ""},
         {"team write " + dir.file("a.tem") + " < " + dir.file("bad.json"), "not valid JSON",
          dir.file("a.tem")},
         {"team write " + dir.file("b.tem") + " < " + dir.file("range.json"),
@@ -136,6 +138,54 @@ TEST_F(ToolRecords, FailuresExitWithOneClearLineAndWriteNothing) {
             EXPECT_FALSE(std::filesystem::exists(c.mustNotExist));
         }
     }
+}
+
+// Every number outside its field's range is refused and shown as it was written, however
+// large; text with a zero character, which a file cannot store, is refused too.
+TEST_F(ToolRecords, NumbersOutOfRangeAndZeroCharactersAreRefused) {
+    auto team = [](const std::string& number, const std::string& name) {
+        return R"({"teamName":")" + name +
+               R"(","coach":"","assistant":"","logoFile":"l.bmp","logoMode":0,"logoFade":0,)"
+               R"("players":[{"name":"Al","number":)" +
+               number + R"(,"playedInPeriod":[0,0,0,0,0,0,0,0],"position":0,"floorSlot":0}]})";
+    };
+    struct Case {
+        std::string json;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {team("18446744073709551615", "T"), "number is out of range (18446744073709551615)"},
+        {team("9223372036854775808", "T"), "number is out of range (9223372036854775808)"},
+        {team("9223372036854775807", "T"), "number is out of range (9223372036854775807)"},
+        {team("-9223372036854775809", "T"), "number is out of range (-9223372036854775809)"},
+        {team("123456789012345678901234567890", "T"),
+         "number is out of range (123456789012345678901234567890)"},
+        {team("32768", "T"), "number is out of range (32768)"},
+        {team("-32769", "T"), "number is out of range (-32769)"},
+        {team("4.5", "T"), "number must be a whole number"},
+        {team("1", "A\\u0000b"), "teamName holds a character a file cannot store"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.json);
+        std::string input = dir.file("in" + std::to_string(i) + ".json");
+        std::string out = dir.file("out" + std::to_string(i) + ".tem");
+        writeText(input, c.json);
+        ProcessResult r = run("team write " + shellQuote(out) + " < " + shellQuote(input));
+        EXPECT_EQ(r.exitCode, 1);
+        std::string err = errorText();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    writeText(dir.file("edge.json"), team("-32768", "T"));
+    ASSERT_EQ(run("team write " + shellQuote(dir.file("edge.tem")) + " < " +
+                  shellQuote(dir.file("edge.json")))
+                  .exitCode,
+              0)
+        << errorText();
+    Team edge;
+    ASSERT_TRUE(edge.load(dir.file("edge.tem")));
+    EXPECT_EQ(edge.roster.players.at(0).number, -32768);
 }
 
 TEST_F(ToolRecords, UsageErrorsAndHelp) {

@@ -222,6 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StatsToolFailures,
     ::testing::Values(
         FailureCase{"MissingFile", {"stats", "--team", kTeam, "MISSING"}, true, 1, "missing.gam"},
+        FailureCase{"FolderAsGame", {"stats", "--team", kTeam, "FOLDER"}, true, 1, "is a folder"},
+        FailureCase{"FolderAsExportToAppend",
+                    {"stats", "--team", kTeam, "--csv", "FOLDER", "--append"},
+                    true,
+                    1,
+                    "is a folder"},
         FailureCase{"TeamInNoGame", {"stats", "--team", "Bears"}, true, 1, "\"Bears\""},
         FailureCase{"UnknownSortKey",
                     {"stats", "--team", kTeam, "--sort", "31"},

@@ -67,6 +67,8 @@ inline void expectFailure(const TempDir& dir, const FailureCase& c,
     for (std::string& a : args) {
         if (a == "MISSING") {
             a = dir.file("missing.gam");
+        } else if (a == "FOLDER") {
+            a = dir.path();
         }
     }
     if (c.withFiles) {

@@ -1,15 +1,23 @@
 #include "app/pictures/pictures.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/platform/platform.h"
+#include "records/file_io.h"
 #include "records/window_settings.h"
 
 namespace {
 
 constexpr int kMaxFade = 100;
 constexpr int kFullIntensity = 255;
+// Far above any picture the program shows, and the most Qt reads anyway.
+constexpr std::size_t kMaxBitmapFileSize = 256 * 1024 * 1024;
 
 // The loaders are not told their window; the message belongs to the one the user works in.
 void showLoadFailure(const QString& text) {
@@ -17,7 +25,7 @@ void showLoadFailure(const QString& text) {
                           MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-bool loadBitmap(const QString& path, QImage& dib) {
+bool loadResource(const QString& path, QImage& dib) {
     QImage loaded;
     if (!loaded.load(path, "BMP")) {
         return false;
@@ -59,8 +67,23 @@ QString bitmapResourcePath(int id) {
     return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
 }
 
+bool readDibFile(const QString& fileName, QImage& dib) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (fileName.isEmpty() || !file_io::readFile(QFile::encodeName(fileName).toStdString(), bytes,
+                                                 error, {kMaxBitmapFileSize, "bitmap file"})) {
+        return false;
+    }
+    QImage loaded;
+    if (!loaded.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP")) {
+        return false;
+    }
+    dib = loaded;
+    return true;
+}
+
 bool LoadDibFile(const QString& fileName, QImage& dib) {
-    if (fileName.isEmpty() || !loadBitmap(fileName, dib)) {
+    if (!readDibFile(fileName, dib)) {
         showLoadFailure(QStringLiteral("Cannot open bitmap file, %1").arg(fileName));
         return false;
     }
@@ -68,7 +91,7 @@ bool LoadDibFile(const QString& fileName, QImage& dib) {
 }
 
 bool LoadDibResource(int id, QImage& dib) {
-    if (!loadBitmap(bitmapResourcePath(id), dib)) {
+    if (!loadResource(bitmapResourcePath(id), dib)) {
         showLoadFailure(QStringLiteral("Cannot access bitmap resource"));
         return false;
     }
@@ -76,7 +99,8 @@ bool LoadDibResource(int id, QImage& dib) {
 }
 
 void FadeColorTable(QImage& dib, int fadePercent) {
-    const int add = fadePercent * kFullIntensity / kMaxFade;
+    // A team file may hold any fade; the picture is drawn with the nearest one in range.
+    const int add = std::clamp(fadePercent, 0, kMaxFade) * kFullIntensity / kMaxFade;
     for (int i = 0; i < dib.colorCount(); ++i) {
         const QRgb c = dib.color(i);
         dib.setColor(i, qRgb(fadedComponent(qRed(c), add), fadedComponent(qGreen(c), add),
@@ -84,12 +108,11 @@ void FadeColorTable(QImage& dib, int fadePercent) {
     }
 }
 
-void DrawWallpaper(QPainter& painter, const QRect& client, const QImage& dib, int mode) {
-    if (dib.isNull() || client.isEmpty()) {
+void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image, int mode) {
+    const QImage& picture = image.bitmap;
+    if (picture.isNull() || client.isEmpty()) {
         return;
     }
-    // Converted once, so tiling does not convert the colour table for every tile.
-    const QImage picture = dib.colorCount() > 0 ? dib.convertToFormat(QImage::Format_RGB32) : dib;
     switch (mode) {
         case wallpaper_mode::kFit:
             // Smoothed, so a small picture stretched over a large window does not look blocky.

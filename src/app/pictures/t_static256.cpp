@@ -44,9 +44,9 @@ void TStatic256::render(QPainter& painter, const QRect& area, const ImageSet& im
         return;
     }
     if (stretch) {
-        painter.drawImage(area, image.dib, image.dib.rect());
+        painter.drawImage(area, image.bitmap, image.bitmap.rect());
     } else {
-        painter.drawImage(area.topLeft(), image.dib);
+        painter.drawImage(area.topLeft(), image.bitmap);
     }
 }
 

@@ -15,7 +15,7 @@ WallpaperArea::WallpaperArea(const ImageSet& image, std::function<int()> mode, Q
 
 void WallpaperArea::render(QPainter& painter, const QRect& area, const ImageSet& image, int mode) {
     painter.fillRect(area, kBackground);
-    DrawWallpaper(painter, area, image.dib, mode);
+    DrawWallpaper(painter, area, image, mode);
 }
 
 void WallpaperArea::paintEvent(QPaintEvent*) {

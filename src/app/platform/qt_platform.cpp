@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -114,7 +115,7 @@ QString helpContentsFile(const QString& helpFile) {
     return findCompanionFile(info.completeBaseName() + QLatin1String(kHelpSuffix));
 }
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform() : chooserFolder_(QDir::currentPath()) {}
 
 QtPlatform::~QtPlatform() {
     delete help_.data();
@@ -134,7 +135,7 @@ int QtPlatform::messageBox(QWidget* owner, const QString& text, const QString& c
 
 QString QtPlatform::chooseFile(QWidget* owner, const QString& title, const QString& filter,
                                const QString& defaultExtension, bool save) {
-    QFileDialog dialog(owner, title);
+    QFileDialog dialog(owner, title, chooserFolder_);
     dialog.setNameFilters(convertFileFilter(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -142,10 +143,14 @@ QString QtPlatform::chooseFile(QWidget* owner, const QString& title, const QStri
     if (save) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (!chosen) {
+        chooserFolder_ = dialog.directory().absolutePath();
         return QString();
     }
-    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    const QFileInfo file(dialog.selectedFiles().constFirst());
+    chooserFolder_ = file.absolutePath();
+    return file.absoluteFilePath();
 }
 
 QString QtPlatform::openFileName(QWidget* owner, const QString& title, const QString& filter,

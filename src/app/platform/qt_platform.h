@@ -38,4 +38,8 @@ private:
 
     // One help window for the run, reused by every Help command and button.
     QPointer<HelpViewer> help_;
+    // Where the next file chooser opens: the folder the last one was left in, at first the
+    // start-up folder. Kept here rather than trusted to Qt, whose memory a desktop's native
+    // dialog never updates.
+    QString chooserFolder_;
 };

@@ -1,6 +1,6 @@
 #include "app/platform/record_files.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include "app/platform/platform.h"
 #include "app/platform/record_text.h"
@@ -84,7 +84,9 @@ bool loadTeam(QWidget* owner, Team& team, const QString& path) {
     if (team.load(fromQt(path), &error)) {
         return true;
     }
-    if (QFile(path).open(QIODevice::ReadOnly)) {
+    // A missing or unreadable file goes unmentioned; one that is damaged, or is no file at
+    // all, is named with the reason. Nothing here opens a FIFO, which would wait for a writer.
+    if (const QFileInfo info(path); info.exists() && (!info.isFile() || info.isReadable())) {
         exclaim(owner, toQt(error), kCantLoadTeam);
     }
     return false;

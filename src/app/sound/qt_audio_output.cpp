@@ -16,11 +16,9 @@ namespace {
 
 // The sound server's buffer for a cue: short, so that a click holds the program up only briefly.
 constexpr qint64 kBufferUs = 60'000;
-// How often a wait looks at the sink.
-constexpr int kPollIntervalMs = 10;
-// Once the sink reports every frame processed, the sound server still holds about a buffer's
-// worth on its way to the speaker; this much more is allowed for it.
-constexpr qint64 kServerLatencyMarginMs = 50;
+// How often a wait looks at the sink: often enough that a cue returns within a few
+// milliseconds of the device reporting its end.
+constexpr int kPollIntervalMs = 2;
 // A sink that never reports any progress is trusted this long after the clip's own length. One
 // that does report is always believed: a device that stalls for a while must not be cut off.
 constexpr qint64 kUnreportedProgressMs = 250;
@@ -47,10 +45,6 @@ QAudioDevice defaultOutput() {
     return QMediaDevices::defaultAudioOutput();
 }
 
-qint64 durationMs(qint64 frames, int sampleRate) {
-    return frames * 1000 / sampleRate;
-}
-
 bool hasFailed(const QAudioSink& sink) {
     return sink.state() == QAudio::StoppedState && sink.error() != QAudio::NoError;
 }
@@ -63,6 +57,7 @@ bool runUntil(const std::function<Progress()>& step, qint64 timeoutMs) {
     Progress progress = Progress::Waiting;
     QEventLoop loop;
     QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         progress = step();
         if (progress != Progress::Waiting || clock.elapsed() > timeoutMs) {
@@ -74,15 +69,12 @@ bool runUntil(const std::function<Progress()>& step, qint64 timeoutMs) {
     return progress == Progress::Done;
 }
 
-void waitMs(qint64 ms) {
-    QElapsedTimer clock;
-    clock.start();
-    runUntil([&] { return clock.elapsed() >= ms ? Progress::Done : Progress::Waiting; }, ms);
-}
-
 }  // namespace
 
+QtAudioOutput::QtAudioOutput() = default;
+
 QtAudioOutput::~QtAudioOutput() {
+    delete keeper_.data();
     if (lastPlayed_) {
         std::this_thread::sleep_until(*lastPlayed_ + kServerSettleTime);
     }
@@ -90,7 +82,21 @@ QtAudioOutput::~QtAudioOutput() {
 
 bool QtAudioOutput::open(const PcmFormat& format) {
     const QAudioDevice device = defaultOutput();
-    return !device.isNull() && device.isFormatSupported(toQtFormat(format));
+    const QAudioFormat qtFormat = toQtFormat(format);
+    if (device.isNull() || !device.isFormatSupported(qtFormat)) {
+        return false;
+    }
+    delete keeper_.data();
+    QCoreApplication* app = QCoreApplication::instance();
+    keeper_ = new QAudioSink(device, qtFormat, app);
+    keeper_->setBufferSize(qtFormat.bytesForDuration(kBufferUs));
+    keeper_->start();
+    keeper_->suspend();
+    // Released while the application still runs its event loop where it has one, else with
+    // the application itself.
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                     [keeper = keeper_] { delete keeper.data(); });
+    return true;
 }
 
 bool QtAudioOutput::play(const PcmClip& clip) {
@@ -105,7 +111,8 @@ bool QtAudioOutput::play(const PcmClip& clip) {
     const QAudioFormat format = toQtFormat(clip.format);
     QAudioSink sink(device, format);
     sink.setBufferSize(format.bytesForDuration(kBufferUs));
-    const qint64 lengthMs = durationMs(clip.frameCount(), clip.format.sampleRate);
+    const qint64 lengthUs = format.durationForFrames(static_cast<qint32>(clip.frameCount()));
+    const qint64 lengthMs = lengthUs / 1000;
 
     QElapsedTimer clock;
     clock.start();
@@ -113,22 +120,20 @@ bool QtAudioOutput::play(const PcmClip& clip) {
     if (hasFailed(sink) || sink.state() == QAudio::StoppedState) {
         return false;
     }
+    // The cue has ended when the device's processed time reaches its end; nothing is waited
+    // for beyond that.
     const bool processed = runUntil(
         [&] {
             if (hasFailed(sink)) {
                 return Progress::Failed;
             }
-            const qint64 processedMs = sink.processedUSecs() / 1000;
+            const qint64 processedUs = sink.processedUSecs();
             const bool allProcessed =
-                processedMs >= lengthMs ||
-                (processedMs == 0 && clock.elapsed() >= lengthMs + kUnreportedProgressMs);
+                processedUs >= lengthUs ||
+                (processedUs == 0 && clock.elapsed() >= lengthMs + kUnreportedProgressMs);
             return source.atEnd() && allProcessed ? Progress::Done : Progress::Waiting;
         },
         lengthMs + kStallGraceMs);
-    if (processed) {
-        waitMs(format.durationForBytes(static_cast<qint32>(sink.bufferSize())) / 1000 +
-               kServerLatencyMarginMs);
-    }
     sink.stop();
     lastPlayed_ = std::chrono::steady_clock::now();
     return processed;

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +77,9 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
     setWindowTitle(QString::fromLatin1(kApplicationName));
     setFont(scoringDialogFont());
     setFixedSize(DialogMetrics(font()).size(court_template::kWidth, court_template::kHeight));
-    LoadDibResource(bitmap_id::kFullCourt, courtPicture_);
+    if (QImage court; LoadDibResource(bitmap_id::kFullCourt, court)) {
+        courtPicture_ = displayBitmap(court);  // drawn on every paint of the screen
+    }
     buildControls();
     connectCommands();
     connectKeys();
@@ -237,7 +239,8 @@ void Court::placeLogos() {
         delete logo_[index(side)];
         logo_[index(side)] = nullptr;
         const QString file = locateLogoFile(QString::fromStdString(game_.team(side).logoFile));
-        if (!QFile(file).open(QIODevice::ReadOnly)) {
+        // Only a regular file: a FIFO would keep the screen waiting for a writer.
+        if (const QFileInfo info(file); !info.isFile() || !info.isReadable()) {
             continue;
         }
         auto* logo =

@@ -57,7 +57,9 @@ TShotFromDialog::TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot st
       remembered_(rememberedPosition) {
     setObjectName(QStringLiteral("TShotFromDialog"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    LoadDibResource(uprightCourtId(threePointArc), picture_);
+    if (QImage court; LoadDibResource(uprightCourtId(threePointArc), court)) {
+        picture_ = displayBitmap(court);  // drawn on every move of the pointer
+    }
     setFixedSize(court_picture::kWidth * kZoom, court_picture::kHeight * kZoom);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);

@@ -62,7 +62,7 @@ QString periodTitle(int currentPeriod, bool usesHalves);
 struct View {
     const Game& game;
     Side side;
-    const QImage& logo;  // already faded; null draws no background picture
+    const QImage& logo;  // already faded, best in displayBitmap form; null draws none
     QPoint scroll;       // the scroll position, in pixels
 };
 

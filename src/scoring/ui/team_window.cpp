@@ -1,6 +1,5 @@
 #include "scoring/ui/team_window.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -34,12 +33,12 @@ void TeamWindow::loadLogo() {
     const Team& team = game_.team(side_);
     // The sheet says nothing about a logo it cannot read: the scoring screen already shows
     // whether the team has one.
-    QImageReader reader(locateLogoFile(QString::fromStdString(team.logoFile)));
-    QImage dib = reader.read();
-    if (!dib.isNull()) {
+    QImage dib;
+    if (readDibFile(locateLogoFile(QString::fromStdString(team.logoFile)), dib)) {
         FadeColorTable(dib, team.logoFade);
     }
     logo_ = dib;
+    logoBitmap_ = displayBitmap(dib);
     viewport()->update();
 }
 
@@ -69,7 +68,7 @@ void TeamWindow::repaintBand(const QRect& sheetBand) {
 
 void TeamWindow::paintSheet(QPainter& painter) const {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    team_sheet::render(painter, viewport()->rect(), {game_, side_, logo_, scroll});
+    team_sheet::render(painter, viewport()->rect(), {game_, side_, logoBitmap_, scroll});
 }
 
 QImage TeamWindow::grabSheet() const {

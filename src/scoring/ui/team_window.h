@@ -18,6 +18,7 @@ public:
 
     Side side() const { return side_; }
     const QImage& logo() const { return logo_; }
+    const QImage& logoBitmap() const { return logoBitmap_; }
 
     // Reads the team's logo file again and lightens it by the team's fade; an unreadable
     // file leaves the sheet on plain white.
@@ -42,5 +43,6 @@ private:
 
     Side side_;
     const Game& game_;
-    QImage logo_;
+    QImage logo_;        // faded, with its colour table
+    QImage logoBitmap_;  // the same, converted once for drawing
 };

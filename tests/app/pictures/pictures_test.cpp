@@ -1,8 +1,13 @@
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 
 #include "app/pictures/bitmap_ids.h"
 #include "app/pictures/pictures.h"
 #include "app/pictures/t_static256.h"
+#include "support/fifo_unblocker.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -25,7 +30,9 @@ QImage paintWallpaper(const QImage& picture, int mode, QSize client = QSize(250,
     QImage target(client, QImage::Format_RGB32);
     target.fill(kBackground);
     QPainter painter(&target);
-    DrawWallpaper(painter, target.rect(), picture, mode);
+    ImageSet image;
+    image.setDib(nullptr, picture);
+    DrawWallpaper(painter, target.rect(), image, mode);
     return target;
 }
 
@@ -99,6 +106,25 @@ TEST(DrawWallpaper, DrawsAnIndexedPictureInItsColours) {
     EXPECT_EQ(out.pixel(75, 35), kBody);
 }
 
+// The image set keeps the DIB with its colour table, for fading, and draws a copy converted
+// once into the painter's own format, in the same colours.
+TEST(ImageSet, KeepsThePaletteDibAndDrawsAConvertedCopy) {
+    QImage dib = indexedPicture(6, 4, kBody);
+    dib.setPixel(2, 1, 1);
+    dib.setColor(1, kCorner);
+    ImageSet image;
+    image.setDib(nullptr, dib);
+    EXPECT_EQ(image.dib.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(image.dib.colorCount(), dib.colorCount());
+    EXPECT_EQ(image.bitmap.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.bitmap, dib.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(displayBitmap(image.bitmap).constBits(), image.bitmap.constBits());  // no copy
+    QImage withAlpha(3, 3, QImage::Format_ARGB32);
+    withAlpha.fill(qRgba(10, 20, 30, 128));
+    EXPECT_EQ(displayBitmap(withAlpha).format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(displayBitmap(QImage()).isNull());
+}
+
 TEST(FadeColorTable, LightensEveryEntryByThePercentage) {
     struct Case {
         int fade;
@@ -119,6 +145,22 @@ TEST(FadeColorTable, LightensEveryEntryByThePercentage) {
             EXPECT_EQ(dib.color(i), qRgb(faded(v), faded(v / 2), faded(255 - v)))
                 << "fade " << c.fade << " entry " << i;
         }
+    }
+}
+
+// A fade outside 0..100, as a hand-made team file may hold, is drawn as the nearest end of
+// the range; the colours never wrap.
+TEST(FadeColorTable, FadeOutsideItsRangeIsClamped) {
+    struct Case {
+        int fade;
+        QRgb expected;
+    };
+    for (Case c : {Case{-50, qRgb(50, 120, 200)}, Case{-32768, qRgb(50, 120, 200)},
+                   Case{150, qRgb(255, 255, 255)}, Case{32767, qRgb(255, 255, 255)}}) {
+        QImage dib(1, 1, QImage::Format_Indexed8);
+        dib.setColorTable({qRgb(50, 120, 200)});
+        FadeColorTable(dib, c.fade);
+        EXPECT_EQ(dib.color(0), c.expected) << c.fade;
     }
 }
 
@@ -157,6 +199,23 @@ TEST_F(PicturesTest, LoadFailuresShowTheirMessagesAndKeepThePicture) {
     for (const auto& m : scripted.messages) {
         EXPECT_EQ(m.caption, "Corvane Basketball Hoopsheet");
         EXPECT_EQ(m.buttons, MessageButtons::Ok);
+    }
+}
+
+// A bitmap path naming a FIFO (or a folder) is refused at once: nothing waits for a writer.
+TEST_F(PicturesTest, LoadDibFileOpensOnlyRegularFiles) {
+    const QString fifo = startupFile(QStringLiteral("fifo.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString folder = startupFile(QStringLiteral("folder.bmp"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {fifo, folder}) {
+        scripted.messages.clear();
+        FifoUnblocker unblocker(QFile::encodeName(fifo).toStdString());
+        QImage dib;
+        EXPECT_FALSE(LoadDibFile(path, dib)) << path.toStdString();
+        EXPECT_FALSE(readDibFile(path, dib)) << path.toStdString();
+        EXPECT_FALSE(unblocker.neededToUnblock()) << path.toStdString();
+        EXPECT_EQ(scripted.messageTexts(), QStringList{"Cannot open bitmap file, " + path});
     }
 }
 

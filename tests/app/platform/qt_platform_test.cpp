@@ -193,6 +193,46 @@ TEST(QtPlatformFiles, SaveReplacesWithoutAskingAndAddsTheExtension) {
     EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
 }
 
+// Each chooser opens in the folder the one before was left in, chosen from or cancelled in,
+// as a chooser that changed the current folder did; the first opens in the start-up folder.
+// Qt's own memory of the last folder is shared by every file dialog and, with a desktop's
+// native dialog, never learns where the user went, so here it is sent astray in between.
+TEST(QtPlatformFiles, ChoosersOpenWhereTheLastOneWasLeft) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QTemporaryDir astray;
+    QtPlatform desktop;
+    QStringList openedIn;
+    auto sendQtAstray = [&] {
+        QFileDialog(nullptr, QString(), astray.path()).setDirectory(astray.path());
+    };
+    auto choose = [&](const QString& dir, bool accept) {
+        whenShown<QFileDialog>([&openedIn, dir, accept](QFileDialog& d) {
+            openedIn << QFileInfo(d.directory().absolutePath()).canonicalFilePath();
+            if (accept) {  // a whole path typed into the name box
+                d.selectFile(QDir(dir).filePath(QStringLiteral("kept.tem")));
+                static_cast<QDialog&>(d).accept();
+            } else {
+                d.setDirectory(dir);
+                d.reject();
+            }
+        });
+        const QString chosen = desktop.saveFileName(nullptr, QStringLiteral("Save Team"),
+                                                    QStringLiteral("Team Files (*.tem)|*.tem|"),
+                                                    QStringLiteral("tem"));
+        sendQtAstray();
+        return chosen;
+    };
+    sendQtAstray();
+    EXPECT_EQ(choose(first.path(), true), first.filePath(QStringLiteral("kept.tem")));
+    EXPECT_TRUE(choose(second.path(), false).isEmpty());
+    EXPECT_TRUE(choose(second.path(), false).isEmpty());
+    const QStringList expected{QDir::current().canonicalPath(),
+                               QFileInfo(first.path()).canonicalFilePath(),
+                               QFileInfo(second.path()).canonicalFilePath()};
+    EXPECT_EQ(openedIn.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
 namespace {
 
 // Pages 1..pages, each recording what it was given.

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include "app/platform/control_id.h"
 #include "app/shell/app_ids.h"
 #include "app/shell/t_my_window.h"
+#include "support/fifo_unblocker.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -332,6 +335,31 @@ TEST_F(MainWindowTest, WallpaperAtStartUp) {
         EXPECT_EQ(w->windowSettings().wallpaperFile, c.keptName) << c.file;
         EXPECT_EQ(!w->wallpaper().isEmpty(), c.loaded) << c.file;
     }
+}
+
+// A wallpaper that names a FIFO is refused at once, like a missing one, and the default
+// picture comes in its place; nothing waits for a writer.
+TEST_F(MainWindowTest, WallpaperNamingAFifoIsRefusedWithoutWaiting) {
+    writeBitmap(QStringLiteral("logo.bmp"), 40, 30, kWallpaperColour);
+    const QString fifo = startupFile(QStringLiteral("fifo.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    writeSettings(settingsWith("Wallpaper BMP   : ", QStringLiteral("fifo.bmp")));
+    FifoUnblocker unblocker(QFile::encodeName(fifo).toStdString());
+    auto w = start();
+    EXPECT_FALSE(unblocker.neededToUnblock());
+    EXPECT_EQ(scripted.messageTexts(), QStringList{"Cannot open bitmap file, " + fifo});
+    EXPECT_EQ(w->windowSettings().wallpaperFile, "logo.bmp");
+    EXPECT_FALSE(w->wallpaper().isEmpty());
+}
+
+// A folder where the settings file belongs reads as no settings file: the defaults stand.
+TEST_F(MainWindowTest, SettingsFileThatIsAFolderLeavesTheDefaults) {
+    writeBitmap(QStringLiteral("logo.bmp"), 40, 30, kWallpaperColour);
+    ASSERT_TRUE(QDir().mkdir(startupFile(QStringLiteral("hoopsy.ini"))));
+    auto w = start();
+    EXPECT_EQ(w->windowSettings().windowRect, WindowRect{});
+    EXPECT_EQ(w->windowSettings().wallpaperMode, wallpaper_mode::kTile);
+    EXPECT_TRUE(scripted.messages.empty());
 }
 
 TEST_F(MainWindowTest, ChangingTheWallpaperKeepsAChosenNameThatFails) {

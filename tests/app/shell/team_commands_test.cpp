@@ -1,9 +1,14 @@
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <memory>
 
 #include "app/shell/app_ids.h"
 #include "app/shell/t_my_window.h"
 #include "support/dialog_driver.h"
+#include "support/fifo_unblocker.h"
 #include "support/teams_test_support.h"
 #include "support/temp_dir.h"
 #include "support/window_fixture.h"
@@ -108,6 +113,25 @@ TEST_F(TeamCommandsTest, TeamEditOfAMissingFileRunsOnAnEmptyTeam) {
     scripted.fileAnswers.push_back(path);
     window->command(menu_id::kTeamEdit);
     EXPECT_EQ(loadedFile<Team>(path).teamName, "Fresh");
+}
+
+// A team path naming a FIFO is no team file: the editor says why, at once, and goes on with
+// an empty team as for a missing file.
+TEST_F(TeamCommandsTest, TeamEditOfAFifoSaysWhyWithoutWaiting) {
+    const QString path = startupFile(QStringLiteral("pipe.tem"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    FifoUnblocker unblocker(QFile::encodeName(path).toStdString());
+    onDialog(scripted, [](QDialog& d) {
+        EXPECT_EQ(text(d, team_edit_id::kTeamName), "");
+        click(d, dialog_id::kCancel);
+    });
+    scripted.fileAnswers.push_back(path);
+    window->command(menu_id::kTeamEdit);
+    EXPECT_FALSE(unblocker.neededToUnblock());
+    const auto said = std::find_if(scripted.messages.begin(), scripted.messages.end(),
+                                   [](const auto& m) { return m.caption == "Can't load team !"; });
+    ASSERT_NE(said, scripted.messages.end());
+    EXPECT_EQ(said->text, path + " is not a regular file");
 }
 
 // File > Team > Import: the text file, then the team file to save it as.

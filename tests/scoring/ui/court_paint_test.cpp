@@ -8,6 +8,7 @@
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/team_window.h"
 #include "support/court_fixture.h"
+#include "support/fifo_unblocker.h"
 #include "support/paint_recorder.h"
 #include "support/temp_dir.h"
 
@@ -213,6 +214,24 @@ TEST_F(CourtTest, LogosNamedWithoutAFolderAreFoundAmongTheCompanionFiles) {
     EXPECT_TRUE(homeLogo);
     EXPECT_FALSE(visitorLogo);
     EXPECT_FALSE(sheet.logo().isNull());
+}
+
+// A team file's logo path naming a FIFO shows no logo on the screen or the sheet, at once.
+TEST_F(CourtTest, LogoNamingAFifoIsSkippedWithoutWaiting) {
+    TempDir dir;
+    const std::string fifo = dir.file("logo.bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    game.homeTeam.logoFile = fifo;
+    FifoUnblocker unblocker(fifo);
+    bool homeLogo = true;
+    run([&](Court& court) {
+        homeLogo = court.findChild<QWidget*>(QString::number(court_id::kHomeLogo)) != nullptr;
+        court.done(1);
+    });
+    TeamWindow sheet(nullptr, QString(), Side::Home, game);
+    EXPECT_FALSE(unblocker.neededToUnblock());
+    EXPECT_FALSE(homeLogo);
+    EXPECT_TRUE(sheet.logo().isNull());
 }
 
 TEST_F(CourtTest, PlainKeysPickPlayersByTheirMnemonics) {

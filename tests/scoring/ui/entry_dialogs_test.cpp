@@ -112,6 +112,7 @@ TEST_F(EntryDialogsTest, ShotFromFollowsThePointerAndStoresTheClick) {
     EXPECT_EQ(dialog.windowTitle(), "Shot From ?");
     EXPECT_EQ(dialog.size(), QSize(118, 199) * TShotFromDialog::kZoom);
     EXPECT_EQ(dialog.picture().size(), QSize(118, 199));
+    EXPECT_EQ(dialog.picture().format(), QImage::Format_RGB32);  // converted once
     EXPECT_EQ(dialog.cursor().shape(), Qt::CrossCursor);
     scripted.dialogHandlers.push_back([](QDialog& d) {
         // The window shows the picture enlarged; spots are picture pixels.

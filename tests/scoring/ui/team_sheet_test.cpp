@@ -268,6 +268,9 @@ TEST(TeamWindowTest, LogoIsFadedAndDrawnBehindTheSheet) {
     window.resize(640, 600);
     ASSERT_FALSE(window.logo().isNull());
     EXPECT_EQ(window.logo().color(0), qRgb(127, 127, 227));
+    // Drawn from a copy converted once, not from the palette picture at every paint.
+    EXPECT_EQ(window.logoBitmap().format(), QImage::Format_RGB32);
+    EXPECT_EQ(window.logoBitmap().pixel(0, 0), qRgb(127, 127, 227));
     const QImage shown = window.grabSheet();
     const QPoint centre(shown.width() / 2, shown.height() / 2);
     EXPECT_EQ(shown.pixelColor(centre.x() - 15, centre.y() + 12), QColor(127, 127, 227));

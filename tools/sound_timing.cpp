@@ -1,0 +1,73 @@
+// Times the sound cues on the desktop's default audio output: how long constructing the main
+// window takes (it opens the sound service and plays the start-up cue), and how long each
+// cue's PlayCue blocks against the cue's own length. Not a test: scripts/measure-sound runs
+// it against a private PulseAudio null sink, which plays in real time.
+//
+//   sound_timing [REPEATS]     (run from the folder holding hoopsy.wav)
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "app/platform/app_state.h"
+#include "app/platform/qt_platform.h"
+#include "app/shell/t_my_app.h"
+#include "app/shell/t_my_window.h"
+#include "app/sound/sound_cues.h"
+
+namespace {
+
+constexpr int kDefaultRepeats = 10;
+constexpr double kSampleRate = 22050.0;  // the program's wave file
+
+double cueMs(const SoundCue& cue) {
+    return (cue.lastSample - cue.firstSample + 1) * 1000.0 / kSampleRate;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int repeats = argc > 1 ? std::atoi(argv[1]) : kDefaultRepeats;
+    QElapsedTimer total;
+    total.start();
+    TMyApp app(argc, argv);
+    QtPlatform desktop;
+    setPlatform(&desktop);
+    const qint64 appMs = total.elapsed();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        TMyWindow window;
+        const qint64 windowMs = clock.elapsed();
+        std::printf(
+            "application %lld ms; main window %lld ms, of which the start-up cue %.1f ms;"
+            " sound %s\n",
+            static_cast<long long>(appMs), static_cast<long long>(windowMs), cueMs(StartUpCue),
+            appSettings().soundEffects ? "on" : "OFF");
+        const std::pair<const char*, SoundCue> cues[] = {
+            {"ClickCue", ClickCue},           {"MissedShotCue", MissedShotCue},
+            {"InfractionCue", InfractionCue}, {"StoppageCue", StoppageCue},
+            {"GameStartCue", GameStartCue},   {"StartUpCue", StartUpCue},
+        };
+        std::printf("%-14s %9s %9s %9s %9s\n", "cue", "length", "mean", "max", "over");
+        for (const auto& [name, cue] : cues) {
+            double sum = 0;
+            double worst = 0;
+            for (int i = 0; i < repeats; ++i) {
+                clock.restart();
+                PlayCue(cue);
+                const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                sum += ms;
+                worst = std::max(worst, ms);
+            }
+            std::printf("%-14s %7.1fms %7.1fms %7.1fms %7.1fms\n", name, cueMs(cue), sum / repeats,
+                        worst, worst - cueMs(cue));
+        }
+        clock.restart();
+    }
+    std::printf("closing the main window %lld ms; sound %s\n",
+                static_cast<long long>(clock.elapsed()), appSettings().soundEffects ? "on" : "OFF");
+    setPlatform(nullptr);
+    return 0;
+}
