@@ -3,25 +3,10 @@
 #include <functional>
 
 #include "records/settings_file.h"
+#include "support/default_settings_text.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-const std::string kDefaultFile =
-    "Top, Left       : 0,0\r\n"
-    "Bottom, Right   : 480,640\r\n"
-    "Sound is        : 1\r\n"
-    "Prompt for Shot : 1\r\n"
-    "Wallpaper Orient: 1\r\n"
-    "Wallpaper BMP   : \r\n"
-    "Uses Halves     : 0\r\n"
-    "3-Point Arc Type: 1\r\n"
-    "Foul Out After  : 5\r\n"
-    "Foul Trouble    : 3\r\n"
-    "Bonus After     : 5\r\n"
-    "Bonus Period Qtr: 1\r\n"
-    "Time Outs/Period: 4\r\n"
-    "TO Period Half  : 0\r\n";
 
 struct Records {
     WindowSettings window;
@@ -40,7 +25,7 @@ Records parsed(const std::string& text) {
 
 TEST(SettingsFile, DefaultsWrittenExactly) {
     Records r;
-    EXPECT_EQ(formatSettings(r.window, r.rules, r.app), kDefaultFile);
+    EXPECT_EQ(formatSettings(r.window, r.rules, r.app), kDefaultSettingsText);
 }
 
 TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {

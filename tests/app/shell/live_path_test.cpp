@@ -71,6 +71,20 @@ protected:
         scripted.messageAnswers.push_back(dialog_result::kYes);
         click(court, court_id::kStopGame);
     }
+    // Game New with a court typed in and the team file for both sides, ended with OK into
+    // saved: a game kept without scoring it.
+    void gameNewKeptWithOk(const QString& court, const QString& team, const QString& saved) {
+        onDialog(scripted, [=, this](QDialog& d) {
+            type(d, game_edit_id::kCourt, court);
+            scripted.fileAnswers.push_back(team);
+            click(d, game_edit_id::kSelectHome);
+            scripted.fileAnswers.push_back(team);
+            click(d, game_edit_id::kSelectVisitor);
+            scripted.fileAnswers.push_back(saved);
+            click(d, dialog_id::kOk);
+        });
+        window->command(menu_id::kGameNew);
+    }
 };
 
 TEST_F(LivePathTest, FromTheMenuToAScoredSavedAndReopenedGame) {
@@ -216,16 +230,7 @@ TEST_F(LivePathTest, OkInTheGameSetupKeepsTheGameWithoutScoringIt) {
     Team h = fullTeam("H");
     ASSERT_TRUE(h.save(home.toStdString()));
     const QString saved = startupFile(QStringLiteral("later.gam"));
-    onDialog(scripted, [&](QDialog& d) {
-        type(d, game_edit_id::kCourt, QStringLiteral("North Gym"));
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectHome);
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectVisitor);
-        scripted.fileAnswers.push_back(saved);
-        click(d, dialog_id::kOk);
-    });
-    window->command(menu_id::kGameNew);
+    gameNewKeptWithOk(QStringLiteral("North Gym"), home, saved);
     EXPECT_EQ(loadedFile<Game>(saved).header.court, "North Gym");
     EXPECT_EQ(loadedFile<Game>(saved).homeTeam.roster.playerCount(), h.roster.playerCount());
 
@@ -252,16 +257,7 @@ TEST_F(LivePathTest, AGameFileGivenAtStartOpensAsGameEditDoes) {
     Team h = fullTeam("H");
     ASSERT_TRUE(h.save(home.toStdString()));
     const QString saved = startupFile(QStringLiteral("given.gam"));
-    onDialog(scripted, [&](QDialog& d) {
-        type(d, game_edit_id::kCourt, QStringLiteral("East Gym"));
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectHome);
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectVisitor);
-        scripted.fileAnswers.push_back(saved);
-        click(d, dialog_id::kOk);
-    });
-    window->command(menu_id::kGameNew);
+    gameNewKeptWithOk(QStringLiteral("East Gym"), home, saved);
     ASSERT_TRUE(scripted.fileAnswers.empty());
 
     QString courtShown;

@@ -12,28 +12,13 @@
 #include "app/platform/control_id.h"
 #include "app/shell/app_ids.h"
 #include "app/shell/t_my_window.h"
+#include "support/default_settings_text.h"
 #include "support/fifo_unblocker.h"
 #include "support/shell_fixture.h"
 
 namespace {
 
 constexpr QRgb kWallpaperColour = 0xff336699;
-
-const char* const kDefaultSettings =
-    "Top, Left       : 0,0\r\n"
-    "Bottom, Right   : 480,640\r\n"
-    "Sound is        : 1\r\n"
-    "Prompt for Shot : 1\r\n"
-    "Wallpaper Orient: 1\r\n"
-    "Wallpaper BMP   : \r\n"
-    "Uses Halves     : 0\r\n"
-    "3-Point Arc Type: 1\r\n"
-    "Foul Out After  : 5\r\n"
-    "Foul Trouble    : 3\r\n"
-    "Bonus After     : 5\r\n"
-    "Bonus Period Qtr: 1\r\n"
-    "Time Outs/Period: 4\r\n"
-    "TO Period Half  : 0\r\n";
 
 // The menu as lines "path|text|id", separators as "path|-", in order.
 void describeMenu(const QMenu* menu, const QString& path, QStringList& lines) {
@@ -59,7 +44,7 @@ QStringList describeMenuBar(const QMenuBar* bar) {
 }
 
 QString settingsWith(const char* label, const QString& value) {
-    QString text = QString::fromLatin1(kDefaultSettings);
+    QString text = QString::fromLatin1(kDefaultSettingsText);
     const QString prefix = QString::fromLatin1(label);
     const qsizetype at = text.indexOf(prefix);
     const qsizetype end = text.indexOf(QStringLiteral("\r\n"), at);
@@ -241,7 +226,7 @@ TEST_F(MainWindowTest, StartAndCloseWritesTheSettingsOnceIntoTheStartupDirectory
         EXPECT_TRUE(readSettings().contains(QStringLiteral("Prompt for Shot : 1")));
     }
     const QString written = readSettings();
-    QString expected = QString::fromLatin1(kDefaultSettings);
+    QString expected = QString::fromLatin1(kDefaultSettingsText);
     expected.replace(QStringLiteral("0,0"), QStringLiteral("20,10"))
         .replace(QStringLiteral("480,640"), QStringLiteral("320,410"))
         .replace(QStringLiteral("Sound is        : 1"), QStringLiteral("Sound is        : 0"))
