@@ -15,6 +15,7 @@
 #include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_units.h"
+#include "app/widgets/folder_list.h"
 #include "records/game_header_file.h"
 #include "stats/game_folder.h"
 
@@ -34,17 +35,6 @@ void warn(QWidget* owner, const char* text, const char* caption) {
                           MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-// A path too long for its label keeps its end, which names the folder.
-void showPath(QLabel& label, const QString& path) {
-    const QFontMetrics metrics(label.font());
-    label.setText(metrics.elidedText(path, Qt::ElideLeft, label.contentsRect().width()));
-    label.setToolTip(path);
-}
-
-bool isEnter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
 }  // namespace
 
 GameFilesDialog::GameFilesDialog(QWidget* parent) : ModalDialog(parent) {
@@ -61,7 +51,8 @@ void GameFilesDialog::buildControls() {
     QLabel* filesLabel = du.label(QStringLiteral("&Files:"), 8, 6, 96);
     files_ = du.list(id::kFiles, 8, 16, 96, 112);
     filesLabel->setBuddy(files_);
-    folderText_ = du.staticText(id::kFolder, 8, 131, 96, DialogUnits::kLabelHeight);
+    QLabel* folderText = du.staticText(id::kFolder, 8, 131, 96, DialogUnits::kLabelHeight);
+    folderList_.attach(*files_, *folderText);
 
     QPushButton* selectGame =
         du.button(id::kSelectGame, QStringLiteral("&Select Game"), 112, 16, 66);
@@ -106,50 +97,24 @@ void GameFilesDialog::setupWindow() {
     std::error_code ec;
     const std::string here = std::filesystem::current_path(ec).string();
     if (!showFolder(here)) {
-        folder_ = here;
+        folderList_.standIn(here);
     }
     showSelection();
     preview_->clear();
 }
 
 bool GameFilesDialog::showFolder(const std::string& folder) {
-    std::vector<FolderEntry> entries;
     std::string error;
-    std::error_code ec;
-    const std::string normal = game_folder::normalFolder(folder);
-    if (!game_folder::list(normal, entries, error)) {
+    if (!folderList_.show(folder, error)) {
         preview_->setText(toQt(error));
         return false;
     }
-    std::filesystem::current_path(normal, ec);
-    if (ec) {
-        preview_->setText(toQt("cannot enter " + normal + ": " + ec.message()));
-        return false;
-    }
-    folder_ = normal;
-    entries_ = std::move(entries);
-    {
-        const QSignalBlocker quiet(files_);
-        files_->clear();
-        for (const FolderEntry& entry : entries_) {
-            files_->addItem(toQt(entry.label()));
-        }
-        files_->setCurrentRow(-1);
-    }
     preview_->clear();
-    showPath(*folderText_, toQt(folder_));
     return true;
 }
 
-const FolderEntry* GameFilesDialog::entryAt(int row) const {
-    if (row < 0 || row >= static_cast<int>(entries_.size())) {
-        return nullptr;
-    }
-    return &entries_[static_cast<std::size_t>(row)];
-}
-
 void GameFilesDialog::entryActivated(int row) {
-    const FolderEntry* entry = entryAt(row);
+    const FolderEntry* entry = folderList_.entryAt(row);
     if (entry == nullptr) {
         return;
     }
@@ -159,16 +124,16 @@ void GameFilesDialog::entryActivated(int row) {
         return;
     }
     const FolderEntry chosen = *entry;  // showFolder replaces the entries
-    showFolder(game_folder::enter(folder_, chosen));
+    showFolder(game_folder::enter(folderList_.folder(), chosen));
 }
 
 // The teams of the game under the cursor, visitors first, as "Hawks\nvs\nEagles".
 void GameFilesDialog::previewEntry(int row) {
-    const FolderEntry* entry = entryAt(row);
+    const FolderEntry* entry = folderList_.entryAt(row);
     GameHeader header;
     std::string error;
     if (entry == nullptr || !entry->isGame() ||
-        readGameHeaderFile(game_folder::pathIn(folder_, entry->name), header, error) !=
+        readGameHeaderFile(game_folder::pathIn(folderList_.folder(), entry->name), header, error) !=
             HeaderRead::Read) {
         preview_->clear();
         return;
@@ -178,13 +143,13 @@ void GameFilesDialog::previewEntry(int row) {
 }
 
 bool GameFilesDialog::addGame(const FolderEntry& entry) {
-    return entry.isGame() &&
-           selection_.add(game_folder::pathIn(folder_, entry.name)) == GameSelection::Added::Added;
+    return entry.isGame() && selection_.add(game_folder::pathIn(
+                                 folderList_.folder(), entry.name)) == GameSelection::Added::Added;
 }
 
 void GameFilesDialog::selectGame() {
     PlayCue(ClickCue);
-    if (const FolderEntry* entry = entryAt(files_->currentRow())) {
+    if (const FolderEntry* entry = folderList_.entryAt(files_->currentRow())) {
         addGame(*entry);
         showSelection();
     }
@@ -192,7 +157,7 @@ void GameFilesDialog::selectGame() {
 
 void GameFilesDialog::selectAll() {
     PlayCue(ClickCue);
-    for (const FolderEntry& entry : entries_) {
+    for (const FolderEntry& entry : folderList_.entries()) {
         addGame(entry);
     }
     showSelection();
@@ -248,7 +213,7 @@ bool GameFilesDialog::eventFilter(QObject* watched, QEvent* event) {
         return ModalDialog::eventFilter(watched, event);
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (watched == files_ && isEnter(key)) {
+    if (watched == files_ && isEnterKey(key)) {
         entryActivated(files_->currentRow());
         return true;
     }

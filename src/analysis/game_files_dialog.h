@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/platform/modal_dialog.h"
-#include "stats/folder_entry.h"
+#include "app/widgets/folder_list.h"
 #include "stats/game_selection.h"
 
 class QComboBox;
@@ -26,7 +26,7 @@ public:
     explicit GameFilesDialog(QWidget* parent);
 
     // The folder the Files list shows.
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const { return folderList_.folder(); }
 
 protected:
     void setupWindow() override;
@@ -38,7 +38,6 @@ private:
     // Shows the folder in the Files list and makes it the current folder; false (and the old
     // folder stays) when it cannot be read.
     bool showFolder(const std::string& folder);
-    const FolderEntry* entryAt(int row) const;
     void entryActivated(int row);
     void previewEntry(int row);
     void selectGame();
@@ -49,11 +48,9 @@ private:
     void finish();
 
     GameSelection selection_;
-    std::string folder_;
-    std::vector<FolderEntry> entries_;
+    FolderList folderList_;
     QListWidget* files_ = nullptr;
     QListWidget* games_ = nullptr;
     QComboBox* teams_ = nullptr;
     QLabel* preview_ = nullptr;
-    QLabel* folderText_ = nullptr;
 };

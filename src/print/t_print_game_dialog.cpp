@@ -18,6 +18,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_ids.h"
 #include "app/widgets/dialog_units.h"
+#include "app/widgets/folder_list.h"
 #include "print/print_ids.h"
 #include "records/game_header_file.h"
 #include "stats/game_folder.h"
@@ -36,10 +37,6 @@ QString caption(const std::string& teamName) {
 
 bool isPattern(const QString& text) {
     return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?'));
-}
-
-bool isEnter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -66,7 +63,8 @@ void TPrintGameDialog::buildControls() {
     files_ = du.list(id::kFiles, 6, 42, 92, 90);
     filesLabel->setBuddy(files_);
     du.label(QStringLiteral("Path:"), 6, 139, 20);
-    folderText_ = du.staticText(id::kFolder, 28, 139, 170, DialogUnits::kLabelHeight);
+    QLabel* folderText = du.staticText(id::kFolder, 28, 139, 170, DialogUnits::kLabelHeight);
+    folderList_.attach(*files_, *folderText);
 
     du.emblem(dialog_id::kEmblem, 110, 4);
     du.emblem(dialog_id::kSecondEmblem, 164, 4);
@@ -108,8 +106,7 @@ void TPrintGameDialog::setupWindow() {
     std::error_code ec;
     const std::string here = std::filesystem::current_path(ec).string();
     if (!showFolder(here)) {
-        folder_ = game_folder::normalFolder(here);
-        folderText_->setText(toQt(folder_));
+        folderList_.standIn(here);
     }
     fileName_->setFocus();
 }
@@ -120,43 +117,20 @@ void TPrintGameDialog::showTeams(const QString& visitor, const QString& home) {
 }
 
 bool TPrintGameDialog::showFolder(const std::string& folder) {
-    const std::string normal = game_folder::normalFolder(folder);
-    std::vector<FolderEntry> entries;
     std::string error;
-    std::error_code ec;
-    if (!game_folder::list(normal, entries, error)) {
-        return false;
-    }
-    std::filesystem::current_path(normal, ec);
-    if (ec) {
-        return false;
-    }
-    folder_ = normal;
-    entries_ = std::move(entries);
-    {
-        const QSignalBlocker quiet(files_);
-        files_->clear();
-        for (const FolderEntry& entry : entries_) {
-            files_->addItem(toQt(entry.label()));
-        }
-        files_->setCurrentRow(-1);
-    }
-    const QFontMetrics metrics(folderText_->font());
-    folderText_->setText(
-        metrics.elidedText(toQt(folder_), Qt::ElideLeft, folderText_->contentsRect().width()));
-    folderText_->setToolTip(toQt(folder_));
-    return true;
+    return folderList_.show(folder, error);
 }
 
 void TPrintGameDialog::entrySelected(int row) {
-    if (row < 0 || row >= static_cast<int>(entries_.size())) {
+    const FolderEntry* chosen = folderList_.entryAt(row);
+    if (chosen == nullptr) {
         return;
     }
-    const FolderEntry& entry = entries_[static_cast<std::size_t>(row)];
+    const FolderEntry& entry = *chosen;
     GameHeader header;
     std::string error;
-    if (!entry.isGame() || readGameHeaderFile(game_folder::pathIn(folder_, entry.name), header,
-                                              error) != HeaderRead::Read) {
+    if (!entry.isGame() || readGameHeaderFile(game_folder::pathIn(folderList_.folder(), entry.name),
+                                              header, error) != HeaderRead::Read) {
         return;
     }
     fileName_->insertItem(0, toQt(entry.name));
@@ -165,12 +139,13 @@ void TPrintGameDialog::entrySelected(int row) {
 }
 
 void TPrintGameDialog::entryActivated(int row) {
-    if (row < 0 || row >= static_cast<int>(entries_.size())) {
+    const FolderEntry* chosen = folderList_.entryAt(row);
+    if (chosen == nullptr) {
         return;
     }
-    const FolderEntry entry = entries_[static_cast<std::size_t>(row)];
+    const FolderEntry entry = *chosen;  // showFolder replaces the entries
     if (!entry.isGame()) {
-        showFolder(game_folder::enter(folder_, entry));
+        showFolder(game_folder::enter(folderList_.folder(), entry));
         return;
     }
     fileName_->setEditText(toQt(entry.name));
@@ -183,8 +158,9 @@ void TPrintGameDialog::print() {
         return;
     }
     const std::filesystem::path named(fromQt(typed));
-    const std::string target =
-        named.is_absolute() ? named.string() : game_folder::pathIn(folder_, named.string());
+    const std::string target = named.is_absolute()
+                                   ? named.string()
+                                   : game_folder::pathIn(folderList_.folder(), named.string());
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec)) {
         showFolder(target);
@@ -205,7 +181,7 @@ void TPrintGameDialog::print() {
 
 bool TPrintGameDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == files_ && event->type() == QEvent::KeyPress &&
-        isEnter(static_cast<QKeyEvent&>(*event))) {
+        isEnterKey(static_cast<QKeyEvent&>(*event))) {
         entryActivated(files_->currentRow());
         return true;
     }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/platform/modal_dialog.h"
+#include "app/widgets/folder_list.h"
 #include "print/box_score_layout.h"
-#include "stats/folder_entry.h"
 
 class QComboBox;
 class QEvent;
@@ -31,7 +31,7 @@ public:
                      QString& path);
 
     // The folder the Files list shows.
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const { return folderList_.folder(); }
 
 protected:
     void setupWindow() override;
@@ -50,10 +50,8 @@ private:
     QPrinter& printer_;
     box_score::TeamChoice& choice_;
     QString& path_;
-    std::string folder_;
-    std::vector<FolderEntry> entries_;
+    FolderList folderList_;
     QListWidget* files_ = nullptr;
-    QLabel* folderText_ = nullptr;
     QComboBox* fileName_ = nullptr;
     QRadioButton* visitor_ = nullptr;
     QRadioButton* home_ = nullptr;
