@@ -36,7 +36,7 @@ void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events) {
     }
 }
 
-// The caller has checked that count records remain. Each event is built in place, a batch
+// The caller has checked that count records remain. Each event is decoded in place, a batch
 // that fits the reader's window at a time, so a long game's list is written once.
 std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count) {
     constexpr std::size_t kBatch = ByteReader::kWindowSize / GameEvent::kRecordSize;
@@ -49,7 +49,7 @@ std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count) {
             break;
         }
         for (std::size_t i = 0; i < batch; ++i) {
-            events.emplace_back().decode(raw + i * GameEvent::kRecordSize);
+            events.emplace_back(raw + i * GameEvent::kRecordSize);
         }
     }
     return events;

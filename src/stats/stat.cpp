@@ -27,10 +27,11 @@ void Stat::addPlayer(const std::string& name) {
     }
 }
 
-PlayerStat& Stat::recordFor(const std::string& name) {
-    auto [it, added] = index_.try_emplace(name, playerCount());
-    if (added) {
-        players_.emplace_back(name);
+PlayerStat& Stat::recordFor(std::string_view name) {
+    auto it = index_.find(name);
+    if (it == index_.end()) {
+        it = index_.emplace(std::string(name), playerCount()).first;
+        players_.emplace_back(std::string(name));
     }
     return players_[static_cast<std::size_t>(it->second)];
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,7 +45,7 @@ public:
     std::string leftOutText() const;
 
 private:
-    PlayerStat& recordFor(const std::string& name);
+    PlayerStat& recordFor(std::string_view name);
     void accumulateFile(const std::string& path);
     void countSide(const Team& team, const std::vector<GameEvent>& events);
     void addTotals();
@@ -53,7 +55,13 @@ private:
     std::vector<PlayerStat> players_;
     // Player names to their records' indexes; the totals line is never in it, so a player
     // who is really named "TEAM TOTALS" keeps a line of his own.
-    std::unordered_map<std::string, int> index_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
     // True once accumulated: the last record is then the totals line, whatever the names.
     bool hasTotals_ = false;
     std::vector<LeftOutGame> leftOut_;

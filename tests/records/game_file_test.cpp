@@ -25,7 +25,7 @@ GameEvent typed(const char* name, std::int16_t type) {
 }
 
 void appendEvent(FileBytes& b, const GameEvent& e) {
-    b.player(e.player.name, e.player.number,
+    b.player(e.player.name.str(), e.player.number,
              std::vector<int>(e.player.playedInPeriod.begin(), e.player.playedInPeriod.end()),
              e.player.position, e.player.floorSlot);
     for (int v : std::initializer_list<int>{e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, 0,

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "records/text_field.h"
+
+// A player's name held inside his record, as UTF-8: a record copies without allocating,
+// and every event of a game carries one. The capacity holds any name a file can store
+// (24 characters of at most 3 UTF-8 bytes each); longer text keeps its longest prefix that
+// ends on a character boundary.
+class PlayerName {
+public:
+    static constexpr std::size_t kCapacity = 72;
+    // The width of a name field in a file, terminator included.
+    static constexpr std::size_t kFieldWidth = 25;
+
+    // The characters past the terminator are left as they are: a game's events are built
+    // by the thousand, and nothing reads those bytes.
+    PlayerName() { chars_[0] = '\0'; }
+    PlayerName(std::string_view text) { assign(text); }
+    PlayerName(const std::string& text) { assign(text); }
+    PlayerName(const char* text) { assign(text); }
+
+    std::string_view view() const { return {chars_, size_}; }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    const char* c_str() const { return chars_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { assign({}); }
+
+    // A file's name field of kFieldWidth bytes, in Windows-1252.
+    void decodeField(const std::uint8_t* raw) {
+        static_assert(kFieldWidth - 1 <= kCapacity);
+        std::memcpy(chars_, raw, kFieldWidth - 1);
+        TextFieldScan scan = scanTextField(raw, kFieldWidth);
+        if (scan.ascii) {
+            size_ = static_cast<std::uint8_t>(scan.length);
+            chars_[size_] = '\0';
+        } else {
+            assignCp1252(raw, scan.length);
+        }
+    }
+
+    friend bool operator==(const PlayerName& a, const PlayerName& b) {
+        return a.view() == b.view();
+    }
+    friend bool operator==(const PlayerName& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const PlayerName& a, const std::string& b) { return a.view() == b; }
+    friend bool operator==(const PlayerName& a, const char* b) {
+        return a.view() == std::string_view(b);
+    }
+    friend std::strong_ordering operator<=>(const PlayerName& a, const PlayerName& b) {
+        return a.view() <=> b.view();
+    }
+    friend std::strong_ordering operator<=>(const PlayerName& a, std::string_view b) {
+        return a.view() <=> b;
+    }
+    friend std::strong_ordering operator<=>(const PlayerName& a, const std::string& b) {
+        return a.view() <=> std::string_view(b);
+    }
+    friend std::strong_ordering operator<=>(const PlayerName& a, const char* b) {
+        return a.view() <=> std::string_view(b);
+    }
+
+private:
+    void assign(std::string_view text);
+    void assignCp1252(const std::uint8_t* raw, std::size_t length);
+
+    std::uint8_t size_ = 0;
+    char chars_[kCapacity + 1];  // NUL-terminated
+};
+
+std::string operator+(const PlayerName& name, std::string_view text);
+std::string operator+(const PlayerName& name, const char* text);
+std::string operator+(const PlayerName& name, const std::string& text);
+std::string operator+(std::string_view text, const PlayerName& name);
+std::string operator+(const char* text, const PlayerName& name);
+std::string operator+(const std::string& text, const PlayerName& name);
+std::ostream& operator<<(std::ostream& out, const PlayerName& name);
+
+template <>
+struct std::hash<PlayerName> {
+    std::size_t operator()(const PlayerName& name) const noexcept {
+        return std::hash<std::string_view>{}(name.view());
+    }
+};
