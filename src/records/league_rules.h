@@ -6,6 +6,11 @@ namespace three_point_arc {
 constexpr std::int16_t kNone = 0;
 constexpr std::int16_t kCollege = 1;
 constexpr std::int16_t kPro = 2;
+// The arc the court pictures show for a setting: a value from a hand-edited settings file
+// other than none or college shows the pro arc.
+constexpr int shown(int setting) {
+    return setting == kNone || setting == kCollege ? setting : kPro;
+}
 }  // namespace three_point_arc
 
 // The league's rules; the rules engine reads them at the moment a rule applies.

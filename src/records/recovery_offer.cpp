@@ -60,9 +60,11 @@ RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOf
 
 std::string RecoveryOffer::question() const {
     const GameHeader& h = recovered.header;
-    const std::string count =
-        newerEvents == 1 ? "1 event is" : std::to_string(newerEvents) + " events are";
+    // Without new events the copy still holds substitutions, a period step or player changes.
+    const std::string what = newerEvents == 0   ? "the recovery copy holds changes that are"
+                             : newerEvents == 1 ? "1 event is"
+                                                : std::to_string(newerEvents) + " events are";
     return "The game " + h.homeTeamName + " vs " + h.visitorTeamName + " of " + h.dateText() +
-           " was not saved when the program last ended: " + count +
+           " was not saved when the program last ended: " + what +
            " newer than the game file. Recover them?";
 }

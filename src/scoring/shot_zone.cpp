@@ -5,11 +5,10 @@
 #include <numbers>
 
 #include "records/court_picture.h"
+#include "records/league_rules.h"
 
 namespace shot_zone {
 namespace {
-
-constexpr int kProArcSetting = 2;
 
 // Where a zone's centre lies from the basket: the angle from straight out towards the other
 // basket (negative to the picture's left) and the distance, for a two as a share of the arc's
@@ -59,7 +58,7 @@ struct ArcLine {
 };
 
 ArcLine arcLine(int threePointArc) {
-    if (threePointArc == kProArcSetting) {
+    if (three_point_arc::shown(threePointArc) == three_point_arc::kPro) {
         return {court_ft::kProArc, court_ft::kProCorner};
     }
     return {court_ft::kCollegeArc, court_ft::kCollegeArc};

@@ -223,6 +223,23 @@ TEST_F(RecoveryTest, WithoutItsGameFileEveryEventOfTheCopyIsNewer) {
         << offer.question();
 }
 
+// Substitutions and period steps alone are worth recovering, but are not events.
+TEST_F(RecoveryTest, ACopyWithoutNewEventsSaysItHoldsNewerChanges) {
+    saveGame();
+    Game later = game;
+    later.currentPeriod = 2;
+    later.homeTeam.roster.players.at(0).floorSlot = 0;
+    writeCopy(later, gamePath);
+    RecoveryOffer offer;
+    ASSERT_EQ(RecoveryOffer::check(RecoveryCopy(gamePath, state), offer),
+              RecoveryOffer::Finding::Newer);
+    EXPECT_EQ(offer.newerEvents, 0);
+    EXPECT_NE(offer.question().find(": the recovery copy holds changes that are newer than the "
+                                    "game file. Recover them?"),
+              std::string::npos)
+        << offer.question();
+}
+
 TEST(NewerEventCount, CountsFromTheFirstEventThatDiffers) {
     struct Case {
         const char* name;

@@ -82,6 +82,8 @@ TEST(ShotZone, TheLineFollowsTheArcSetting) {
         EXPECT_EQ(shot_zone::isBeyondArc(c.spot, 1), c.beyondCollege)
             << c.spot.x << "," << c.spot.y;
         EXPECT_EQ(shot_zone::isBeyondArc(c.spot, 2), c.beyondPro) << c.spot.x << "," << c.spot.y;
+        // A setting other than 0 or 1 shows the pro court, so its line is the pro one.
+        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, 7), c.beyondPro) << c.spot.x << "," << c.spot.y;
     }
 }
 

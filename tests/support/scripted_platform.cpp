@@ -29,10 +29,16 @@ constexpr int kImageHeight = 1100;
 
 }  // namespace
 
-int ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& caption,
+int ScriptedPlatform::messageBox(QWidget* owner, const QString& text, const QString& caption,
                                  MessageButtons buttons, MessageIcon icon) {
+    return detailedMessageBox(owner, text, QString(), caption, buttons, icon);
+}
+
+int ScriptedPlatform::detailedMessageBox(QWidget*, const QString& text, const QString& detail,
+                                         const QString& caption, MessageButtons buttons,
+                                         MessageIcon icon) {
     messages.push_back(
-        {text, caption.isEmpty() ? QString(kApplicationName) : caption, buttons, icon});
+        {text, caption.isEmpty() ? QString(kApplicationName) : caption, buttons, icon, detail});
     return takeFront(messageAnswers, defaultAnswer(buttons));
 }
 

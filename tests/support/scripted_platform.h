@@ -21,6 +21,7 @@ public:
         QString caption;
         MessageButtons buttons;
         MessageIcon icon;
+        QString detail;
     };
     using DialogHandler = std::function<int(QDialog&)>;
 
@@ -47,6 +48,9 @@ public:
 
     int messageBox(QWidget* owner, const QString& text, const QString& caption,
                    MessageButtons buttons, MessageIcon icon) override;
+    int detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
+                           const QString& caption, MessageButtons buttons,
+                           MessageIcon icon) override;
     QString openFileName(QWidget* owner, const QString& title, const QString& filter,
                          const QString& defaultExtension) override;
     QString saveFileName(QWidget* owner, const QString& title, const QString& filter,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/court_picture.h"
+#include "records/league_rules.h"
 
 // Ids of the program's built-in pictures; each is the Qt resource ":/bitmaps/<id>.bmp".
 namespace bitmap_id {
@@ -18,9 +19,9 @@ constexpr int kCourtProArcPrint = 1173;
 constexpr int kArcStep = 10;  // upright court id = kCourtNoArc + arc * kArcStep
 }  // namespace bitmap_id
 
-// The upright court picture for a three-point arc setting (0 none, 1 college, 2 pro).
+// The upright court picture for a three-point arc setting (0 none, 1 college, else pro).
 inline int uprightCourtId(int threePointArc, bool forPrint = false) {
-    int arc = (threePointArc >= 0 && threePointArc <= 2) ? threePointArc : 0;
+    const int arc = three_point_arc::shown(threePointArc);
     return (forPrint ? bitmap_id::kCourtNoArcPrint : bitmap_id::kCourtNoArc) +
            arc * bitmap_id::kArcStep;
 }

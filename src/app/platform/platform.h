@@ -36,6 +36,11 @@ public:
     // An empty caption means the application name. Returns a dialog_result value.
     virtual int messageBox(QWidget* owner, const QString& text, const QString& caption,
                            MessageButtons buttons, MessageIcon icon) = 0;
+    // The same with detail shown beneath the text in smaller type: the reason a file
+    // operation failed, under a message whose wording is fixed.
+    virtual int detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
+                                   const QString& caption, MessageButtons buttons,
+                                   MessageIcon icon) = 0;
 
     // filter is a list of "description|pattern|" pairs, e.g. "Team Files (*.tem)|*.tem|".
     // Open mode requires an existing file; save mode replaces one without asking. The

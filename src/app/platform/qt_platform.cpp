@@ -123,8 +123,15 @@ QtPlatform::~QtPlatform() {
 
 int QtPlatform::messageBox(QWidget* owner, const QString& text, const QString& caption,
                            MessageButtons buttons, MessageIcon icon) {
+    return detailedMessageBox(owner, text, QString(), caption, buttons, icon);
+}
+
+int QtPlatform::detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
+                                   const QString& caption, MessageButtons buttons,
+                                   MessageIcon icon) {
     QMessageBox box(qtIcon(icon), caption.isEmpty() ? QString(kApplicationName) : caption, text,
                     qtButtons(buttons), owner);
+    box.setInformativeText(detail);
     box.setDefaultButton(buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     if (buttons == MessageButtons::YesNo) {
         box.setEscapeButton(QMessageBox::No);

@@ -66,7 +66,11 @@ bool saveGame(QWidget* owner, Game& game, const QString& path, GameSafekeeping* 
     if (error == GameFileLock::kHeldElsewhere) {
         tellHeldElsewhere(owner);
     } else {
-        exclaim(owner, QString::fromLatin1(kCantSaveGame), kDiskFull);
+        // The wording is fixed; the reason (write-protected, no such folder, disk full)
+        // goes beneath it.
+        platform().detailedMessageBox(owner, QString::fromLatin1(kCantSaveGame), toQt(error),
+                                      QString::fromLatin1(kDiskFull), MessageButtons::Ok,
+                                      MessageIcon::Exclamation);
     }
     return false;
 }

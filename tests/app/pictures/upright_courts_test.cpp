@@ -127,7 +127,7 @@ bool inkNear(const QImage& print, int x, int y) {
 
 // Along the row 10 below the basket's (4.3 feet out), the college arc passes some 44 pixels
 // to either side of the basket and the wider pro arc's straight part 50 pixels; the court
-// without an arc has neither.
+// without an arc has neither. A setting from a hand-edited file other than 0 or 1 shows pro.
 TEST(UprightCourts, EachArcSettingShowsItsOwnThreePointLine) {
     struct Case {
         int arc;
@@ -137,13 +137,16 @@ TEST(UprightCourts, EachArcSettingShowsItsOwnThreePointLine) {
     const int row = court_picture::kBasketY + 10;
     const int collegeOffset = 44;
     const int proOffset = 50;
-    for (Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}}) {
+    for (Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true},
+                   Case{7, false, true}, Case{-1, false, true}}) {
         SCOPED_TRACE(c.arc);
-        QImage print = court(c.arc, true);
-        for (int side : {-1, 1}) {
-            EXPECT_EQ(inkNear(print, court_picture::kBasketX + side * collegeOffset, row),
-                      c.college);
-            EXPECT_EQ(inkNear(print, court_picture::kBasketX + side * proOffset, row), c.pro);
+        for (bool forPrint : {true, false}) {
+            QImage picture = court(c.arc, forPrint);
+            for (int side : {-1, 1}) {
+                EXPECT_EQ(inkNear(picture, court_picture::kBasketX + side * collegeOffset, row),
+                          c.college);
+                EXPECT_EQ(inkNear(picture, court_picture::kBasketX + side * proOffset, row), c.pro);
+            }
         }
     }
 }

@@ -100,6 +100,36 @@ INSTANTIATE_TEST_SUITE_P(Answers, StopGameTest,
                                                     {"Save changes to game ?", "Can't save game !",
                                                      "Save changes to game ?"}}));
 
+// A write-protected game file is left as it is; the fixed message gives the reason beneath.
+TEST_F(CourtTest, AWriteProtectedGameFileIsNotReplacedAndTheReasonIsShown) {
+    TempDir dir;
+    game = liveGame();
+    game.fileName = dir.file("kept.gam");
+    ASSERT_TRUE(Game(false).save(game.fileName));
+    const auto before = readBytes(game.fileName);
+    std::filesystem::permissions(game.fileName, std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+    settings.promptForShotLocation = 0;
+    bool openAfterStop = false;
+    run([&](Court& court) {
+        pickChoice(162);
+        click(court, court_id::kHomeSlot1);
+        scripted.messageAnswers.assign({dialog_result::kYes});
+        click(court, court_id::kStopGame);
+        openAfterStop = court.result() == 0 && !court.stopped();
+        scripted.messageAnswers.assign({dialog_result::kNo});
+        click(court, court_id::kStopGame);
+    });
+    EXPECT_TRUE(openAfterStop);
+    ASSERT_GE(scripted.messages.size(), 2u);
+    EXPECT_EQ(scripted.messages[1].text, "Can't save game !");
+    EXPECT_EQ(scripted.messages[1].caption, "Disk Full ?");
+    EXPECT_TRUE(scripted.messages[1].detail.contains("write-protected"))
+        << scripted.messages[1].detail.toStdString();
+    EXPECT_EQ(readBytes(game.fileName), before);
+}
+
 TEST_F(CourtTest, HelpOpensTheHelpContents) {
     run([&](Court& court) {
         click(court, court_id::kHelp);
