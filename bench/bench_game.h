@@ -11,21 +11,30 @@ namespace bench_game {
 constexpr int kEvents = 600;
 constexpr int kPlayers = 15;
 
-inline Team makeTeam(const std::string& name) {
+// How the players are named: short ASCII names, or names as long as a file holds (20 to 24
+// characters) with letters outside ASCII, which take the conversion path.
+enum class Names { Short, Long };
+
+inline std::string playerName(const std::string& team, int i, Names names) {
+    return names == Names::Short ? team + " player " + std::to_string(i)
+                                 : "Zoë Castellano-Núñez " + team.substr(0, 1) + std::to_string(i);
+}
+
+inline Team makeTeam(const std::string& name, Names names = Names::Short) {
     Team t;
     t.teamName = name;
     for (int i = 0; i < kPlayers; ++i) {
-        t.roster.append(Player{.name = name + " player " + std::to_string(i),
+        t.roster.append(Player{.name = playerName(name, i, names),
                                .number = static_cast<std::int16_t>(i),
                                .floorSlot = static_cast<std::int16_t>(i < 5 ? i + 1 : 0)});
     }
     return t;
 }
 
-inline Game makeGame(int events = kEvents) {
+inline Game makeGame(int events = kEvents, Names names = Names::Short) {
     Game g(false);
-    g.homeTeam = makeTeam("Home");
-    g.visitorTeam = makeTeam("Away");
+    g.homeTeam = makeTeam("Home", names);
+    g.visitorTeam = makeTeam("Away", names);
     for (int i = 0; i < events; ++i) {
         Side side = i % 2 == 0 ? Side::Home : Side::Visitor;
         GameEvent e;

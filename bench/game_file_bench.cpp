@@ -14,17 +14,20 @@
 namespace {
 
 using bench_game::makeGame;
+using bench_game::Names;
 
 constexpr int kOrdinaryEvents = bench_game::kEvents;
 constexpr int kLongEvents = 5000;
 
-// One saved game per length, written once.
-const std::string& gameFile(int events) {
+// One saved game per length and naming, written once.
+const std::string& gameFile(int events, Names names = Names::Short) {
     static TempDir dir;
-    static std::map<int, std::string> files;
-    auto [it, added] = files.try_emplace(events, dir.file(std::to_string(events) + ".gam"));
+    static std::map<std::pair<int, Names>, std::string> files;
+    auto [it, added] = files.try_emplace(
+        {events, names},
+        dir.file(std::to_string(events) + (names == Names::Short ? "" : "-long-names") + ".gam"));
     if (added) {
-        makeGame(events).save(it->second);
+        makeGame(events, names).save(it->second);
     }
     return it->second;
 }
@@ -63,9 +66,9 @@ void BM_FromBytes(benchmark::State& state) {
 }
 
 // Load time over plain read time, both in every iteration, as the counter load_over_read.
-void BM_LoadOverRead(benchmark::State& state) {
+void loadOverRead(benchmark::State& state, Names names) {
     using Clock = std::chrono::steady_clock;
-    const std::string& path = gameFile(static_cast<int>(state.range(0)));
+    const std::string& path = gameFile(static_cast<int>(state.range(0)), names);
     Clock::duration readTime{};
     Clock::duration loadTime{};
     for (auto _ : state) {
@@ -82,6 +85,26 @@ void BM_LoadOverRead(benchmark::State& state) {
         static_cast<double>(loadTime.count()) / static_cast<double>(readTime.count());
 }
 
+void BM_LoadOverRead(benchmark::State& state) {
+    loadOverRead(state, Names::Short);
+}
+
+// Names of 20 characters and more with letters outside ASCII: no name may cost an
+// allocation or a conversion beyond its own characters.
+void BM_LoadOverReadLongNames(benchmark::State& state) {
+    loadOverRead(state, Names::Long);
+}
+
+void BM_FromBytesLongNames(benchmark::State& state) {
+    std::vector<std::uint8_t> bytes =
+        plainRead(gameFile(static_cast<int>(state.range(0)), Names::Long));
+    for (auto _ : state) {
+        Game g(false);
+        std::string error;
+        benchmark::DoNotOptimize(g.fromBytes(bytes, error));
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
@@ -89,3 +112,5 @@ BENCHMARK(BM_GameLoad)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
 BENCHMARK(BM_FromBytes)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
 BENCHMARK(BM_GameSave)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
 BENCHMARK(BM_LoadOverRead)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
+BENCHMARK(BM_FromBytesLongNames)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
+BENCHMARK(BM_LoadOverReadLongNames)->Arg(kOrdinaryEvents)->Arg(kLongEvents);

@@ -92,7 +92,7 @@ bool hasOvertime(const std::vector<GameEvent>& events) {
                        [](const GameEvent& e) { return e.period >= kOvertimePeriod; });
 }
 
-std::vector<ShotSummary> blockFigures(const std::string& name, const std::vector<GameEvent>& events,
+std::vector<ShotSummary> blockFigures(std::string_view name, const std::vector<GameEvent>& events,
                                       const std::vector<Block>& blocks) {
     std::vector<ShotSummary> figures;
     ShotSummary totals;

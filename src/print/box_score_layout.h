@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/game.h"
@@ -49,7 +50,7 @@ std::vector<GameEvent> foldOvertime(const std::vector<GameEvent>& events);
 bool hasOvertime(const std::vector<GameEvent>& events);
 // The player's figures for each block, the totals block summing the others. events are
 // already folded.
-std::vector<ShotSummary> blockFigures(const std::string& name, const std::vector<GameEvent>& events,
+std::vector<ShotSummary> blockFigures(std::string_view name, const std::vector<GameEvent>& events,
                                       const std::vector<Block>& blocks);
 
 // A column line of the figure blocks: every fifth is thick and runs from the table's top.

@@ -36,23 +36,32 @@ void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events) {
     }
 }
 
-// The caller has checked that count records remain. Each event is built in place, a batch
-// that fits the reader's window at a time, so a long game's list is written once.
-std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count) {
+// The caller has checked that count records remain. Each event is decoded in place, a batch
+// that fits the reader's window at a time, so a long game's list is written once. Unless
+// decode, the records are only read past and the list stays empty.
+std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode) {
     constexpr std::size_t kBatch = ByteReader::kWindowSize / GameEvent::kRecordSize;
     std::vector<GameEvent> events;
-    events.reserve(count);
-    while (events.size() < count) {
-        std::size_t batch = std::min(kBatch, count - events.size());
+    if (decode) {
+        events.reserve(count);
+    }
+    for (std::size_t done = 0; done < count;) {
+        std::size_t batch = std::min(kBatch, count - done);
         const std::uint8_t* raw = in.readRaw(batch * GameEvent::kRecordSize);
         if (!raw) {
             break;
         }
-        for (std::size_t i = 0; i < batch; ++i) {
-            events.emplace_back().decode(raw + i * GameEvent::kRecordSize);
+        for (std::size_t i = 0; decode && i < batch; ++i) {
+            events.emplace_back(raw + i * GameEvent::kRecordSize);
         }
+        done += batch;
     }
     return events;
+}
+
+bool decodes(EventLists wanted, Side side) {
+    return wanted == EventLists::Both ||
+           wanted == (side == Side::Home ? EventLists::Home : EventLists::Visitor);
 }
 
 }  // namespace
@@ -132,7 +141,8 @@ bool Game::fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
     return readFrom(in, error, stored);
 }
 
-bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored) {
+bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
+                    const EventListChoice& choose) {
     Game loaded(false);
     loaded.header = GameHeader::read(in);
     loaded.usesHalves = in.readInt16();
@@ -159,8 +169,11 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored)
                 std::to_string(homeCount) + ") do not match the file's size";
         return false;
     }
-    loaded.visitorEvents = readEvents(in, static_cast<std::size_t>(visitorCount));
-    loaded.homeEvents = readEvents(in, static_cast<std::size_t>(homeCount));
+    const EventLists wanted = choose ? choose(loaded) : EventLists::Both;
+    loaded.visitorEvents =
+        readEvents(in, static_cast<std::size_t>(visitorCount), decodes(wanted, Side::Visitor));
+    loaded.homeEvents =
+        readEvents(in, static_cast<std::size_t>(homeCount), decodes(wanted, Side::Home));
     if (in.failed()) {  // the file shrank while it was read
         error = "the events are cut short";
         return false;
@@ -187,13 +200,22 @@ bool Game::save(const std::string& path, std::string* error, const GameStoredPat
 }
 
 bool Game::load(const std::string& path, std::string* error, GameStoredPaths* stored) {
+    return loadFile(path, error, stored, {});
+}
+
+bool Game::load(const std::string& path, std::string* error, const EventListChoice& choose) {
+    return loadFile(path, error, nullptr, choose);
+}
+
+bool Game::loadFile(const std::string& path, std::string* error, GameStoredPaths* stored,
+                    const EventListChoice& choose) {
     fileName = path;
     std::string reason;
     file_io::InputFile file;
     bool ok = file.open(path, {kMaxFileSize, "game file"}, reason);
     if (ok) {
         ByteReader in(file);
-        ok = readFrom(in, reason, stored);
+        ok = readFrom(in, reason, stored, choose);
     }
     if (!ok && error) {
         *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct GameStoredPaths {
     std::string home;
     std::string visitor;
 };
+
+// The event lists a load decodes. A list left out is still read past, so a damaged file is
+// refused the same way, but stays empty: for readers that use one side's events only.
+enum class EventLists { Both, Visitor, Home, None };
 
 // One basketball game: header, both team copies, the period being played and both event
 // lists. Scores are derived from the events.
@@ -67,6 +72,10 @@ public:
               const GameStoredPaths* stored = nullptr);
     bool load(const std::string& path, std::string* error = nullptr,
               GameStoredPaths* stored = nullptr);
+    // As load; which event lists to decode is chosen from the header and the teams, once
+    // they are read.
+    using EventListChoice = std::function<EventLists(const Game&)>;
+    bool load(const std::string& path, std::string* error, const EventListChoice& choose);
 
     // The file's bytes, for callers that store or read them elsewhere.
     bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
@@ -75,7 +84,10 @@ public:
                    GameStoredPaths* stored = nullptr);
 
 private:
-    bool readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored);
+    bool readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
+                  const EventListChoice& choose = {});
+    bool loadFile(const std::string& path, std::string* error, GameStoredPaths* stored,
+                  const EventListChoice& choose);
 };
 
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.

@@ -1,7 +1,17 @@
 #include "records/game_event.h"
 
+#include <type_traits>
+
 #include "records/byte_reader.h"
 #include "records/byte_writer.h"
+
+static_assert(std::is_trivially_copyable_v<GameEvent>);
+// decode copies the player's 16-bit fields and the event's that follow them as one block,
+// which needs them in file order, unpadded (Player's own are asserted in player.cpp).
+static_assert(offsetof(GameEvent, player) + sizeof(Player) == offsetof(GameEvent, type));
+static_assert(sizeof(Player) == offsetof(Player, floorSlot) + sizeof(Player::floorSlot));
+static_assert(offsetof(GameEvent, period) + 2 - offsetof(GameEvent, type) ==
+              GameEvent::kRecordSize - Player::kRecordSize);
 
 namespace {
 
@@ -42,23 +52,6 @@ GameEvent GameEvent::read(ByteReader& in) {
         e.decode(raw);
     }
     return e;
-}
-
-void GameEvent::decode(const std::uint8_t* raw) {
-    player.decode(raw);
-    const std::uint8_t* f = raw + Player::kRecordSize;
-    type = decodeInt16(f);
-    shotResult = decodeInt16(f + 2);
-    shotX = decodeInt16(f + 4);
-    shotY = decodeInt16(f + 6);
-    foulKind = decodeInt16(f + 8);
-    reserved1 = decodeInt16(f + 10);
-    technicalKind = decodeInt16(f + 12);
-    reserved2 = decodeInt16(f + 14);
-    reboundKind = decodeInt16(f + 16);
-    goalTendKind = decodeInt16(f + 18);
-    turnoverKind = decodeInt16(f + 20);
-    period = decodeInt16(f + 22);
 }
 
 void setEventKind(GameEvent& event, std::int16_t kind) {

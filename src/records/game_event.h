@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "records/event_codes.h"
@@ -12,6 +15,12 @@ class ByteWriter;
 // One recorded event: a copy of the acting player and what he did.
 struct GameEvent {
     static constexpr std::size_t kRecordSize = 71;
+
+    GameEvent() = default;
+    // Decoded from kRecordSize bytes known to be there. A game's events are built this way
+    // straight in their list: a value-initialised event would first be cleared whole, and a
+    // decoded local copied in stalls on its own fresh stores.
+    explicit GameEvent(const std::uint8_t* raw) { decode(raw); }
 
     Player player;
     std::int16_t type = event_type::kNoEvent;
@@ -31,9 +40,33 @@ struct GameEvent {
 
     void write(ByteWriter& out) const;
     static GameEvent read(ByteReader& in);
-    // Decodes a record from kRecordSize bytes known to be there.
+    // Decodes a record from kRecordSize bytes known to be there. Inline: a game's event
+    // lists are read in a tight loop.
     void decode(const std::uint8_t* raw);
 };
+
+inline void GameEvent::decode(const std::uint8_t* raw) {
+    constexpr std::size_t kNumbersAt = Player::kNameWidth;
+    if constexpr (std::endian::native == std::endian::little) {
+        // From the player's number to the period, the 16-bit fields lie in memory as in the
+        // file (asserted in game_event.cpp): one copy, which also lets the compiler drop the
+        // stores that initialised them. The numbers first, for the same reason.
+        std::memcpy(reinterpret_cast<unsigned char*>(this) + offsetof(GameEvent, player) +
+                        offsetof(Player, number),
+                    raw + kNumbersAt, kRecordSize - kNumbersAt);
+        player.name.decodeField(raw);
+    } else {
+        player.decode(raw);
+        const std::uint8_t* f = raw + Player::kRecordSize;
+        std::int16_t* fields[] = {&type,        &shotResult,   &shotX,         &shotY,
+                                  &foulKind,    &reserved1,    &technicalKind, &reserved2,
+                                  &reboundKind, &goalTendKind, &turnoverKind,  &period};
+        for (std::int16_t* field : fields) {
+            *field = decodeInt16(f);
+            f += 2;
+        }
+    }
+}
 
 // Clears the six kind fields and stores kind in the one that belongs to the event's type.
 void setEventKind(GameEvent& event, std::int16_t kind);

@@ -1,7 +1,18 @@
 #include "records/player.h"
 
+#include <type_traits>
+
 #include "records/byte_reader.h"
 #include "records/byte_writer.h"
+
+static_assert(std::is_trivially_copyable_v<Player>);
+// decode copies the 16-bit fields as one block, which needs them in file order, unpadded.
+static_assert(offsetof(Player, playedInPeriod) == offsetof(Player, number) + 2);
+static_assert(offsetof(Player, position) ==
+              offsetof(Player, playedInPeriod) + 2 * Player::kPeriodFlags);
+static_assert(offsetof(Player, floorSlot) == offsetof(Player, position) + 2);
+static_assert(offsetof(Player, floorSlot) + 2 - offsetof(Player, number) ==
+              Player::kRecordSize - Player::kNameWidth);
 
 void Player::write(ByteWriter& out) const {
     out.writeText(name, kNameWidth);
@@ -19,18 +30,6 @@ Player Player::read(ByteReader& in) {
         p.decode(raw);
     }
     return p;
-}
-
-void Player::decode(const std::uint8_t* raw) {
-    constexpr std::size_t kNumberAt = kNameWidth;
-    constexpr std::size_t kFlagsAt = kNumberAt + 2;
-    constexpr std::size_t kPositionAt = kFlagsAt + 2 * kPeriodFlags;
-    constexpr std::size_t kSlotAt = kPositionAt + 2;
-    decodeTextInto(raw, kNameWidth, name);
-    number = decodeInt16(raw + kNumberAt);
-    decodeInt16Array(raw + kFlagsAt, playedInPeriod);
-    position = decodeInt16(raw + kPositionAt);
-    floorSlot = decodeInt16(raw + kSlotAt);
 }
 
 std::string positionName(int code) {

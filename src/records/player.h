@@ -1,10 +1,15 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
-class ByteReader;
+#include "records/byte_reader.h"
+#include "records/player_name.h"
+
 class ByteWriter;
 
 namespace position {
@@ -20,11 +25,11 @@ constexpr int kFloorSlots = 5;
 
 // One roster entry; the same 47 bytes open every game event.
 struct Player {
-    static constexpr std::size_t kNameWidth = 25;
+    static constexpr std::size_t kNameWidth = PlayerName::kFieldWidth;
     static constexpr int kPeriodFlags = 8;
     static constexpr std::size_t kRecordSize = 47;
 
-    std::string name;
+    PlayerName name;
     std::int16_t number = kNumberDoubleZero;
     std::array<std::int16_t, kPeriodFlags> playedInPeriod{};
     std::int16_t position = position::kBench;
@@ -35,9 +40,29 @@ struct Player {
 
     void write(ByteWriter& out) const;
     static Player read(ByteReader& in);
-    // Decodes a record from kRecordSize bytes known to be there.
+    // Decodes a record from kRecordSize bytes known to be there. Inline: every event of a
+    // game opens with one.
     void decode(const std::uint8_t* raw);
 };
+
+inline void Player::decode(const std::uint8_t* raw) {
+    constexpr std::size_t kNumberAt = kNameWidth;
+    constexpr std::size_t kFlagsAt = kNumberAt + 2;
+    constexpr std::size_t kPositionAt = kFlagsAt + 2 * kPeriodFlags;
+    constexpr std::size_t kSlotAt = kPositionAt + 2;
+    // The numbers first: the stores that initialised them are then seen to be overwritten.
+    if constexpr (std::endian::native == std::endian::little) {
+        // The 16-bit fields lie in memory as in the file (asserted in player.cpp): one copy.
+        std::memcpy(reinterpret_cast<unsigned char*>(this) + offsetof(Player, number),
+                    raw + kNumberAt, kRecordSize - kNumberAt);
+    } else {
+        number = decodeInt16(raw + kNumberAt);
+        decodeInt16Array(raw + kFlagsAt, playedInPeriod);
+        position = decodeInt16(raw + kPositionAt);
+        floorSlot = decodeInt16(raw + kSlotAt);
+    }
+    name.decodeField(raw);
+}
 
 // "Bench", "Guard", "Center", "Forward"; "Bench" for any other code.
 std::string positionName(int code);

@@ -1,7 +1,9 @@
 #include "records/text_codec.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace text_codec {
@@ -19,7 +21,7 @@ constexpr std::array<char32_t, 32> kHighControls = {
 constexpr unsigned char kHighFirst = 0x80;
 constexpr unsigned char kHighLast = 0x9F;
 
-char32_t byteToCodePoint(unsigned char byte) {
+constexpr char32_t byteToCodePoint(unsigned char byte) {
     if (byte >= kHighFirst && byte <= kHighLast) {
         char32_t cp = kHighControls[byte - kHighFirst];
         // Undefined bytes keep their value, as Windows' own conversion does.
@@ -38,24 +40,6 @@ std::optional<unsigned char> codePointToByte(char32_t cp) {
         }
     }
     return std::nullopt;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Decodes one UTF-8 character at pos and advances pos; an invalid sequence yields nullopt
@@ -94,15 +78,83 @@ std::optional<char32_t> decodeNext(std::string_view s, std::size_t& pos) {
     return cp;
 }
 
+// The UTF-8 form of each byte 0x80..0xFF, worked out once: a name with a letter outside
+// ASCII is converted as each game event is read.
+struct HighUtf8 {
+    std::array<char, kMaxUtf8BytesPerCp1252> bytes{};
+    std::uint8_t size = 0;
+};
+
+constexpr HighUtf8 highUtf8(unsigned char byte) {
+    char32_t cp = byteToCodePoint(byte);
+    HighUtf8 utf8;
+    if (cp < 0x800) {
+        utf8.bytes = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+        utf8.size = 2;
+    } else {  // every Windows-1252 character lies in the first plane
+        utf8.bytes = {static_cast<char>(0xE0 | (cp >> 12)),
+                      static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                      static_cast<char>(0x80 | (cp & 0x3F))};
+        utf8.size = 3;
+    }
+    return utf8;
+}
+
+constexpr std::array<HighUtf8, 0x100 - kHighFirst> kHighUtf8 = [] {
+    std::array<HighUtf8, 0x100 - kHighFirst> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = highUtf8(static_cast<unsigned char>(kHighFirst + i));
+    }
+    return table;
+}();
+
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        appendUtf8(out, byteToCodePoint(static_cast<unsigned char>(c)));
-    }
+    std::string out(bytes.size() * kMaxUtf8BytesPerCp1252, '\0');
+    out.resize(cp1252ToUtf8Into(bytes, out.data()));
     return out;
+}
+
+std::size_t cp1252ToUtf8Into(std::string_view bytes, char* out) {
+    // ASCII runs go eight bytes at a time; the out room for three bytes a byte covers the
+    // whole word stored ahead of each byte converted.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* in = bytes.data();
+    const char* end = in + bytes.size();
+    char* next = out;
+    auto convert = [&next](unsigned char byte) {
+        const HighUtf8& utf8 = kHighUtf8[byte - kHighFirst];
+        std::memcpy(next, utf8.bytes.data(), kMaxUtf8BytesPerCp1252);  // all may be written
+        next += utf8.size;
+    };
+    while (end - in >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, in, sizeof word);
+        std::memcpy(next, in, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);  // the first byte lowest, as on little-endian
+        }
+        std::uint64_t high = word & kHighBits;
+        if (high == 0) {
+            in += 8;
+            next += 8;
+            continue;
+        }
+        auto ascii = static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        in += ascii;
+        next += ascii;
+        convert(static_cast<unsigned char>(*in++));
+    }
+    for (; in < end; ++in) {
+        auto byte = static_cast<unsigned char>(*in);
+        if (byte < kHighFirst) {
+            *next++ = *in;
+        } else {
+            convert(byte);
+        }
+    }
+    return static_cast<std::size_t>(next - out);
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {

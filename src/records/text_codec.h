@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@ namespace text_codec {
 
 // Bytes of a file's text field (up to its terminator) as UTF-8.
 std::string cp1252ToUtf8(std::string_view bytes);
+
+// The most UTF-8 bytes one Windows-1252 byte becomes.
+constexpr std::size_t kMaxUtf8BytesPerCp1252 = 3;
+// The same into out, which has room for kMaxUtf8BytesPerCp1252 bytes per byte; returns the
+// number of bytes written.
+std::size_t cp1252ToUtf8Into(std::string_view bytes, char* out);
 
 // UTF-8 text as Windows-1252 bytes; a character the code page cannot hold becomes '?'.
 std::string utf8ToCp1252(std::string_view utf8);

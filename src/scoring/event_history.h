@@ -12,7 +12,7 @@
 // record, and the played-in-period marks its recording set (given back by Undo).
 struct RecordedEvent {
     struct Mark {
-        std::string player;
+        PlayerName player;
         std::size_t period;
     };
 

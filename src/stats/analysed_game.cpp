@@ -10,10 +10,21 @@ std::optional<Side> findTeamSide(const Game& game, const std::string& teamName) 
 }
 
 std::optional<Side> readAnalysedGame(const std::string& path, const std::string& teamName,
-                                     Game& game, std::vector<LeftOutGame>& leftOut) {
+                                     Game& game, std::vector<LeftOutGame>& leftOut,
+                                     AnalysedEvents events) {
     game = Game(false);
     std::string error;
-    if (!game.load(path, &error)) {
+    auto choose = [&](const Game& teams) {
+        if (events == AnalysedEvents::BothSides) {
+            return EventLists::Both;
+        }
+        std::optional<Side> side = findTeamSide(teams, teamName);
+        if (!side) {
+            return EventLists::None;
+        }
+        return *side == Side::Home ? EventLists::Home : EventLists::Visitor;
+    };
+    if (!game.load(path, &error, choose)) {
         leftOut.push_back({path, LeftOutGame::Reason::Unreadable, error});
         return std::nullopt;
     }

@@ -58,7 +58,7 @@ void ScatterInfo::readGames() {
         for (const Player& p : game.team(*side).roster.players) {
             if (!p.name.empty() &&
                 std::find(playerNames_.begin(), playerNames_.end(), p.name) == playerNames_.end()) {
-                playerNames_.push_back(p.name);
+                playerNames_.push_back(p.name.str());
             }
         }
         GameShots shots;

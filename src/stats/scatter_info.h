@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/player_name.h"
 #include "stats/left_out_game.h"
 #include "stats/shot_point.h"
 
@@ -55,7 +56,7 @@ public:
 private:
     // A field goal as read, with the name of the player who took it.
     struct Shot {
-        std::string player;
+        PlayerName player;
         ShotPoint point;
         bool made = false;
     };

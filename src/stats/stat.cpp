@@ -23,16 +23,18 @@ int Stat::indexOf(const std::string& name) const {
 
 void Stat::addPlayer(const std::string& name) {
     if (!contains(name)) {
-        recordFor(name);
+        recordIndex(name);
     }
 }
 
-PlayerStat& Stat::recordFor(const std::string& name) {
-    auto [it, added] = index_.try_emplace(name, playerCount());
-    if (added) {
-        players_.emplace_back(name);
+int Stat::recordIndex(std::string_view name) {
+    if (auto it = index_.find(name); it != index_.end()) {
+        return it->second;
     }
-    return players_[static_cast<std::size_t>(it->second)];
+    int index = playerCount();
+    index_.emplace(std::string(name), index);
+    players_.emplace_back(std::string(name));
+    return index;
 }
 
 void Stat::accumulate() {
@@ -52,13 +54,25 @@ std::string Stat::leftOutText() const {
 
 void Stat::accumulateFile(const std::string& path) {
     Game game(false);
-    // A game of a team against itself counts it as the visitors.
-    if (std::optional<Side> side = readAnalysedGame(path, teamName, game, leftOut_)) {
+    // A game of a team against itself counts it as the visitors. The other side's events
+    // are not counted, so they are not decoded either.
+    if (std::optional<Side> side =
+            readAnalysedGame(path, teamName, game, leftOut_, AnalysedEvents::TeamOnly)) {
         countSide(game.team(*side), game.events(*side));
     }
 }
 
+PlayerStat& Stat::recordFor(const PlayerName& name) {
+    int index = gameNames_.find(name);
+    if (index == GameNameIndex::kAbsent) {
+        index = recordIndex(name.view());
+        gameNames_.add(name, index);
+    }
+    return players_[static_cast<std::size_t>(index)];
+}
+
 void Stat::countSide(const Team& team, const std::vector<GameEvent>& events) {
+    gameNames_.clear();  // it pointed into the previous game
     for (const GameEvent& event : events) {
         if (!event.player.name.empty()) {
             recordFor(event.player.name).countEvent(event);

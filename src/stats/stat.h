@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "stats/game_name_index.h"
 #include "stats/left_out_game.h"
 #include "stats/player_stat.h"
 #include "stats/stat_column.h"
@@ -43,7 +46,10 @@ public:
     std::string leftOutText() const;
 
 private:
-    PlayerStat& recordFor(const std::string& name);
+    // The index of the record of name, appended when there is none.
+    int recordIndex(std::string_view name);
+    // The record of a name of the game being counted, through gameNames_.
+    PlayerStat& recordFor(const PlayerName& name);
     void accumulateFile(const std::string& path);
     void countSide(const Team& team, const std::vector<GameEvent>& events);
     void addTotals();
@@ -53,7 +59,15 @@ private:
     std::vector<PlayerStat> players_;
     // Player names to their records' indexes; the totals line is never in it, so a player
     // who is really named "TEAM TOTALS" keeps a line of his own.
-    std::unordered_map<std::string, int> index_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
+    // The names of the game being counted, to their records' indexes.
+    GameNameIndex gameNames_;
     // True once accumulated: the last record is then the totals line, whatever the names.
     bool hasTotals_ = false;
     std::vector<LeftOutGame> leftOut_;

@@ -9,7 +9,7 @@ namespace in_game_players {
 namespace {
 
 struct Rename {
-    std::string oldName;
+    PlayerName oldName;
     const Player* edited;
 };
 

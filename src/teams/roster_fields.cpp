@@ -4,7 +4,7 @@
 
 namespace roster_fields {
 
-bool slotTakenByOther(const Roster& roster, int slot, const std::string& name, int replacing) {
+bool slotTakenByOther(const Roster& roster, int slot, std::string_view name, int replacing) {
     if (slot < 1 || slot > kFloorSlots) {
         return false;
     }

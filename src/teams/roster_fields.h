@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "records/roster.h"
 
@@ -34,7 +35,7 @@ ReadResult readPlayer(const Fields& fields, const Roster& roster, int replacing 
 
 // True when a roster player other than the one at index replacing, and whose name differs
 // from name, holds slot (1..5).
-bool slotTakenByOther(const Roster& roster, int slot, const std::string& name, int replacing = -1);
+bool slotTakenByOther(const Roster& roster, int slot, std::string_view name, int replacing = -1);
 
 // Entry texts of the two lists: "name, letter", the roster entry with "*" for a bench player.
 std::string lineupEntryText(const Player& player);

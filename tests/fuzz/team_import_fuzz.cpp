@@ -18,7 +18,7 @@ void check(bool condition) {
     }
 }
 
-bool storable(const std::string& text) {
+bool storable(std::string_view text) {
     return text_codec::characterCount(text) <= 24 && text_codec::fitsCp1252(text);
 }
 

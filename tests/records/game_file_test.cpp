@@ -25,7 +25,7 @@ GameEvent typed(const char* name, std::int16_t type) {
 }
 
 void appendEvent(FileBytes& b, const GameEvent& e) {
-    b.player(e.player.name, e.player.number,
+    b.player(e.player.name.str(), e.player.number,
              std::vector<int>(e.player.playedInPeriod.begin(), e.player.playedInPeriod.end()),
              e.player.position, e.player.floorSlot);
     for (int v : std::initializer_list<int>{e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, 0,
@@ -227,15 +227,19 @@ TEST_F(GameFile, DamagedFilesAreRefused) {
         {"negative", withCounts(-1, 1), "(-1 and 1)"},
         {"too many", withCounts(1, 300), "(1 and 300)"},
     };
-    for (const Case& c : cases) {
-        std::string path = dir.file(c.name + ".gam");
-        writeBytes(path, c.bytes);
-        Game back;
-        std::string error;
-        EXPECT_FALSE(back.load(path, &error)) << c.name;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
-        EXPECT_NE(error.find(path), std::string::npos) << error;
-        EXPECT_TRUE(back.homeEvents.empty());
+    // Refused the same way whichever event lists are decoded: a list left out is still read.
+    for (EventLists lists :
+         {EventLists::Both, EventLists::Visitor, EventLists::Home, EventLists::None}) {
+        for (const Case& c : cases) {
+            std::string path = dir.file(c.name + ".gam");
+            writeBytes(path, c.bytes);
+            Game back;
+            std::string error;
+            EXPECT_FALSE(back.load(path, &error, [lists](const Game&) { return lists; })) << c.name;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+            EXPECT_NE(error.find(path), std::string::npos) << error;
+            EXPECT_TRUE(back.homeEvents.empty());
+        }
     }
     Game missing;
     std::string error;
@@ -259,4 +263,36 @@ TEST_F(GameFile, TooManyEventsAreRefused) {
     EXPECT_FALSE(g.save(dir.file("big.gam"), &error));
     EXPECT_NE(error.find("more events"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("big.gam")));
+}
+
+TEST_F(GameFile, ALoadDecodesOnlyTheEventListsChosenFromTheTeams) {
+    Game g;
+    g.homeTeam.teamName = "Hawks";
+    g.visitorTeam.teamName = "Owls";
+    for (int i = 0; i < 3; ++i) {
+        g.addEvent(Side::Home, shot("Home A", shot_result::kTwoPointMade, i));
+    }
+    g.addEvent(Side::Visitor, shot("Away B", shot_result::kThreePointMade));
+    g.addEvent(Side::Visitor, typed("Away C", event_type::kSteal));
+    ASSERT_TRUE(g.save(dir.file("g.gam")));
+    struct Case {
+        EventLists lists;
+        bool home;
+        bool visitor;
+    };
+    for (const Case& c :
+         {Case{EventLists::Both, true, true}, Case{EventLists::Home, true, false},
+          Case{EventLists::Visitor, false, true}, Case{EventLists::None, false, false}}) {
+        Game back;
+        std::string error;
+        std::string teamsSeen;
+        ASSERT_TRUE(back.load(dir.file("g.gam"), &error, [&](const Game& teams) {
+            teamsSeen = teams.homeTeam.teamName + "/" + teams.visitorTeam.teamName;
+            return c.lists;
+        })) << error;
+        EXPECT_EQ(teamsSeen, "Hawks/Owls");
+        EXPECT_EQ(back.homeEvents, c.home ? g.homeEvents : std::vector<GameEvent>{});
+        EXPECT_EQ(back.visitorEvents, c.visitor ? g.visitorEvents : std::vector<GameEvent>{});
+        EXPECT_EQ(back.homeTeam.teamName, "Hawks");
+    }
 }

@@ -16,7 +16,7 @@ Roster rosterOf(std::initializer_list<const char*> names) {
 std::vector<std::string> namesOf(const Roster& r) {
     std::vector<std::string> names;
     for (const Player& p : r.players) {
-        names.push_back(p.name);
+        names.push_back(p.name.str());
     }
     return names;
 }

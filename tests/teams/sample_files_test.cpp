@@ -20,7 +20,7 @@ void expectFullTeam(const Team& team, const char* logo) {
     std::set<std::string> names;
     std::set<int> numbers;
     for (const Player& p : team.roster.players) {
-        names.insert(p.name);
+        names.insert(p.name.str());
         numbers.insert(p.number);
         EXPECT_FALSE(p.name.empty());
         EXPECT_LE(p.name.size(), 20u);

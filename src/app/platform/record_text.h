@@ -2,10 +2,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 // Conversions between the records' UTF-8 and the widgets' text.
-inline QString toQt(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+inline QString toQt(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 inline std::string fromQt(const QString& text) {
     return text.toStdString();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "app/platform/record_text.h"
 #include "app/widgets/gdi_text.h"
 #include "scoring/foul_summary.h"
 #include "scoring/shot_summary.h"
@@ -173,7 +174,7 @@ void drawFoulLabels(QPainter& p, int R) {
 void drawPlayerRow(QPainter& p, int R, const Player& player, const View& v, const QFont& a,
                    const QFont& b) {
     const auto& events = v.game.events(v.side);
-    const QString name = QString::fromStdString(player.name);
+    const QString name = toQt(player.name);
     const QString letter = QString::fromStdString(positionLetter(player.position));
     const bool doubleZero = player.number == kNumberDoubleZero;
     const QString number = QString::fromStdString(paddedNumberText(player.number));

@@ -16,7 +16,7 @@ void fillEntries(QComboBox& list, const std::vector<std::string>& entries, int s
     list.setCurrentIndex(selected);
 }
 
-void refuseTakenName(QWidget* owner, const std::string& name) {
+void refuseTakenName(QWidget* owner, std::string_view name) {
     platform().messageBox(owner, toQt(in_game_players::nameTakenMessage(name)),
                           QString::fromLatin1(in_game_players::kNameTakenCaption),
                           MessageButtons::Ok, MessageIcon::Exclamation);

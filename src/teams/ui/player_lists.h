@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -9,4 +10,4 @@ class QWidget;
 // What the in-game player dialogs share: their drop-down lists and the refusal of a name the
 // team already has.
 void fillEntries(QComboBox& list, const std::vector<std::string>& entries, int selected);
-void refuseTakenName(QWidget* owner, const std::string& name);
+void refuseTakenName(QWidget* owner, std::string_view name);

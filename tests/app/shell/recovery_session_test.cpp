@@ -344,8 +344,10 @@ TEST_F(RecoverySessionTest, TheLockRefusesASecondOpener) {
     ASSERT_TRUE(GameInProgressNote(state()).add(gamePath));
     std::string error;
     Game more = saved;
-    more.homeEvents.push_back(
-        GameEvent{.player = saved.homeTeam.roster.players[0], .type = event_type::kBlockedShot});
+    GameEvent blocked;
+    blocked.player = saved.homeTeam.roster.players[0];
+    blocked.type = event_type::kBlockedShot;
+    more.homeEvents.push_back(blocked);
     ASSERT_TRUE(RecoveryCopy(gamePath, state()).write(more, error));
     scripted.messages.clear();
     offerRecoveryAtStart(*window);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// What a fixed-width text field of a file holds: the bytes up to the first NUL, or all but
+// the last byte when the field holds no NUL, and whether they are plain ASCII, which most
+// are and which needs no conversion.
+struct TextFieldScan {
+    std::size_t length = 0;
+    bool ascii = true;
+};
+
+// One pass, eight bytes at a time. Inline: a game's events each open with a name field.
+inline TextFieldScan scanTextField(const std::uint8_t* raw, std::size_t width) {
+    constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const std::size_t limit = width == 0 ? 0 : width - 1;
+    std::size_t length = 0;
+    std::uint64_t high = 0;
+    for (; length + sizeof(std::uint64_t) <= limit; length += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, raw + length, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);  // the first byte lowest, as on little-endian
+        }
+        // The lowest flagged byte is the first zero byte.
+        std::uint64_t zeros = (word - kLowBits) & ~word & kHighBits;
+        if (zeros != 0) {
+            std::size_t bytes = static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+            high |= bytes == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * bytes));
+            return {length + bytes, (high & kHighBits) == 0};
+        }
+        high |= word;
+    }
+    for (; length < limit && raw[length] != 0; ++length) {
+        high |= raw[length];
+    }
+    return {length, (high & kHighBits) == 0};
+}
