@@ -284,6 +284,42 @@ TEST_F(GameEditTest, TeamBoxShowsLongNamesWhole) {
     });
 }
 
+// Rows of the box with ink on them, from the label painted on a white ground.
+int inkedLineCount(QLabel& box) {
+    QImage shot(box.size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    box.render(&shot);
+    const int lineHeight = QFontMetrics(box.font()).lineSpacing();
+    int lines = 0;
+    for (int top = 0; top + lineHeight <= shot.height(); top += lineHeight) {
+        bool inked = false;
+        for (int y = top; y < top + lineHeight && !inked; ++y) {
+            for (int x = 0; x < shot.width() && !inked; ++x) {
+                inked = qGray(shot.pixel(x, y)) < 128;
+            }
+        }
+        lines += inked ? 1 : 0;
+    }
+    return lines;
+}
+
+// What a team's texts hold is shown as typed, even what looks like markup, line by line.
+TEST_F(GameEditTest, TeamBoxShowsMarkupInNamesAsTyped) {
+    Team marked = fullTeam("<b>Comets</b>");
+    marked.coach = "Dale &amp; Sons";
+    marked.assistant = "<i>Mia</i>";
+    const QString path = teamFile("marked.tem", marked);
+    Game game;
+    run(game, [&](QDialog& d) {
+        selectTeams(d, path, path);
+        auto* box = findControl<QLabel>(&d, id::kHomeBox);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), toQt(game_setup::teamBoxText(marked)));
+        EXPECT_EQ(inkedLineCount(*box), 3);
+        click(d, dialog_id::kCancel);
+    });
+}
+
 TEST_F(GameEditTest, UnreadableTeamFileChangesNothingADamagedOneIsReported) {
     const QString damaged = startupFile(QStringLiteral("damaged.tem"));
     writeBytes(damaged.toStdString(), {1, 2, 3});
