@@ -354,9 +354,9 @@ TEST_F(GameEditTest, TeamBoxShowsMarkupInNamesAsTyped) {
     Game game;
     run(game, [&](QDialog& d) {
         selectTeams(d, path, path);
+        EXPECT_EQ(text(d, id::kHomeBox), toQt(game_setup::teamBoxText(marked)));
         auto* box = findControl<QLabel>(&d, id::kHomeBox);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), toQt(game_setup::teamBoxText(marked)));
         EXPECT_EQ(inkedLineCount(*box), 3);
         click(d, dialog_id::kCancel);
     });
