@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 
 #include "app/widgets/gdi_text.h"
@@ -181,6 +182,10 @@ struct FigureCase {
     const char* points;
     int pointsPadding;
 };
+
+void PrintTo(const FigureCase& c, std::ostream* os) {
+    *os << c.madeTwos << " made two-pointers";
+}
 
 class BoxScoreFigures : public ::testing::TestWithParam<FigureCase> {};
 
