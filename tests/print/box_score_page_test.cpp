@@ -187,9 +187,9 @@ void PrintTo(const FigureCase& c, std::ostream* os) {
     *os << c.madeTwos << " made two-pointers";
 }
 
-class BoxScoreFigures : public ::testing::TestWithParam<FigureCase> {};
+class BoxScoreFigurePlaces : public ::testing::TestWithParam<FigureCase> {};
 
-TEST_P(BoxScoreFigures, StandAfterTheirPaddingSpaces) {
+TEST_P(BoxScoreFigurePlaces, StandAfterTheirPaddingSpaces) {
     const FigureCase& c = GetParam();
     Game game = liveGame();
     for (int i = 0; i < c.madeTwos; ++i) {
@@ -222,7 +222,7 @@ TEST_P(BoxScoreFigures, StandAfterTheirPaddingSpaces) {
     EXPECT_EQ(static_cast<int>(points.at.x()), expectedX(points, 4, c.pointsPadding));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, BoxScoreFigures,
+INSTANTIATE_TEST_SUITE_P(Widths, BoxScoreFigurePlaces,
                          ::testing::Values(FigureCase{1, "1", 2, "2", 2},
                                            FigureCase{6, "6", 2, "12", 1},
                                            FigureCase{50, "50", 1, "100", 0}));
