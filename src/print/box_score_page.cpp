@@ -147,16 +147,18 @@ void drawBoxLabels(QPainter& p, const Sheet& page, int y) {
                    stops, 0);
 }
 
-// Each figure where "%3d" puts it: right-aligned in the width of three digits.
+// Each figure where "%3d" at its tab stop puts it: after the spaces that pad it to three
+// characters. Spaces are narrower than digits, so the figure keeps clear of the next line.
 void drawFigures(QPainter& p, const Sheet& page, int block, int top, const ShotSummary& f) {
-    const int field = p.fontMetrics().horizontalAdvance(QStringLiteral("000"));
     const std::array<int, Geometry::kFigureColumns> values{
         f.madeTwos, f.madeThrees, f.freeThrowsAttempted, f.freeThrowsMade, f.points};
     for (int c = 0; c < Geometry::kFigureColumns; ++c) {
-        const QString number = QString::number(values[static_cast<std::size_t>(c)]);
-        drawTextTop(
-            p, page.geo.blockColumn(block, c) + field - p.fontMetrics().horizontalAdvance(number),
-            top, number);
+        const int value = values[static_cast<std::size_t>(c)];
+        const QString number = QString::number(value);
+        const QString field = QString::asprintf("%3d", value);
+        const QString padding = field.left(field.size() - number.size());
+        drawTextTop(p, page.geo.blockColumn(block, c) + p.fontMetrics().horizontalAdvance(padding),
+                    top, number);
     }
 }
 

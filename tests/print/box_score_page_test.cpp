@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <ostream>
+#include <stdexcept>
 
 #include "app/widgets/gdi_text.h"
 #include "print/box_score_page.h"
@@ -169,6 +172,60 @@ TEST(BoxScorePage, DoubleZeroStandsTwoUnitsRightOfOtherNumbers) {
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(zero[0].at.x(), one[0].at.x() + 2);
 }
+
+// A figure stands where "%3d" at its column's tab stop puts it: after the spaces that pad it
+// to three characters, so a wide figure keeps clear of the line on its right.
+struct FigureCase {
+    int madeTwos;
+    const char* twos;
+    int twosPadding;  // spaces before the 2's figure
+    const char* points;
+    int pointsPadding;
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os) {
+    *os << c.madeTwos << " made two-pointers";
+}
+
+class BoxScoreFigurePlaces : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(BoxScoreFigurePlaces, StandAfterTheirPaddingSpaces) {
+    const FigureCase& c = GetParam();
+    Game game = liveGame();
+    for (int i = 0; i < c.madeTwos; ++i) {
+        game.homeEvents.push_back(shotOf("H1", shot_result::kTwoPointMade));
+    }
+    const RecordedPage page(game, Side::Home);
+    const Geometry g = page.geometry();
+    const int figuresTop = g.firstRowTop() + page.measures.g;
+    // The figure of H1's first-quarter column.
+    const auto figureIn = [&](int column) -> const PaintRecorder::Text& {
+        for (const PaintRecorder::Text& t : page.recorder.texts) {
+            if (t.at.x() >= g.blockColumn(0, column) && t.at.x() < g.blockColumn(0, column + 1) &&
+                t.at.y() > figuresTop && t.at.y() < figuresTop + page.measures.g) {
+                return t;
+            }
+        }
+        throw std::logic_error("no figure");
+    };
+    // Its left edge: the column's tab stop and the width of its padding spaces.
+    const auto expectedX = [&](const PaintRecorder::Text& t, int column, int spaces) {
+        const QFontMetrics metrics(t.font, &page.recorder);
+        return g.blockColumn(0, column) +
+               metrics.horizontalAdvance(QString(spaces, QLatin1Char(' ')));
+    };
+    const PaintRecorder::Text& twos = figureIn(0);
+    EXPECT_EQ(twos.text, QString::fromLatin1(c.twos));
+    EXPECT_EQ(static_cast<int>(twos.at.x()), expectedX(twos, 0, c.twosPadding));
+    const PaintRecorder::Text& points = figureIn(4);
+    EXPECT_EQ(points.text, QString::fromLatin1(c.points));
+    EXPECT_EQ(static_cast<int>(points.at.x()), expectedX(points, 4, c.pointsPadding));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BoxScoreFigurePlaces,
+                         ::testing::Values(FigureCase{1, "1", 2, "2", 2},
+                                           FigureCase{6, "6", 2, "12", 1},
+                                           FigureCase{50, "50", 1, "100", 0}));
 
 class BoxScorePdf : public ::testing::Test {
 protected:

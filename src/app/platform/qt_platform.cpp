@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -131,7 +132,13 @@ int QtPlatform::detailedMessageBox(QWidget* owner, const QString& text, const QS
                                    MessageIcon icon) {
     QMessageBox box(qtIcon(icon), caption.isEmpty() ? QString(kApplicationName) : caption, text,
                     qtButtons(buttons), owner);
+    // Messages quote names and paths from files, which must never be taken for markup. The
+    // box does not pass its format on to the detail's label, so that is set on its own.
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(detail);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        label->setTextFormat(Qt::PlainText);
+    }
     box.setDefaultButton(buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     if (buttons == MessageButtons::YesNo) {
         box.setEscapeButton(QMessageBox::No);

@@ -63,6 +63,8 @@ QLabel* DialogUnits::staticText(int id, int x, int y, int width, int height) con
     auto* text = place(new QLabel(&dialog_), id, x, y, width, height);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setWordWrap(false);
+    // These show names and paths from files, which must never be taken for markup.
+    text->setTextFormat(Qt::PlainText);
     return text;
 }
 

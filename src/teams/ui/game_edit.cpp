@@ -12,6 +12,7 @@
 #include "app/platform/record_text.h"
 #include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_units.h"
+#include "app/widgets/file_text.h"
 #include "app/widgets/fitted_text.h"
 #include "teams/game_setup_fields.h"
 #include "teams/lineup_check.h"
@@ -38,11 +39,13 @@ std::string& headerTeamName(GameHeader& header, Side side) {
     return side == Side::Home ? header.homeTeamName : header.visitorTeamName;
 }
 
-// The season field takes two characters; a stored value that needs more (games saved by
-// earlier versions hold seasons such as 126) widens the field so it is shown as stored.
-void showSeason(QLineEdit& field, const std::string& text) {
-    field.setMaxLength(std::max(game_setup::kSeasonChars, static_cast<int>(text.size())));
-    showEditText(field, toQt(text));
+// A stored value that needs more characters than the field takes for typing (games saved by
+// earlier versions hold seasons such as 126) widens the field, so it is shown as stored and
+// an OK without typing keeps it.
+void showWhole(QLineEdit& field, int typedChars, const std::string& text) {
+    const QString shown = toQt(text);
+    limitToFileText(field, std::max(typedChars, static_cast<int>(shown.size())));
+    showEditText(field, shown);
 }
 
 }  // namespace
@@ -117,8 +120,8 @@ void GameEdit::buildControls() {
 
 void GameEdit::setupWindow() {
     setWindowTitle(QString::fromLatin1(kCaption));
-    showSeason(*season_, game_setup::seasonText(workingHeader_.season));
-    showEditText(*date_, toQt(game_setup::dateText(workingHeader_)));
+    showWhole(*season_, game_setup::kSeasonChars, game_setup::seasonText(workingHeader_.season));
+    showWhole(*date_, game_setup::kDateChars, game_setup::dateText(workingHeader_));
     showEditText(*court_, toQt(workingHeader_.court));
     const std::array<const std::string*, kReferees> names = {
         &workingHeader_.referee1, &workingHeader_.referee2, &workingHeader_.referee3,
@@ -126,7 +129,7 @@ void GameEdit::setupWindow() {
     for (int i = 0; i < kReferees; ++i) {
         showEditText(*referees_[i], toQt(*names[i]));
     }
-    showEditText(*time_, toQt(game_setup::timeText(workingHeader_)));
+    showWhole(*time_, game_setup::kTimeChars, game_setup::timeText(workingHeader_));
     showTeamBoxes();
 }
 
@@ -143,7 +146,7 @@ void GameEdit::stepSeason(bool up) {
     int season = up ? game_setup::seasonUp(workingHeader_.season)
                     : game_setup::seasonDown(workingHeader_.season);
     workingHeader_.season = static_cast<std::int16_t>(season);
-    showSeason(*season_, game_setup::steppedSeasonText(season));
+    showWhole(*season_, game_setup::kSeasonChars, game_setup::steppedSeasonText(season));
 }
 
 void GameEdit::selectTeam(Side side) {

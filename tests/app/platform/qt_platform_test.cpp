@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -144,6 +145,29 @@ TEST(QtPlatformMessages, AShortMessageGetsABoxWideEnoughForItsCaption) {
     QFont bold;
     bold.setBold(true);
     EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QStringLiteral("File corrupt ?")) + 100);
+}
+
+// A team named "<b>Comets</b>" or a path with a tag in it is quoted as written.
+TEST(QtPlatformMessages, TextAndDetailAreShownAsWrittenNeverAsMarkup) {
+    QtPlatform desktop;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::TextFormat detailFormat = Qt::AutoText;
+    QString detail;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        format = box.textFormat();
+        detail = box.informativeText();
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            detailFormat = label->textFormat();
+        }
+        box.button(QMessageBox::Ok)->click();
+    });
+    desktop.detailedMessageBox(nullptr, QStringLiteral("Can't save game !"),
+                               QStringLiteral("cannot create /tmp/<b>x</b>.gam"),
+                               QStringLiteral("Disk Full ?"), MessageButtons::Ok,
+                               MessageIcon::Exclamation);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(detailFormat, Qt::PlainText);
+    EXPECT_EQ(detail, QStringLiteral("cannot create /tmp/<b>x</b>.gam"));
 }
 
 TEST(QtPlatformFiles, SaveReplacesWithoutAskingAndAddsTheExtension) {

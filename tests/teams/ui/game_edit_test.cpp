@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/platform/control_id.h"
 #include "app/platform/record_text.h"
@@ -126,6 +127,47 @@ TEST_F(GameEditTest, AGameSavedWithAYearAndSeasonFrom1900ShowsThemAsStored) {
     });
     EXPECT_EQ(game.header.year, 126);
     EXPECT_EQ(game.header.season, 126);
+}
+
+// A header whose date or time reads longer than the field takes for typing (a year typed as
+// 40000 is held as -25536) is shown whole, kept by an OK without typing, and can be edited.
+TEST_F(GameEditTest, ADateOrTimeLongerThanItsFieldIsShownAndKeptWhole) {
+    struct Case {
+        int field;
+        int month, day, year, hour, minute;
+        const char* shown;
+        const char* edited;  // the shown text with its last character taken off
+    };
+    const Case cases[] = {
+        {id::kDate, 12, 1, -25536, 19, 30, "12/1/-25536", "12/1/-2553"},
+        {id::kDate, 255, 255, -32768, 19, 30, "255/255/-32768", "255/255/-3276"},
+        {id::kTime, 3, 4, 98, 4000, -25536, "4000:-25536", "4000:-2553"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Game game;
+        game.isNew = 0;
+        game.header.month = static_cast<std::uint8_t>(c.month);
+        game.header.day = static_cast<std::uint8_t>(c.day);
+        game.header.year = static_cast<std::int16_t>(c.year);
+        game.header.hour = static_cast<std::int16_t>(c.hour);
+        game.header.minute = static_cast<std::int16_t>(c.minute);
+        const GameHeader stored = game.header;
+        run(game, [&](QDialog& d) {
+            EXPECT_EQ(text(d, c.field), QString::fromLatin1(c.shown));
+            click(d, dialog_id::kOk);
+        });
+        EXPECT_EQ(game.header, stored);
+        game.isNew = 0;  // as when it is read from its file again
+        run(game, [&](QDialog& d) {
+            auto* edit = findControl<QLineEdit>(&d, c.field);
+            ASSERT_NE(edit, nullptr);
+            edit->end(false);
+            edit->backspace();
+            EXPECT_EQ(text(d, c.field), QString::fromLatin1(c.edited));
+            click(d, dialog_id::kCancel);
+        });
+    }
 }
 
 TEST_F(GameEditTest, SeasonArrowsWrapAndStepTheHeldValueNotTheTypedText) {
@@ -280,6 +322,42 @@ TEST_F(GameEditTest, TeamBoxShowsLongNamesWhole) {
         click(d, id::kSelectVisitor);
         EXPECT_EQ(other->font().pointSizeF(), d.font().pointSizeF());
         EXPECT_TRUE(other->toolTip().isEmpty());
+        click(d, dialog_id::kCancel);
+    });
+}
+
+// Rows of the box with ink on them, from the label painted on a white ground.
+int inkedLineCount(QLabel& box) {
+    QImage shot(box.size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    box.render(&shot);
+    const int lineHeight = QFontMetrics(box.font()).lineSpacing();
+    int lines = 0;
+    for (int top = 0; top + lineHeight <= shot.height(); top += lineHeight) {
+        bool inked = false;
+        for (int y = top; y < top + lineHeight && !inked; ++y) {
+            for (int x = 0; x < shot.width() && !inked; ++x) {
+                inked = qGray(shot.pixel(x, y)) < 128;
+            }
+        }
+        lines += inked ? 1 : 0;
+    }
+    return lines;
+}
+
+// What a team's texts hold is shown as typed, even what looks like markup, line by line.
+TEST_F(GameEditTest, TeamBoxShowsMarkupInNamesAsTyped) {
+    Team marked = fullTeam("<b>Comets</b>");
+    marked.coach = "Dale &amp; Sons";
+    marked.assistant = "<i>Mia</i>";
+    const QString path = teamFile("marked.tem", marked);
+    Game game;
+    run(game, [&](QDialog& d) {
+        selectTeams(d, path, path);
+        EXPECT_EQ(text(d, id::kHomeBox), toQt(game_setup::teamBoxText(marked)));
+        auto* box = findControl<QLabel>(&d, id::kHomeBox);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(inkedLineCount(*box), 3);
         click(d, dialog_id::kCancel);
     });
 }
