@@ -30,11 +30,6 @@ namespace id = print_game_id;
 constexpr int kWidth = 204;
 constexpr int kHeight = 153;
 
-// A team name as a radio caption: an "&" in it is a letter, not a mnemonic.
-QString caption(const std::string& teamName) {
-    return toQt(teamName).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 bool isPattern(const QString& text) {
     return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?'));
 }
@@ -135,7 +130,7 @@ void TPrintGameDialog::entrySelected(int row) {
     }
     fileName_->insertItem(0, toQt(entry.name));
     fileName_->setCurrentIndex(0);
-    showTeams(caption(header.visitorTeamName), caption(header.homeTeamName));
+    showTeams(toCaption(header.visitorTeamName), toCaption(header.homeTeamName));
 }
 
 void TPrintGameDialog::entryActivated(int row) {

@@ -11,3 +11,7 @@ inline QString toQt(std::string_view utf8) {
 inline std::string fromQt(const QString& text) {
     return text.toStdString();
 }
+// A record's text as a button or radio caption: an "&" in a name is a letter, not a mnemonic.
+inline QString toCaption(std::string_view utf8) {
+    return toQt(utf8).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}

@@ -68,6 +68,10 @@ void TeamEdit::buildControls() {
     fade_ = du.staticText(id::kFade, 98, 92, 20, DialogUnits::kLabelHeight);
     QToolButton* up = du.arrowButton(id::kFadeUp, bitmap_id::kArrowUp, true, 120, 88);
     QToolButton* down = du.arrowButton(id::kFadeDown, bitmap_id::kArrowDown, false, 120, 96);
+    // The fade has no field to type in, so its arrows take the focus here: Tab, then Space.
+    for (QToolButton* arrow : {up, down}) {
+        arrow->setFocusPolicy(Qt::TabFocus);
+    }
 
     QPushButton* newLogo = du.button(id::kNewLogo, QStringLiteral("&New Logo..."), 156, 68, 48);
     QPushButton* roster = du.button(id::kEditRoster, QStringLiteral("&Edit Roster"), 156, 88, 48);

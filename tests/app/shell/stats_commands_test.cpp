@@ -28,8 +28,8 @@ protected:
 
     // A game in progress between the Eagles and the Hawks, not yet saved since its last
     // events, whose file is path.
-    void startGame(const QString& path) {
-        GameBuilder g("Eagles", "Hawks");
+    void startGame(const QString& path, const char* home = "Eagles") {
+        GameBuilder g(home, "Hawks");
         g.player(Side::Home, "Ann", {0}).player(Side::Visitor, "Hank", {0});
         g.events(Side::Home, {fieldGoal("Ann", shot_result::kTwoPointMade, 20, 30, 0)})
             .events(Side::Visitor, {fieldGoal("Hank", shot_result::kThreePointMade, 50, 60, 1),
@@ -104,6 +104,24 @@ TEST_F(StatsCommandsTest, CancellingTheTeamEndsTheCommand) {
     pickTeam(0, path);
     window->command(menu_id::kStatistics);
     EXPECT_EQ(scripted.dialogsRun, QStringList{"PickTeam"});
+}
+
+// A team name with "&" in it is offered whole, the "&" no mnemonic, and analysed by that name.
+TEST_F(StatsCommandsTest, AnAmpersandInATeamNameIsShownAsWritten) {
+    const QString path = startupFile(QStringLiteral("live.gam"));
+    startGame(path, "Texas A&M");
+    onDialog(scripted, [](QDialog& d) {
+        auto* home = findControl<QRadioButton>(&d, pick_team_id::kHome);
+        EXPECT_EQ(home->text(), "Texas A&&M");
+        EXPECT_TRUE(home->shortcut().isEmpty());
+        click(d, dialog_id::kOk);
+    });
+    onDialog(scripted, [](QDialog& d) {
+        EXPECT_EQ(static_cast<ShowStats&>(d).stat().teamName, "Texas A&M");
+        click(d, dialog_id::kOk);
+    });
+    window->command(menu_id::kStatistics);
+    EXPECT_EQ(scripted.dialogsRun, (QStringList{"PickTeam", "ShowStats"}));
 }
 
 TEST_F(StatsCommandsTest, AGameThatCannotBeSavedIsNotAnalysed) {

@@ -1,6 +1,9 @@
 #include "teams/ui/team_edit.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
 
 #include "app/platform/control_id.h"
 #include "support/dialog_driver.h"
@@ -89,6 +92,28 @@ TEST_F(TeamEditTest, FadeStepsByFiveWithinLimitsAndCommitsAtOnce) {
         EXPECT_EQ(team.logoFade, c.expected) << c.start;
     }
     EXPECT_TRUE(shownMessages(scripted).isEmpty());
+}
+
+// The fade has no field to type in: Tab goes on from the layout list to the arrows, and Space
+// presses the one that has the focus.
+TEST_F(TeamEditTest, FadeArrowsWorkFromTheKeyboard) {
+    Team team;
+    team.logoFade = 50;
+    run(team, [&](QDialog& d) {
+        findControl<QComboBox>(&d, id::kLogoMode)->setFocus();
+        for (int arrow : {id::kFadeUp, id::kFadeDown}) {
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(d.focusWidget(), findControl<QToolButton>(&d, arrow)) << arrow;
+        }
+        QTest::keyClick(d.focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(text(d, id::kFade), " 45%");
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(d.focusWidget(), Qt::Key_Space);
+        QTest::keyClick(d.focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(text(d, id::kFade), " 55%");
+        click(d, dialog_id::kCancel);
+    });
+    EXPECT_EQ(team.logoFade, 55);
 }
 
 TEST_F(TeamEditTest, FullFadeTurnsTheLogoWhiteStartingFromTheFile) {
