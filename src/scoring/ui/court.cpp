@@ -262,6 +262,13 @@ void Court::fillBench(Side side) {
     list->setCurrentIndex(-1);
 }
 
+void Court::refillIdleBench(Side side) {
+    // A started substitution keeps its pick.
+    if (!entry_.state().subPending(side)) {
+        fillBench(side);
+    }
+}
+
 void Court::fillBenches() {
     fillBench(Side::Home);
     fillBench(Side::Visitor);
@@ -450,6 +457,8 @@ void Court::editEvents(Side side) {
                      [this] { gameChanged(); });
     dialog.execute();
     gameChanged();
+    // An edited or deleted foul may bring a fouled-out player back, or put one out.
+    refillIdleBench(side);
 }
 
 void Court::gameChanged() {
@@ -483,11 +492,8 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
     const Side side = event->side;
     showScore(side);
     repaintPlayerRows(side);
-    // A foul taken back may bring a fouled-out player back; a started substitution keeps
-    // its pick.
-    if (!entry_.state().subPending(side)) {
-        fillBench(side);
-    }
+    // A foul taken back may bring a fouled-out player back.
+    refillIdleBench(side);
     redraw();
     noteChange();
 }

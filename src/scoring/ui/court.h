@@ -80,6 +80,8 @@ private:
     void placeScoreDisplays();
     void placeLogos();
     void fillBench(Side side);
+    // Refills a side's bench list unless a substitution of that side waits for its player.
+    void refillIdleBench(Side side);
     void fillBenches();
     void updatePeriodDisplay();
     void showScore(Side side);

@@ -5,6 +5,7 @@
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/team_sheet.h"
 #include "support/court_fixture.h"
+#include "support/dialog_driver.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -162,6 +163,35 @@ TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
                 return b.side == side && b.band == team_sheet::wholeTableBand(7);
             }));
     }
+}
+
+// Deleting one of a fouled-out bench player's fouls in Edit Events lets him come back in
+// at once; the bench list used to keep his ", OUT!" until the next substitution.
+TEST_F(CourtTest, EditedFoulsRefreshTheBenchList) {
+    game = liveGame();
+    for (int i = 0; i < rules.foulOutAfter; ++i) {
+        GameEvent foul;
+        foul.player = *game.homeTeam.roster.findByName("H6");
+        foul.type = event_type::kFoul;
+        foul.foulKind = foul_kind::kDefensive;
+        game.homeEvents.push_back(foul);
+    }
+    QString before;
+    QString after;
+    run([&](Court& court) {
+        auto* list = court.findChild<QComboBox*>(QString::number(court_id::kHomeBench));
+        before = list->itemText(0);
+        scripted.dialogHandlers.push_back([](QDialog& d) {
+            dialog_driver::click(d, edit_event_id::kDelete);
+            dialog_driver::click(d, dialog_id::kOk);
+            return -1;
+        });
+        click(court, court_id::kEditHomeEvents);
+        after = list->itemText(0);
+        court.done(1);
+    });
+    EXPECT_EQ(before, " 6-H6, OUT!");
+    EXPECT_EQ(after, " 6-H6");
 }
 
 }  // namespace
