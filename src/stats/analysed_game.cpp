@@ -14,11 +14,13 @@ std::optional<Side> readAnalysedGame(const std::string& path, const std::string&
                                      AnalysedEvents events) {
     game = Game(false);
     std::string error;
+    // The side is found once, from the teams, before any event is decoded.
+    std::optional<Side> side;
     auto choose = [&](const Game& teams) {
+        side = findTeamSide(teams, teamName);
         if (events == AnalysedEvents::BothSides) {
             return EventLists::Both;
         }
-        std::optional<Side> side = findTeamSide(teams, teamName);
         if (!side) {
             return EventLists::None;
         }
@@ -28,7 +30,6 @@ std::optional<Side> readAnalysedGame(const std::string& path, const std::string&
         leftOut.push_back({path, LeftOutGame::Reason::Unreadable, error});
         return std::nullopt;
     }
-    std::optional<Side> side = findTeamSide(game, teamName);
     if (!side) {
         leftOut.push_back({path, LeftOutGame::Reason::WithoutTeam, {}});
     }
