@@ -4,19 +4,13 @@
 
 #include "records/settings_file.h"
 #include "support/default_settings_text.h"
+#include "support/held_settings.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct Records {
-    WindowSettings window;
-    LeagueRules rules;
-    AppSettings app;
-    SettingsRecords refs() { return {window, rules, app}; }
-};
-
-Records parsed(const std::string& text) {
-    Records r;
+HeldSettings parsed(const std::string& text) {
+    HeldSettings r;
     parseSettings(text, r.refs());
     return r;
 }
@@ -24,12 +18,12 @@ Records parsed(const std::string& text) {
 }  // namespace
 
 TEST(SettingsFile, DefaultsWrittenExactly) {
-    Records r;
+    HeldSettings r;
     EXPECT_EQ(formatSettings(r.window, r.rules, r.app), kDefaultSettingsText);
 }
 
 TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {
-    Records r;
+    HeldSettings r;
     r.window.windowRect = {10, 20, 810, 620};
     r.window.wallpaperMode = 2;
     r.window.wallpaperFile = "/home/sam/My Pictures/court.bmp";
@@ -39,7 +33,7 @@ TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {
     std::string lf = text;
     std::erase(lf, '\r');
     for (const std::string& t : {text, lf}) {
-        Records back = parsed(t);
+        HeldSettings back = parsed(t);
         EXPECT_EQ(back.window, r.window);
         EXPECT_EQ(back.rules, r.rules);
         EXPECT_EQ(back.app, r.app);
@@ -51,7 +45,7 @@ TEST(SettingsFile, LongWallpaperPathKeepsTheLinesAfterIt) {
     const std::string kLabel = "Wallpaper BMP   : ";
     // Lines of 179 to 199 characters sat at the old 199-character read; 198 with CR LF too.
     for (std::size_t lineLength : {179u, 180u, 197u, 198u, 199u, 200u, 400u, 4200u}) {
-        Records r;
+        HeldSettings r;
         r.window.wallpaperFile = "/p/" + std::string(lineLength - kLabel.size() - 7, 'w') + ".bmp";
         ASSERT_EQ(kLabel.size() + r.window.wallpaperFile.size(), lineLength);
         r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
@@ -60,7 +54,7 @@ TEST(SettingsFile, LongWallpaperPathKeepsTheLinesAfterIt) {
         std::erase(lf, '\r');
         for (const std::string& text : {crlf, lf}) {
             SCOPED_TRACE(std::to_string(lineLength) + (text == lf ? " LF" : " CR LF"));
-            Records back = parsed(text);
+            HeldSettings back = parsed(text);
             EXPECT_EQ(back.window.wallpaperFile, r.window.wallpaperFile);
             EXPECT_EQ(back.rules, r.rules);
         }
@@ -71,13 +65,13 @@ TEST(SettingsFile, MatchingRulesLineByLine) {
     struct Case {
         std::string name;
         std::string text;
-        std::function<void(const Records&)> check;
+        std::function<void(const HeldSettings&)> check;
     };
     const std::vector<Case> cases = {
         {"only five lines",
          "Top, Left       : 5,6\nBottom, Right   : 7,8\nSound is        : 0\n"
          "Prompt for Shot : 0\nWallpaper Orient: 2\n",
-         [](const Records& r) {
+         [](const HeldSettings& r) {
              EXPECT_EQ(r.window.windowRect, (WindowRect{6, 5, 8, 7}));
              EXPECT_EQ(r.app, (AppSettings{0, 0}));
              EXPECT_EQ(r.window.wallpaperMode, 2);
@@ -85,44 +79,46 @@ TEST(SettingsFile, MatchingRulesLineByLine) {
          }},
         {"label blanks match no white space",
          "Top, Left       : 0,0\nBottom, Right   : 480,640\nSoundis:0\n",
-         [](const Records& r) { EXPECT_EQ(r.app.soundEffects, 0); }},
+         [](const HeldSettings& r) { EXPECT_EQ(r.app.soundEffects, 0); }},
         {"one number on the first line", "Top, Left       : 33\n",
-         [](const Records& r) {
+         [](const HeldSettings& r) {
              EXPECT_EQ(r.window.windowRect.top, 33);
              EXPECT_EQ(r.window.windowRect.left, 0);
          }},
         {"no range checks", std::string(8, '\n') + "Foul Out After  : 15\n",
-         [](const Records& r) { EXPECT_EQ(r.rules.foulOutAfter, 15); }},
+         [](const HeldSettings& r) { EXPECT_EQ(r.rules.foulOutAfter, 15); }},
         {"a misspelt line does not shift the next",
          "Top, Left       : 1,2\nBotom, Right: 9,9\nSound is        : 0\n",
-         [](const Records& r) {
+         [](const HeldSettings& r) {
              EXPECT_EQ(r.window.windowRect.bottom, 480);
              EXPECT_EQ(r.app.soundEffects, 0);
          }},
         {"lines in another order are not recognised",
          "Sound is        : 0\nTop, Left       : 1,2\n",
-         [](const Records& r) {
+         [](const HeldSettings& r) {
              EXPECT_EQ(r.app.soundEffects, 1);
              EXPECT_EQ(r.window.windowRect.top, 0);
          }},
         {"a failed conversion keeps the default", "Top, Left       : x,2\nBottom, Right   : 5,y\n",
-         [](const Records& r) {
+         [](const HeldSettings& r) {
              EXPECT_EQ(r.window.windowRect, (WindowRect{0, 0, 640, 5}));
          }},
         {"negative numbers and leading white space before numbers", "Top, Left       :   -4,  -9\n",
-         [](const Records& r) {
+         [](const HeldSettings& r) {
              EXPECT_EQ(r.window.windowRect.top, -4);
              EXPECT_EQ(r.window.windowRect.left, -9);
          }},
         {"wallpaper path with blanks is read to the end of the line",
          std::string(5, '\n') + "Wallpaper BMP   :   My Pictures/floor 2.bmp  \r\n",
-         [](const Records& r) { EXPECT_EQ(r.window.wallpaperFile, "My Pictures/floor 2.bmp"); }},
+         [](const HeldSettings& r) {
+             EXPECT_EQ(r.window.wallpaperFile, "My Pictures/floor 2.bmp");
+         }},
         {"empty wallpaper keeps the default", std::string(5, '\n') + "Wallpaper BMP   : \r\n",
-         [](const Records& r) { EXPECT_EQ(r.window.wallpaperFile, ""); }},
+         [](const HeldSettings& r) { EXPECT_EQ(r.window.wallpaperFile, ""); }},
         {"a long line is read whole, so the next line is still line 2",
          "Top, Left       : 1,2" + std::string(300, ' ') + "Sound is        : 0\n" +
              "Bottom, Right   : 7,8\n",
-         [](const Records& r) {
+         [](const HeldSettings& r) {
              EXPECT_EQ(r.window.windowRect.top, 1);
              EXPECT_EQ(r.window.windowRect.bottom, 7);
              EXPECT_EQ(r.app.soundEffects, 1);
@@ -136,7 +132,7 @@ TEST(SettingsFile, MatchingRulesLineByLine) {
 
 TEST(SettingsFile, ReadAndWriteThroughTheDirectory) {
     TempDir dir;
-    Records r;
+    HeldSettings r;
     ReadSettings(dir.path(), r.refs());  // missing file: defaults stand, silently
     EXPECT_EQ(r.rules, LeagueRules{});
 
@@ -146,7 +142,7 @@ TEST(SettingsFile, ReadAndWriteThroughTheDirectory) {
     std::string text = readText(dir.file("hoopsy.ini"));
     EXPECT_EQ(text.substr(0, 53), "Top, Left       : 50,100\r\nBottom, Right   : 650,900\r\n");
 
-    Records back;
+    HeldSettings back;
     ReadSettings(dir.path(), back.refs());
     EXPECT_EQ(back.app.soundEffects, 0);
     EXPECT_EQ(back.window.windowRect, (WindowRect{100, 50, 900, 650}));
@@ -164,7 +160,7 @@ TEST(SettingsFile, FolderOrHugeFileInItsPlaceKeepsTheDefaults) {
             writeText(path, "Sound is        : 0\n");
             std::filesystem::resize_file(path, std::uintmax_t{1} << 40);
         }
-        Records r;
+        HeldSettings r;
         ReadSettings(dir.path(), r.refs());
         EXPECT_EQ(r.app, AppSettings{});
         EXPECT_EQ(r.rules, LeagueRules{});
@@ -173,7 +169,7 @@ TEST(SettingsFile, FolderOrHugeFileInItsPlaceKeepsTheDefaults) {
 
 TEST(SettingsFile, MaximizedWindowWritesTheRectangleReadAtStart) {
     TempDir dir;
-    Records r;
+    HeldSettings r;
     r.window.windowRect = {10, 10, 500, 400};
     NoteSystemCommand(r.window, system_command::kMaximize | 0x2);  // low bits are ignored
     EXPECT_EQ(r.window.isMaximized, 1);
