@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+
 #include "file_bytes.h"
 #include "records/game.h"
 #include "support/temp_dir.h"
@@ -158,6 +161,20 @@ TEST(GameScore, CountsMadeShotsOnly) {
     g.recomputeScores();
     EXPECT_EQ(g.homeScore, 7);
     EXPECT_EQ(g.visitorScore, 0);
+}
+
+// Built over storage full of ones, so a field the default constructor forgets shows.
+TEST(GameEvents, ADefaultEventIsNoEventWithEveryFieldZero) {
+    alignas(GameEvent) unsigned char storage[sizeof(GameEvent)];
+    std::memset(storage, 0xFF, sizeof storage);
+    const GameEvent* e = new (storage) GameEvent;
+    EXPECT_EQ(e->type, event_type::kNoEvent);
+    for (std::int16_t field :
+         {e->shotResult, e->shotX, e->shotY, e->foulKind, e->reserved1, e->technicalKind,
+          e->reserved2, e->reboundKind, e->goalTendKind, e->turnoverKind, e->period}) {
+        EXPECT_EQ(field, 0);
+    }
+    EXPECT_EQ(e->player, Player{});
 }
 
 TEST(GameEvents, PurgeDeleted) {
