@@ -15,6 +15,7 @@
 #include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_units.h"
+#include "app/widgets/fitted_text.h"
 #include "app/widgets/folder_list.h"
 #include "records/game_header_file.h"
 #include "stats/game_folder.h"
@@ -100,16 +101,16 @@ void GameFilesDialog::setupWindow() {
         folderList_.standIn(here);
     }
     showSelection();
-    preview_->clear();
+    showPreview(QString());
 }
 
 bool GameFilesDialog::showFolder(const std::string& folder) {
     std::string error;
     if (!folderList_.show(folder, error)) {
-        preview_->setText(toQt(error));
+        showPreview(toQt(error));
         return false;
     }
-    preview_->clear();
+    showPreview(QString());
     return true;
 }
 
@@ -135,11 +136,17 @@ void GameFilesDialog::previewEntry(int row) {
     if (entry == nullptr || !entry->isGame() ||
         readGameHeaderFile(game_folder::pathIn(folderList_.folder(), entry->name), header, error) !=
             HeaderRead::Read) {
-        preview_->clear();
+        showPreview(QString());
         return;
     }
-    preview_->setText(
+    showPreview(
         QStringLiteral("%1\nvs\n%2").arg(toQt(header.visitorTeamName), toQt(header.homeTeamName)));
+}
+
+// The panel is narrow: a long team name or folder message is fitted to it, the whole text in
+// its tool tip, rather than running off both edges.
+void GameFilesDialog::showPreview(const QString& text) {
+    showFittedText(*preview_, text);
 }
 
 bool GameFilesDialog::addGame(const FolderEntry& entry) {
