@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -90,6 +91,22 @@ TEST_F(GameFilesTest, OpensOnTheCurrentFolderWithNothingSelected) {
         EXPECT_TRUE(teams(d).isEmpty());
         EXPECT_EQ(selectedRow(d, id::kFiles), -1);
         EXPECT_EQ(text(d, id::kPreview), "");
+        click(d, dialog_id::kCancel);
+    });
+}
+
+// The list takes the first entry as its current one when it gets the focus, without
+// selecting it: Select Game must not add that game, nor the panel show it.
+TEST_F(GameFilesTest, AnEntryThatIsOnlyCurrentIsNotSelected) {
+    runStatFiles([&](QDialog& d) {
+        auto* files = findControl<QListWidget>(&d, id::kFiles);
+        files->selectionModel()->setCurrentIndex(files->model()->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
+        click(d, id::kSelectGame);
+        EXPECT_TRUE(entries(d, id::kGames).isEmpty());
+        EXPECT_EQ(text(d, id::kPreview), "");
+        selectGame(d, "a2.gam");
+        EXPECT_EQ(entries(d, id::kGames), paths({second}));
         click(d, dialog_id::kCancel);
     });
 }
