@@ -25,7 +25,7 @@ bool FolderList::show(const std::string& folder, std::string& error) {
     std::error_code ec;
     std::filesystem::current_path(normal, ec);
     if (ec) {
-        error = "cannot enter " + normal + ": " + ec.message();
+        error = "cannot enter the folder\n" + normal + "\n" + ec.message();
         return false;
     }
     folder_ = normal;
