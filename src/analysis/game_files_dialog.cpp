@@ -31,12 +31,6 @@ constexpr const char* kNoGameCaption = "No Game Selected";
 constexpr const char* kNoTeamText = "Must Choose a Team to Analyze";
 constexpr const char* kNoTeamCaption = "No Team Selected";
 
-// The row of the list's selected entry, or -1.
-int selectedRowOf(const QListWidget& list) {
-    const QList<QListWidgetItem*> chosen = list.selectedItems();
-    return chosen.isEmpty() ? -1 : list.row(chosen.front());
-}
-
 void warn(QWidget* owner, const char* text, const char* caption) {
     platform().messageBox(owner, QString::fromLatin1(text), QString::fromLatin1(caption),
                           MessageButtons::Ok, MessageIcon::Exclamation);
@@ -89,7 +83,7 @@ void GameFilesDialog::buildControls() {
     connect(files_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { entryActivated(files_->row(item)); });
     connect(files_, &QListWidget::itemSelectionChanged, this,
-            [this] { previewEntry(selectedFileRow()); });
+            [this] { previewEntry(selectedRowOf(*files_)); });
     connect(selectGame, &QPushButton::clicked, this, &GameFilesDialog::selectGame);
     connect(selectAll, &QPushButton::clicked, this, &GameFilesDialog::selectAll);
     connect(removeGame, &QPushButton::clicked, this, &GameFilesDialog::removeGame);
@@ -156,12 +150,6 @@ void GameFilesDialog::showPreview(const QString& text) {
     showFittedText(*preview_, text);
 }
 
-// The list makes its first entry current when it gets the focus, without selecting it; only
-// an entry the scorer picked counts.
-int GameFilesDialog::selectedFileRow() const {
-    return selectedRowOf(*files_);
-}
-
 bool GameFilesDialog::addGame(const FolderEntry& entry) {
     return entry.isGame() && selection_.add(game_folder::pathIn(
                                  folderList_.folder(), entry.name)) == GameSelection::Added::Added;
@@ -169,7 +157,7 @@ bool GameFilesDialog::addGame(const FolderEntry& entry) {
 
 void GameFilesDialog::selectGame() {
     PlayCue(ClickCue);
-    if (const FolderEntry* entry = folderList_.entryAt(selectedFileRow())) {
+    if (const FolderEntry* entry = folderList_.entryAt(selectedRowOf(*files_))) {
         addGame(*entry);
         showSelection();
     }

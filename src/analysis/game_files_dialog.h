@@ -41,7 +41,6 @@ private:
     void entryActivated(int row);
     void previewEntry(int row);
     void showPreview(const QString& text);
-    int selectedFileRow() const;
     void selectGame();
     void selectAll();
     bool addGame(const FolderEntry& entry);
