@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -14,6 +15,28 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 640;
 constexpr int kScreenShare = 90;  // at most this percentage of the screen
+// A browser's key for its start page.
+const QKeySequence kContentsKey(Qt::ALT | Qt::Key_Home);
+
+// A tool button shows its action's text without the mnemonic, so the action takes the
+// mnemonic's Alt key itself, beside the browser's usual key for the same step.
+QAction* navigation(QToolBar* bar, QStyle::StandardPixmap icon, const QString& text,
+                    const QKeySequence& usual) {
+    QAction* action = bar->addAction(bar->style()->standardIcon(icon), text);
+    action->setShortcuts({QKeySequence::mnemonic(text), usual});
+    return action;
+}
+
+// The desktop's keys that close a window, Ctrl+W among them whatever its key scheme.
+QList<QKeySequence> closeKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
+    if (!keys.contains(ctrlW)) {
+        keys.prepend(ctrlW);
+    }
+    return keys;
+}
+
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTextBrowser(this)) {
@@ -28,11 +51,15 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTex
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction* contents =
-        bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
-    QAction* back =
-        bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
-    QAction* forward =
-        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+        navigation(bar, QStyle::SP_DirHomeIcon, QStringLiteral("&Contents"), kContentsKey);
+    QAction* back = navigation(bar, QStyle::SP_ArrowBack, QStringLiteral("&Back"),
+                               QKeySequence(QKeySequence::Back));
+    QAction* forward = navigation(bar, QStyle::SP_ArrowForward, QStringLiteral("&Forward"),
+                                  QKeySequence(QKeySequence::Forward));
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcuts(closeKeys());
+    addAction(closeWindow);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QAction::triggered, this, [this] { browser_->setSource(contents_); });

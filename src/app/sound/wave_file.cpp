@@ -3,6 +3,8 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 WaveFile::WaveFile() = default;
 WaveFile::~WaveFile() = default;
@@ -16,6 +18,12 @@ bool WaveFile::open(const std::string& path) {
     format_ = {};
     frameCount_ = 0;
 
+    // Only a regular file: opening a FIFO would hold the program up at start-up until
+    // something wrote to it.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return false;
+    }
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (file == nullptr) {

@@ -17,8 +17,8 @@ public:
     WaveFile(const WaveFile&) = delete;
     WaveFile& operator=(const WaveFile&) = delete;
 
-    // Opens the file at path (a native, locally encoded path); false when it cannot be read
-    // as audio. Any file open before is closed.
+    // Opens the file at path (a native, locally encoded path); false when it is not a regular
+    // file or cannot be read as audio. Any file open before is closed.
     bool open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
 

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -75,6 +76,32 @@ TEST(Help, ViewerOpensAtTheContents) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(viewer.geometry())) << viewer.geometry().y();
     viewer.close();
+}
+
+// The help window from the keyboard: the Alt keys its buttons show, a browser's usual keys for
+// the same steps, and the desktop's key that closes a window.
+TEST(Help, KeysStepThroughThePagesAndCloseTheWindow) {
+    const QDir dir(kRuntimeDir);
+    HelpViewer viewer;
+    viewer.openContents(dir.filePath(QStringLiteral("hshelp.html")));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    viewer.browser()->setSource(QUrl::fromLocalFile(dir.filePath("hshelp_teams.html")));
+    const struct {
+        QKeyCombination key;
+        const char* page;
+    } steps[] = {
+        {Qt::ALT | Qt::Key_B, "hshelp.html"},     {Qt::ALT | Qt::Key_F, "hshelp_teams.html"},
+        {Qt::ALT | Qt::Key_C, "hshelp.html"},     {Qt::ALT | Qt::Key_Left, "hshelp_teams.html"},
+        {Qt::ALT | Qt::Key_Right, "hshelp.html"}, {Qt::ALT | Qt::Key_Left, "hshelp_teams.html"},
+        {Qt::ALT | Qt::Key_Home, "hshelp.html"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(viewer.browser(), step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(viewer.browser()->source().fileName().toStdString(), step.page)
+            << QKeySequence(step.key).toString().toStdString();
+    }
+    QTest::keyClick(viewer.browser(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(viewer.isVisible());
 }
 
 namespace {

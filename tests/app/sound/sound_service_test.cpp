@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/platform/app_state.h"
@@ -61,7 +68,11 @@ protected:
         ASSERT_TRUE(writeTestWave(dir_.filePath(kWaveName), kRate, channels,
                                   countingSamples(frames * channels)));
     }
-    void removeWave() { QFile::remove(dir_.filePath(kWaveName)); }
+    QString wavePath() const { return dir_.filePath(kWaveName); }
+    void removeWave() {
+        QFile::remove(wavePath());
+        QDir().rmdir(wavePath());
+    }
     void writeFile(const QByteArray& bytes) {
         QFile file(dir_.filePath(kWaveName));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -209,6 +220,63 @@ TEST_F(SoundServiceTest, AnyFailureSwitchesSoundOffWithoutAMessage) {
         local.PlayCue(ClickCue);
         EXPECT_EQ(log_.played.size(), playsBefore);
     }
+}
+
+// Opens the writing end of a FIFO whenever a reader waits on it, so that a reader which should
+// never have opened it is let go and noticed instead of holding the test up.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString& path)
+        : path_(QFile::encodeName(path).toStdString()), thread_([this] { watch(); }) {}
+    ~FifoWatch() {
+        stop_ = true;
+        thread_.join();
+    }
+    bool readerWaited() const { return readerWaited_; }
+
+private:
+    void watch() {
+        while (!stop_) {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                readerWaited_ = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    std::string path_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> readerWaited_{false};
+    std::thread thread_;  // last, so it starts once the rest is set
+};
+
+TEST_F(SoundServiceTest, SomethingOtherThanAFileInTheSoundFilesPlaceIsNeverOpened) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QByteArray&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QByteArray& path) { return ::mkdir(path.constData(), 0700) == 0; }},
+        {"a FIFO", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeWave();
+        settings_ = AppSettings{};
+        log_ = OutputLog{};
+        ASSERT_TRUE(c.make(QFile::encodeName(wavePath())));
+        FifoWatch watch(wavePath());
+        SoundService local(settings_, std::make_unique<FakeOutput>(log_));
+        local.open(kWaveName);
+        EXPECT_FALSE(local.isOpen());
+        EXPECT_FALSE(watch.readerWaited());
+        EXPECT_EQ(settings_.soundEffects, 0);
+        EXPECT_TRUE(log_.opened.empty());
+        EXPECT_TRUE(platform_.messages.empty());
+    }
+    removeWave();
 }
 
 TEST_F(SoundServiceTest, SwitchedOnAgainWithoutAFileTheNextCueSwitchesItOff) {
