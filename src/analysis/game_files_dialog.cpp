@@ -15,6 +15,7 @@
 #include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_units.h"
+#include "app/widgets/fitted_text.h"
 #include "app/widgets/folder_list.h"
 #include "records/game_header_file.h"
 #include "stats/game_folder.h"
@@ -81,7 +82,8 @@ void GameFilesDialog::buildControls() {
     games_->installEventFilter(this);
     connect(files_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { entryActivated(files_->row(item)); });
-    connect(files_, &QListWidget::currentRowChanged, this, &GameFilesDialog::previewEntry);
+    connect(files_, &QListWidget::itemSelectionChanged, this,
+            [this] { previewEntry(selectedRowOf(*files_)); });
     connect(selectGame, &QPushButton::clicked, this, &GameFilesDialog::selectGame);
     connect(selectAll, &QPushButton::clicked, this, &GameFilesDialog::selectAll);
     connect(removeGame, &QPushButton::clicked, this, &GameFilesDialog::removeGame);
@@ -100,16 +102,16 @@ void GameFilesDialog::setupWindow() {
         folderList_.standIn(here);
     }
     showSelection();
-    preview_->clear();
+    showPreview(QString());
 }
 
 bool GameFilesDialog::showFolder(const std::string& folder) {
     std::string error;
     if (!folderList_.show(folder, error)) {
-        preview_->setText(toQt(error));
+        showPreview(toQt(error));
         return false;
     }
-    preview_->clear();
+    showPreview(QString());
     return true;
 }
 
@@ -135,11 +137,17 @@ void GameFilesDialog::previewEntry(int row) {
     if (entry == nullptr || !entry->isGame() ||
         readGameHeaderFile(game_folder::pathIn(folderList_.folder(), entry->name), header, error) !=
             HeaderRead::Read) {
-        preview_->clear();
+        showPreview(QString());
         return;
     }
-    preview_->setText(
+    showPreview(
         QStringLiteral("%1\nvs\n%2").arg(toQt(header.visitorTeamName), toQt(header.homeTeamName)));
+}
+
+// The panel is narrow: a long team name or folder message is fitted to it, the whole text in
+// its tool tip, rather than running off both edges.
+void GameFilesDialog::showPreview(const QString& text) {
+    showFittedText(*preview_, text);
 }
 
 bool GameFilesDialog::addGame(const FolderEntry& entry) {
@@ -149,7 +157,7 @@ bool GameFilesDialog::addGame(const FolderEntry& entry) {
 
 void GameFilesDialog::selectGame() {
     PlayCue(ClickCue);
-    if (const FolderEntry* entry = folderList_.entryAt(files_->currentRow())) {
+    if (const FolderEntry* entry = folderList_.entryAt(selectedRowOf(*files_))) {
         addGame(*entry);
         showSelection();
     }
@@ -165,11 +173,11 @@ void GameFilesDialog::selectAll() {
 
 void GameFilesDialog::removeGame() {
     PlayCue(ClickCue);
-    const QList<QListWidgetItem*> chosen = games_->selectedItems();
-    if (chosen.isEmpty()) {
+    const int row = selectedRowOf(*games_);
+    if (row < 0) {
         return;
     }
-    selection_.remove(games_->row(chosen.front()));
+    selection_.remove(row);
     showSelection();
 }
 

@@ -40,6 +40,7 @@ private:
     bool showFolder(const std::string& folder);
     void entryActivated(int row);
     void previewEntry(int row);
+    void showPreview(const QString& text);
     void selectGame();
     void selectAll();
     bool addGame(const FolderEntry& entry);

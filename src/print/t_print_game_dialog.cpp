@@ -75,7 +75,8 @@ void TPrintGameDialog::buildControls() {
     print->setDefault(true);
 
     files_->installEventFilter(this);
-    connect(files_, &QListWidget::currentRowChanged, this, &TPrintGameDialog::entrySelected);
+    connect(files_, &QListWidget::itemSelectionChanged, this,
+            [this] { entrySelected(selectedRowOf(*files_)); });
     connect(files_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { entryActivated(files_->row(item)); });
     connect(print, &QPushButton::clicked, this, [this] {

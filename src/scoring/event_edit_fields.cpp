@@ -129,6 +129,11 @@ bool asksShotPoint(const GameEvent& event) {
     }
 }
 
+bool isThreePointShot(const GameEvent& event) {
+    return event.type == event_type::kShot && (event.shotResult == shot_result::kThreePointMade ||
+                                               event.shotResult == shot_result::kThreePointMissed);
+}
+
 bool deleteEvent(Game& game, Side side, int index) {
     std::vector<GameEvent>& list = game.events(side);
     if (!inList(index, list.size())) {

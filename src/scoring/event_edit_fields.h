@@ -54,6 +54,8 @@ void applySelection(GameEvent& event, const Roster& roster, const Selection& sel
 
 // True when an updated event may get a new shot point: a made or missed two or three.
 bool asksShotPoint(const GameEvent& event);
+// True for a made or missed three, whose new point the shot dialog's zone keys put beyond the arc.
+bool isThreePointShot(const GameEvent& event);
 
 // Delete Event: marks the event at index deleted and purges the side's list. False, changing
 // nothing, when index names no event.

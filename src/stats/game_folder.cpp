@@ -74,7 +74,7 @@ bool list(const std::string& folder, std::vector<FolderEntry>& entries, std::str
     std::error_code ec;
     fs::directory_iterator it(here, ec);
     if (ec) {
-        error = "cannot open the folder " + here.string() + ": " + ec.message();
+        error = "cannot open the folder\n" + here.string() + "\n" + ec.message();
         return false;
     }
     std::vector<FolderEntry> games;
@@ -92,7 +92,7 @@ bool list(const std::string& folder, std::vector<FolderEntry>& entries, std::str
         }
     }
     if (ec) {
-        error = "cannot read the folder " + here.string() + ": " + ec.message();
+        error = "cannot read the folder\n" + here.string() + "\n" + ec.message();
         return false;
     }
     std::sort(games.begin(), games.end(), byName);

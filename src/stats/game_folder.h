@@ -18,7 +18,8 @@ bool isGameName(std::string_view name);
 
 // The folder's game files, then "[..]" unless it is the root, then its sub-folders, each
 // group sorted by name regardless of letter case. Hidden names (a leading ".") are left out.
-// False with a reason when the folder cannot be read.
+// False with a reason when the folder cannot be read, one line each for what failed, the
+// folder and why.
 bool list(const std::string& folder, std::vector<FolderEntry>& entries, std::string& error);
 
 // The folder as a whole absolute path without a trailing separator (the root keeps its one).

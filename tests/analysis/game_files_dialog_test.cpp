@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -89,6 +91,22 @@ TEST_F(GameFilesTest, OpensOnTheCurrentFolderWithNothingSelected) {
         EXPECT_TRUE(teams(d).isEmpty());
         EXPECT_EQ(selectedRow(d, id::kFiles), -1);
         EXPECT_EQ(text(d, id::kPreview), "");
+        click(d, dialog_id::kCancel);
+    });
+}
+
+// The list takes the first entry as its current one when it gets the focus, without
+// selecting it: Select Game must not add that game, nor the panel show it.
+TEST_F(GameFilesTest, AnEntryThatIsOnlyCurrentIsNotSelected) {
+    runStatFiles([&](QDialog& d) {
+        auto* files = findControl<QListWidget>(&d, id::kFiles);
+        files->selectionModel()->setCurrentIndex(files->model()->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
+        click(d, id::kSelectGame);
+        EXPECT_TRUE(entries(d, id::kGames).isEmpty());
+        EXPECT_EQ(text(d, id::kPreview), "");
+        selectGame(d, "a2.gam");
+        EXPECT_EQ(entries(d, id::kGames), paths({second}));
         click(d, dialog_id::kCancel);
     });
 }
@@ -216,6 +234,38 @@ TEST_F(GameFilesTest, AGameUnderTheCursorShowsItsTeamsVisitorsFirst) {
         EXPECT_EQ(text(d, id::kPreview), "Hawks\nvs\nEagles");
         selectRow(d, id::kFiles, 4);  // a folder
         EXPECT_EQ(text(d, id::kPreview), "");
+        click(d, dialog_id::kCancel);
+    });
+}
+
+// The preview panel is narrow: what it shows must fit it, whole in its tool tip.
+TEST_F(GameFilesTest, LongTeamNamesAndFolderTroubleFitThePreview) {
+    const QString home = QString(24, QLatin1Char('W'));
+    const QString visitor = QString(24, QLatin1Char('M'));
+    save(home.toLatin1().constData(), visitor.toLatin1().constData(), QStringLiteral("long.gam"));
+    auto expectFitted = [](QDialog& d, const QString& whole) {
+        auto* panel = findControl<QLabel>(&d, id::kPreview);
+        const QFontMetrics metrics(panel->font());
+        for (const QString& line : panel->text().split(QLatin1Char('\n'))) {
+            EXPECT_LE(metrics.horizontalAdvance(line), panel->contentsRect().width())
+                << line.toStdString();
+        }
+        EXPECT_EQ(panel->toolTip().isEmpty() ? panel->text() : panel->toolTip(), whole);
+    };
+    runStatFiles([&](QDialog& d) {
+        selectRow(d, id::kFiles, static_cast<int>(entries(d, id::kFiles).indexOf("long.gam")));
+        expectFitted(d, visitor + "\nvs\n" + home);
+        // A folder that went away after it was listed.
+        const QString spring =
+            QFileInfo(startup.path()).canonicalFilePath() + QStringLiteral("/spring");
+        ASSERT_TRUE(QDir(spring).removeRecursively());
+        activate(d, "[spring]");
+        const QString shown = findControl<QLabel>(&d, id::kPreview)->toolTip();
+        EXPECT_TRUE(shown.contains(spring)) << shown.toStdString();
+        expectFitted(d, shown);
+        selectRow(d, id::kFiles, 0);  // a short preview again: nothing left over
+        EXPECT_EQ(text(d, id::kPreview), "Hawks\nvs\nEagles");
+        EXPECT_TRUE(findControl<QLabel>(&d, id::kPreview)->toolTip().isEmpty());
         click(d, dialog_id::kCancel);
     });
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QTest>
@@ -102,6 +103,21 @@ TEST_F(PrintGameDialogTest, SelectingAGameShowsItsTeamsOnTheChoices) {
         return dialog_result::kCancel;
     });
     EXPECT_EQ(path, QStringLiteral("*.gam"));  // Cancel writes nothing back
+}
+
+// The list makes an entry current when it gets the focus, without selecting it: tabbing
+// through it must not put that game in place of the name typed.
+TEST_F(PrintGameDialogTest, AnEntryThatIsOnlyCurrentLeavesTheNameAndTheChoices) {
+    run([&](QDialog& d) {
+        auto* files = findControl<QListWidget>(&d, id::kFiles);
+        files->selectionModel()->setCurrentIndex(
+            files->model()->index(rowOf(d, QStringLiteral("final.gam")), 0),
+            QItemSelectionModel::NoUpdate);
+        EXPECT_EQ(chosenText(d, id::kFileName), QStringLiteral("*.gam"));
+        EXPECT_EQ(findControl<QAbstractButton>(&d, id::kHome)->text(),
+                  QStringLiteral("&Home Team"));
+        return dialog_result::kCancel;
+    });
 }
 
 TEST_F(PrintGameDialogTest, PrintTakesTheGameAndTheTeamChoice) {

@@ -198,8 +198,12 @@ TEST(EventEditShotPoint, OnlyFieldGoalsAskForAPoint) {
         GameEvent e = eventOf(named("A", 1), event_type::kShot, result, 0);
         const bool fieldGoal = result == 1 || result == 2 || result == 4 || result == 5;
         EXPECT_EQ(asksShotPoint(e), fieldGoal) << result;
+        EXPECT_EQ(isThreePointShot(e), result == 2 || result == 5) << result;
     }
     EXPECT_FALSE(asksShotPoint(eventOf(named("A", 1), event_type::kRebound, 1, 0)));
+    GameEvent notAShot = eventOf(named("A", 1), event_type::kRebound, 1, 0);
+    notAShot.shotResult = shot_result::kThreePointMade;  // left over from an earlier type
+    EXPECT_FALSE(isThreePointShot(notAShot));
 }
 
 TEST_F(EventEditing, DeletingRemovesTheEventAndLowersTheScore) {

@@ -25,7 +25,7 @@ bool FolderList::show(const std::string& folder, std::string& error) {
     std::error_code ec;
     std::filesystem::current_path(normal, ec);
     if (ec) {
-        error = "cannot enter " + normal + ": " + ec.message();
+        error = "cannot enter the folder\n" + normal + "\n" + ec.message();
         return false;
     }
     folder_ = normal;
@@ -63,4 +63,9 @@ void FolderList::showPath() {
 
 bool isEnterKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+int selectedRowOf(const QListWidget& list) {
+    const QList<QListWidgetItem*> chosen = list.selectedItems();
+    return chosen.isEmpty() ? -1 : list.row(chosen.front());
 }

@@ -36,3 +36,6 @@ private:
 
 // Return or the keypad's Enter: the lists take it as a double click.
 bool isEnterKey(const QKeyEvent& key);
+// The row of the list's selected entry, or -1. A list makes its first entry current when it
+// gets the focus, without selecting it; only an entry the scorer picked counts.
+int selectedRowOf(const QListWidget& list);

@@ -147,6 +147,10 @@ void Court::buildControls() {
                 list->setInsertPolicy(QComboBox::NoInsert);
                 list->setCompleter(nullptr);
                 list->lineEdit()->setPlaceholderText(caption);
+                // A right click there is Cancel Action, as anywhere on the screen, not an
+                // editing menu for a list nobody types into.
+                list->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
+                list->lineEdit()->installEventFilter(this);
                 bench_[c.id == court_id::kHomeBench ? 0 : 1] = list;
                 control = list;
                 break;
@@ -409,11 +413,15 @@ void Court::benchPicked(Side side) {
     setCaption(QString::fromLatin1(side == Side::Home ? entry_caption::kHomeSub
                                                       : entry_caption::kVisitorSub));
     // The list's text field would swallow the key of the player going out.
+    focusFloor(side);
+    redraw();
+}
+
+void Court::focusFloor(Side side) {
     if (QWidget* floor = findControl(
             this, side == Side::Home ? court_id::kHomeSlot1 : court_id::kVisitorSlot1)) {
         floor->setFocus();
     }
-    redraw();
 }
 
 void Court::showFollowUpCaption() {
@@ -551,12 +559,28 @@ void Court::paintEvent(QPaintEvent*) {
     court_view::render(painter, rect(), {game_, rules_, entry_.pendingPrompts(), courtPicture_});
 }
 
+bool Court::isRightClick(const QEvent& event) {
+    return event.type() == QEvent::MouseButtonPress &&
+           static_cast<const QMouseEvent&>(event).button() == Qt::RightButton;
+}
+
 void Court::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
+    if (isRightClick(*event)) {
         cancelAction();
         return;
     }
     ModalDialog::mousePressEvent(event);
+}
+
+bool Court::eventFilter(QObject* watched, QEvent* event) {
+    // Only the bench lists' text fields are watched: they would keep a right click to themselves.
+    if (isRightClick(*event)) {
+        cancelAction();
+        // The click gave the field the keyboard, which would swallow the players' keys.
+        focusFloor(watched == bench(Side::Home)->lineEdit() ? Side::Home : Side::Visitor);
+        return true;
+    }
+    return ModalDialog::eventFilter(watched, event);
 }
 
 void Court::keyPressEvent(QKeyEvent* event) {

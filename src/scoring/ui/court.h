@@ -70,10 +70,12 @@ protected:
     void setupWindow() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static bool isRightClick(const QEvent& event);
     void buildControls();
     void connectCommands();
     void connectKeys();
@@ -97,6 +99,8 @@ private:
     void newEvent(Side side, const Player& actor);
     ShotSpot askShotSpot(const EventChoice& choice);
     void benchPicked(Side side);
+    // Gives the keyboard to the side's first floor button, away from a bench list's text field.
+    void focusFloor(Side side);
     void timeOut(Side side);
     void stepPeriod(bool forward);
     void editEvents(Side side);

@@ -55,6 +55,9 @@ constexpr std::array<QPointF, 5> kVisitorSlots{
 // The home and visiting guards' labels stand closest, 0.192 W apart: a longer name would run
 // into the other team's, so each floor label keeps within a little less.
 constexpr double kFloorLabelWidth = 0.185;
+// The team names stand 0.469 W apart, the home one 0.251 W from the left edge: a long name
+// keeps within a little less, so two of them stay apart and on the screen.
+constexpr double kTeamNameWidth = 0.45;
 constexpr int kNarrowestStretch = 50;
 constexpr int kStretchStep = 5;
 
@@ -72,7 +75,8 @@ QPointF promptFraction(PromptPlace place) {
 
 void addSideTexts(std::vector<Text>& out, const View& v, Side side) {
     const SideFractions& f = fractionsOf(side);
-    out.push_back({QString::fromStdString(v.game.team(side).teamName), f.name, true, kBlack});
+    out.push_back(
+        {QString::fromStdString(v.game.team(side).teamName), f.name, true, kBlack, kTeamNameWidth});
     out.push_back(
         {QStringLiteral("Team Fouls: %1").arg(rules_engine::teamFouls(v.game, v.rules, side)),
          f.stats, false, kBlue});

@@ -173,7 +173,7 @@ void EditEvent::askShotPoint(GameEvent& event) {
         return;
     }
     TShotFromDialog dialog(this, rules_.threePointArc, ShotSpot{event.shotX, event.shotY},
-                           shotDialogPosition_);
+                           shotDialogPosition_, fields::isThreePointShot(event));
     dialog.execute();
     if (dialog.wasClicked()) {
         event.shotX = dialog.spot().x;

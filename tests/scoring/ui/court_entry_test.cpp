@@ -1,6 +1,7 @@
 // Whole scoring sequences on the scoring screen, the dialogs answered by the script.
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -214,6 +215,68 @@ TEST_F(CourtTest, CancelActionAndRightClickDropTheQuestions) {
     EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "TEvent", "TEvent", "TEvent"}));
     EXPECT_EQ(game.homeEvents.size(), 2u);
     EXPECT_TRUE(game.visitorEvents.empty());
+}
+
+// A right click cancels wherever it lands, on a control as on the court; the bench lists' text
+// fields offer no editing menu instead.
+TEST_F(CourtTest, ARightClickOnAnyControlIsCancelAction) {
+    struct Target {
+        const char* what;
+        std::function<QWidget*(Court&)> find;
+    };
+    const auto bench = [](int listId) {
+        return [listId](Court& court) {
+            return static_cast<QWidget*>(
+                court.findChild<QComboBox*>(QString::number(listId))->lineEdit());
+        };
+    };
+    const Target targets[] = {
+        {"a player button",
+         [](Court& court) { return court.findChild<QPushButton*>(QString::number(171)); }},
+        {"the home bench's field", bench(court_id::kHomeBench)},
+        {"the visiting bench's field", bench(court_id::kVisitorBench)},
+        {"the home score",
+         [](Court& court) {
+             return court.findChild<TMyStatic*>(QString::number(court_id::kHomeScore));
+         }},
+        {"the period title",
+         [](Court& court) {
+             return court.findChild<QLabel*>(QString::number(court_id::kPeriodTitle));
+         }},
+    };
+    settings.promptForShotLocation = 0;
+    for (const Target& t : targets) {
+        game = liveGame();
+        run([&](Court& court) {
+            pickChoice(160);
+            click(court, court_id::kHomeSlot1);  // a made two: "Assist To" waits
+            pickBench(court, court_id::kVisitorBench, 0);
+            ASSERT_TRUE(court.entry().state().anyPrompt()) << t.what;
+            QWidget* target = t.find(court);
+            ASSERT_NE(target, nullptr) << t.what;
+            QMouseEvent right(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3),
+                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            target->setFocus(Qt::MouseFocusReason);  // as the desktop does before the press
+            QCoreApplication::sendEvent(target, &right);
+            EXPECT_FALSE(court.entry().state().anyPrompt()) << t.what;
+            // The players' keys go to the floor, not into a bench list's text.
+            EXPECT_NE(court.focusWidget(), nullptr) << t.what;
+            EXPECT_EQ(qobject_cast<QComboBox*>(court.focusWidget()), nullptr) << t.what;
+            EXPECT_EQ(qobject_cast<QLineEdit*>(court.focusWidget()), nullptr) << t.what;
+            EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet") << t.what;
+            EXPECT_EQ(court.findChild<QComboBox*>(QString::number(court_id::kVisitorBench))
+                          ->currentIndex(),
+                      -1)
+                << t.what;
+        });
+        EXPECT_EQ(game.homeEvents.size(), 1u) << t.what;
+    }
+    Court court(nullptr, game, rules, settings, host);
+    for (int listId : {court_id::kHomeBench, court_id::kVisitorBench}) {
+        EXPECT_EQ(
+            court.findChild<QComboBox*>(QString::number(listId))->lineEdit()->contextMenuPolicy(),
+            Qt::PreventContextMenu);
+    }
 }
 
 TEST_F(CourtTest, TimeOutIsRefusedWhenNoneRemain) {

@@ -283,6 +283,52 @@ TEST(CourtTexts, LongFloorNamesKeepApart) {
     EXPECT_EQ(shortLabel[0].font.stretch(), court_view::smallFont().stretch());
 }
 
+// The team names stand 0.469 W apart; two long names of the 24 characters a team may have ran
+// into each other, and the home one off the left edge.
+TEST(CourtTexts, LongTeamNamesKeepApartAndOnTheScreen) {
+    struct Case {
+        const char* home;
+        const char* visitor;
+    };
+    const Case cases[] = {
+        {"SOUTHERN ILLINOIS SALUKI", "MASSACHUSETTS MINUTEMEN"},
+        {"Mississippi Valley State", "MISSISSIPPI VALLEY STATE"},
+    };
+    const QImage none;
+    const QSize client(463, 379);
+    for (const Case& c : cases) {
+        Game game = liveGame();
+        LeagueRules rules;
+        game.homeTeam.teamName = c.home;
+        game.visitorTeam.teamName = c.visitor;
+        PaintRecorder r(client.width(), client.height());
+        QPainter painter(&r);
+        court_view::render(painter, QRect(QPoint(0, 0), client), {game, rules, {}, none});
+        painter.end();
+        const auto home = r.textsNamed(c.home);
+        const auto visitor = r.textsNamed(c.visitor);
+        ASSERT_EQ(home.size(), 1u) << c.home;
+        ASSERT_EQ(visitor.size(), 1u) << c.visitor;
+        const auto right = [](const PaintRecorder::Text& t) {
+            return t.at.x() + QFontMetricsF(t.font).horizontalAdvance(t.text);
+        };
+        EXPECT_GE(home[0].at.x(), 0) << c.home;
+        EXPECT_LT(right(home[0]), visitor[0].at.x()) << c.home;
+        EXPECT_LE(right(visitor[0]), client.width()) << c.visitor;
+    }
+
+    // A name that fits keeps the font as it is.
+    Game game = liveGame();
+    LeagueRules rules;
+    PaintRecorder r(client.width(), client.height());
+    QPainter painter(&r);
+    court_view::render(painter, QRect(QPoint(0, 0), client), {game, rules, {}, none});
+    painter.end();
+    const auto name = r.textsNamed(QString::fromStdString(game.homeTeam.teamName));
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_EQ(name[0].font.stretch(), court_view::largeFont().stretch());
+}
+
 TEST(CourtTexts, LabelsNameTheFloorAndMarkFoulTrouble) {
     Game game = liveGame();
     LeagueRules rules;

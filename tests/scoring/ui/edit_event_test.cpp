@@ -1,12 +1,14 @@
 // Event editing from the scoring screen: the dialog works on the side's own event list and the
 // screen recomputes and repaints when it closes.
 #include <QComboBox>
+#include <QKeyEvent>
 
 #include "app/pictures/t_my_static.h"
 #include "app/platform/control_id.h"
 #include "app/platform/dialog_result.h"
 #include "app/widgets/dialog_ids.h"
 #include "scoring/rules_engine.h"
+#include "scoring/shot_zone.h"
 #include "scoring/ui/edit_event.h"
 #include "scoring/ui/scoring_ids.h"
 #include "support/court_fixture.h"
@@ -147,6 +149,41 @@ TEST_F(EditEventTest, YesShowsTheShotDialogAtTheStoredPoint) {
     EXPECT_EQ(startedAt, QPoint(30, 44));
     EXPECT_EQ(game.homeEvents[0].shotX, 80);
     EXPECT_EQ(game.homeEvents[0].shotY, 120);
+}
+
+// The zone keys of "Shot From ?" place a corrected three beyond the arc, as they do when the
+// three is first recorded, and a two inside it.
+TEST_F(EditEventTest, ZoneKeysPlaceACorrectedShotOnItsSideOfTheArc) {
+    struct Case {
+        std::int16_t result;
+        bool three;
+    };
+    const Case cases[] = {
+        {shot_result::kThreePointMade, true},
+        {shot_result::kThreePointMissed, true},
+        {shot_result::kTwoPointMissed, false},
+    };
+    rules.threePointArc = 2;
+    for (const Case& c : cases) {
+        game.homeEvents[0].shotResult = shot_result::kTwoPointMade;
+        scripted.messageAnswers.push_back(dialog_result::kYes);
+        editOnScreen(Side::Home, [&](QDialog& d) {
+            choose(d, id::kEvent, 0);
+            choose(d, id::kSubType, c.result);
+            scripted.dialogHandlers.push_back([](QDialog& shotDialog) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, QStringLiteral("8"));
+                QCoreApplication::sendEvent(&shotDialog, &key);
+                return -1;
+            });
+            press(d, id::kUpdate);
+            press(d, dialog_id::kOk);
+        });
+        const GameEvent& shot = game.homeEvents[0];
+        ASSERT_EQ(shot.shotResult, c.result);
+        const ShotSpot spot{shot.shotX, shot.shotY};
+        EXPECT_EQ(spot, *shot_zone::spotFor(8, c.three, rules.threePointArc)) << c.result;
+        EXPECT_EQ(shot_zone::isBeyondArc(spot, rules.threePointArc), c.three) << c.result;
+    }
 }
 
 TEST_F(EditEventTest, LooseBallFoulIsSetHereAndStillCountsAsAPersonalFoul) {
