@@ -4,6 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "analysis/analysis_ids.h"
 #include "analysis/shot_chart.h"
@@ -54,10 +57,10 @@ void ShowScatter::buildControls() {
 
     // Alt+L and Alt+R reach the two lists from the keyboard; the group's mnemonic goes to
     // the list inside it, so the list is the group's child.
-    QGroupBox* group = at(du.frame(QStringLiteral("Select P&layer(s)"), 4, 6, 88, 32));
+    playerGroup_ = at(du.frame(QStringLiteral("Select P&layer(s)"), 4, 6, 88, 32));
     players_ = at(du.dropDown(id::kPlayers, 10, 18, 76));
-    const QRect inGroup = players_->geometry().translated(-group->pos());
-    players_->setParent(group);
+    const QRect inGroup = players_->geometry().translated(-playerGroup_->pos());
+    players_->setParent(playerGroup_);
     players_->setGeometry(inGroup);
     QLabel* period = at(du.label(QStringLiteral("Pe&riod"), 10, 46, 76));
     periods_ = du.dropDown(id::kPeriods, 10, 56, 76);
@@ -104,6 +107,7 @@ void ShowScatter::setupWindow() {
     }
     const int wholeTeam = static_cast<int>(scatter_.playerNames().size());
     players_->setCurrentIndex(wholeTeam);
+    fitPlayerList();
     periods_->clear();
     for (const PeriodChoice& choice : periodChoices()) {
         periods_->addItem(
@@ -115,6 +119,36 @@ void ShowScatter::setupWindow() {
     const QString leftOut = toQt(scatter_.leftOutText());
     showFittedText(*leftOut_, leftOut);
     leftOut_->setVisible(!leftOut.isEmpty());
+}
+
+// The list is as wide as its longest name needs, so the chosen player is shown whole: the
+// group, the period list and the dialog widen with it, and the emblem and the buttons under
+// them move across to stay centred.
+void ShowScatter::fitPlayerList() {
+    int widest = 0;
+    for (int i = 0; i < players_->count(); ++i) {
+        widest = std::max(widest, players_->fontMetrics().horizontalAdvance(players_->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(players_);
+    const QRect field = players_->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, players_);
+    // The style draws the text a pixel in from each side of its field.
+    const int extra = widest + 2 - field.width();
+    if (extra <= 0) {
+        return;
+    }
+    const int columnLeft = playerGroup_->x();
+    const int belowLists = periods_->geometry().bottom();
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == playerGroup_ || w == periods_ || w == leftOut_) {
+            w->resize(w->width() + extra, w->height());
+        } else if (!w->isWindow() && w->x() >= columnLeft && w->y() > belowLists) {
+            w->move(w->x() + extra / 2, w->y());
+        }
+    }
+    players_->resize(players_->width() + extra, players_->height());
+    setFixedSize(width() + extra, height());
 }
 
 void ShowScatter::playerChanged(int index) {

@@ -6,6 +6,7 @@
 #include "stats/period_range.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPrinter;
 class ScatterInfo;
@@ -37,6 +38,7 @@ protected:
 
 private:
     void buildControls();
+    void fitPlayerList();
     void playerChanged(int index);
     void periodChanged(int index);
 
@@ -45,6 +47,7 @@ private:
     int threePointArc_;
     PrintChart print_;
     ShotChartView* chart_ = nullptr;
+    QGroupBox* playerGroup_ = nullptr;
     QComboBox* players_ = nullptr;
     QComboBox* periods_ = nullptr;
     QLabel* leftOut_ = nullptr;

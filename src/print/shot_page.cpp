@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/widgets/gdi_text.h"
+#include "print/column_text.h"
 #include "print/shot_page_layout.h"
 
 namespace shot_page {
@@ -12,10 +13,6 @@ const QString kArial = QStringLiteral("Arial");
 constexpr int kWeight = 600;
 const QColor kMadeFill(0, 255, 100);
 const QColor kMissedColor(255, 0, 0);
-
-void drawCentredLine(QPainter& p, int pageWidth, int top, const QString& text) {
-    drawTextTop(p, pageWidth / 2 - p.fontMetrics().horizontalAdvance(text) / 2, top, text);
-}
 
 void drawMarks(QPainter& p, const Layout& l, const PageView& v) {
     p.setPen(QPen(Qt::black));
@@ -54,7 +51,9 @@ void render(QPainter& p, const QRect& pageRect, const PageView& v) {
 
     p.setPen(QPen(Qt::black));
     p.setFont(gdiFont(kArial, titleHeight(l), kWeight));
-    drawCentredLine(p, W, titleTop(l), titleText(v.selection));
+    // Centred on the page; a long name in capitals would run past its edges, so the title is
+    // drawn smaller rather than cut there.
+    drawColumnText(p, 0, W, titleTop(l), titleText(v.selection), ColumnAlign::Centre);
     p.setFont(gdiFont(kArial, legendHeight(l), kWeight));
     const QString legend = QStringLiteral("o - Made, x - Missed");
     drawTextTop(p, legendX(l, W, p.fontMetrics().horizontalAdvance(legend)),

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "analysis/analysis_fixture.h"
@@ -14,6 +16,7 @@
 #include "analysis/shot_chart_view.h"
 #include "app/pictures/bitmap_ids.h"
 #include "app/platform/control_id.h"
+#include "app/platform/record_text.h"
 #include "records/league_rules.h"
 #include "stats/scatter_info.h"
 #include "support/dialog_driver.h"
@@ -234,6 +237,43 @@ TEST_F(ShowScatterTest, PrintPrintsTheShownChartAtOnceAndSetupAsksThePlatform) {
     EXPECT_EQ(printed.selection, "Ann");
     EXPECT_EQ(printed.periods, (PeriodRange{2, 2}));
     EXPECT_EQ(printed.arc, three_point_arc::kPro);
+}
+
+TEST_F(ShowScatterTest, TheLongestPlayerNameIsShownWholeInsideTheDialog) {
+    // Twenty-four capitals, the longest name a player can have.
+    const std::string longest = "MAXIMILIAN WOLFESCHLEGEL";
+    GameBuilder g("Eagles", "Hawks");
+    g.player(Side::Home, "Ann", {}).player(Side::Home, longest, {});
+    select({g});
+    run([&](QDialog& d) {
+        d.show();
+        auto* players = findControl<QComboBox>(&d, id::kPlayers);
+        choose(d, id::kPlayers, 1);
+        QStyleOptionComboBox option;
+        option.initFrom(players);
+        const QRect field = players->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, players);
+        EXPECT_GE(field.width(), players->fontMetrics().horizontalAdvance(toQt(longest)));
+        // The list stays inside its group, and every control inside the dialog, clear of
+        // the chart and of the other controls of its column.
+        const QWidget* group = players->parentWidget();
+        EXPECT_TRUE(group->rect().contains(players->geometry())) << players->geometry().width();
+        const QRect chart = findControl<QWidget>(&d, id::kChart)->geometry();
+        std::vector<QRect> column;
+        for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow() || !w->isVisibleTo(&d)) {
+                continue;
+            }
+            EXPECT_TRUE(d.rect().contains(w->geometry())) << w->objectName().toStdString();
+            if (w->x() > chart.right()) {
+                for (const QRect& other : column) {
+                    EXPECT_FALSE(other.intersects(w->geometry())) << w->objectName().toStdString();
+                }
+                column.push_back(w->geometry());
+            }
+        }
+        click(d, dialog_id::kOk);
+    });
 }
 
 TEST_F(ShowScatterTest, BothListsAreReachedFromTheKeyboard) {

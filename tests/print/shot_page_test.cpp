@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/widgets/gdi_text.h"
 #include "print/print_pdf.h"
 #include "print/shot_page.h"
 #include "print/t_scatter_out.h"
@@ -93,6 +94,32 @@ TEST(ShotPage, TitleNamesTheSelectionAndTheLegendStaysOnThePage) {
     const auto legend = page.recorder.textsNamed(QStringLiteral("o - Made, x - Missed"));
     ASSERT_EQ(legend.size(), 1u);
     EXPECT_LE(legend[0].at.y() + QFontMetrics(legend[0].font).descent(), 3200);
+}
+
+TEST(ShotPage, TheTitleStaysWholeAndCentredWithinThePageWidth) {
+    struct Case {
+        const char* selection;
+        bool fullSize;  // drawn at its own height, two units
+    };
+    const Case cases[] = {
+        {"Whole Team", true},
+        // Twenty-four capitals, the longest name a player can have, on Letter.
+        {"MAXIMILIAN WOLFESCHLEGEL", false},
+    };
+    constexpr int kWidth = 2400;
+    for (const Case& c : cases) {
+        const ScatterInfo scatter = chart(c.selection);
+        const RecordedChart page(scatter, {0, 30}, kWidth, 3200);
+        const QString title = titleText(c.selection);
+        const auto drawn = page.recorder.textsNamed(title);
+        ASSERT_EQ(drawn.size(), 1u) << c.selection;
+        const int width = QFontMetrics(drawn[0].font).horizontalAdvance(title);
+        EXPECT_GE(drawn[0].at.x(), 0) << c.selection;
+        EXPECT_LE(drawn[0].at.x() + width, kWidth) << c.selection;
+        EXPECT_NEAR(drawn[0].at.x() + width / 2.0, kWidth / 2.0, 1) << c.selection;
+        const int fullSize = gdiFont(QStringLiteral("Arial"), 2 * kWidth / 40, 600).pixelSize();
+        EXPECT_EQ(drawn[0].font.pixelSize() == fullSize, c.fullSize) << c.selection;
+    }
 }
 
 TEST(ShotPagePdf, OnePageWithTheCourtPictureTheTitleAndTheLegend) {
