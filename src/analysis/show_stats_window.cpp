@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -54,6 +55,22 @@ void ShowStatsWindow::updateScrollRanges() {
 void ShowStatsWindow::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRanges();
+}
+
+void ShowStatsWindow::keyPressEvent(QKeyEvent* event) {
+    const bool toStart = event->key() == Qt::Key_Home;
+    if (!toStart && event->key() != Qt::Key_End) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const auto edge = [toStart](QScrollBar* bar) {
+        bar->setValue(toStart ? bar->minimum() : bar->maximum());
+    };
+    edge(verticalScrollBar());
+    if (event->modifiers() & Qt::ControlModifier) {
+        edge(horizontalScrollBar());
+    }
+    event->accept();
 }
 
 void ShowStatsWindow::paintEvent(QPaintEvent*) {

@@ -8,7 +8,8 @@ class Stat;
 // The scrolling table of the statistics window. It holds no data of its own: it draws the
 // Stat of the running statistics command. Its scroll ranges follow the table's real size, so
 // every row of a long roster and every column can be brought into view; a step is five "W"s
-// across and one "W" down in the system font.
+// across and one "W" down in the system font. Besides the arrow and page keys, Home and End
+// go to the first and the last row, Ctrl+Home and Ctrl+End to the top left and bottom right.
 class ShowStatsWindow : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void updateScrollRanges();

@@ -55,6 +55,15 @@ protected:
         click(d, id::kExport);
     }
 
+    // A second game with sixty more players, so the table is taller than the window.
+    void addSixtyPlayers() {
+        GameBuilder big("Eagles", "Hawks");
+        for (int i = 0; i < 60; ++i) {
+            big.player(Side::Home, "Player " + std::to_string(i), {0});
+        }
+        stat.addFile(save(big, QStringLiteral("big.gam")));
+    }
+
     Stat stat;
     QPrinter printer;
 };
@@ -214,11 +223,7 @@ TEST_F(ShowStatsTest, GamesLeftOutAreNamedUnderTheTable) {
 // With more players than fifty character heights can show, the last rows still scroll into
 // view: the ranges follow the table, also when the dialog is made larger.
 TEST_F(ShowStatsTest, ScrollRangesReachTheLastRowAndTheLastColumn) {
-    GameBuilder big("Eagles", "Hawks");
-    for (int i = 0; i < 60; ++i) {
-        big.player(Side::Home, "Player " + std::to_string(i), {0});
-    }
-    stat.addFile(save(big, QStringLiteral("big.gam")));
+    addSixtyPlayers();
     run([&](QDialog& d) {
         d.show();  // the viewport takes its size when the dialog shows
         ShowStatsWindow* table = static_cast<ShowStats&>(d).table();
@@ -240,6 +245,48 @@ TEST_F(ShowStatsTest, ScrollRangesReachTheLastRowAndTheLastColumn) {
         d.resize(d.width() + 200, d.height() + 150);
         EXPECT_EQ(table->viewport()->height(), before + 150);
         check();
+        click(d, dialog_id::kOk);
+    });
+}
+
+// Home and End reach the first and the last row of a long table, with Ctrl also the first
+// and the last column; the scroll bars start in the middle so each edge is a real move.
+TEST_F(ShowStatsTest, HomeAndEndScrollToTheEdgesOfTheTable) {
+    addSixtyPlayers();
+    enum Edge { kStart, kMiddle, kEnd };
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Edge down;
+        Edge across;
+    };
+    const Case cases[] = {
+        {Qt::Key_Home, Qt::NoModifier, kStart, kMiddle},
+        {Qt::Key_End, Qt::NoModifier, kEnd, kMiddle},
+        {Qt::Key_Home, Qt::ControlModifier, kStart, kStart},
+        {Qt::Key_End, Qt::ControlModifier, kEnd, kEnd},
+    };
+    run([&](QDialog& d) {
+        d.show();
+        ShowStatsWindow* table = static_cast<ShowStats&>(d).table();
+        QScrollBar* vertical = table->verticalScrollBar();
+        QScrollBar* horizontal = table->horizontalScrollBar();
+        ASSERT_GT(vertical->maximum(), 2);
+        ASSERT_GT(horizontal->maximum(), 2);
+        const auto at = [](const QScrollBar* bar, Edge edge) {
+            return edge == kStart ? bar->minimum()
+                   : edge == kEnd ? bar->maximum()
+                                  : bar->maximum() / 2;
+        };
+        for (const Case& c : cases) {
+            vertical->setValue(at(vertical, kMiddle));
+            horizontal->setValue(at(horizontal, kMiddle));
+            QTest::keyClick(table, c.key, c.modifiers);
+            EXPECT_EQ(vertical->value(), at(vertical, c.down))
+                << c.key << " " << c.modifiers.toInt();
+            EXPECT_EQ(horizontal->value(), at(horizontal, c.across))
+                << c.key << " " << c.modifiers.toInt();
+        }
         click(d, dialog_id::kOk);
     });
 }

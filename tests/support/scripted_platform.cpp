@@ -42,15 +42,21 @@ int ScriptedPlatform::detailedMessageBox(QWidget*, const QString& text, const QS
     return takeFront(messageAnswers, defaultAnswer(buttons));
 }
 
-QString ScriptedPlatform::openFileName(QWidget*, const QString& title, const QString&,
+QString ScriptedPlatform::openFileName(QWidget* owner, const QString& title, const QString&,
                                        const QString&) {
     fileRequests << title;
+    if (choosersActivateOwner && owner) {
+        owner->window()->activateWindow();
+    }
     return takeFront(fileAnswers, QString());
 }
 
-QString ScriptedPlatform::saveFileName(QWidget*, const QString& title, const QString&,
+QString ScriptedPlatform::saveFileName(QWidget* owner, const QString& title, const QString&,
                                        const QString&) {
     fileRequests << title;
+    if (choosersActivateOwner && owner) {
+        owner->window()->activateWindow();
+    }
     return takeFront(fileAnswers, QString());
 }
 

@@ -30,6 +30,8 @@ public:
     std::deque<QString> fileAnswers;
     std::deque<DialogHandler> dialogHandlers;
     std::deque<bool> printerSetupAnswers;
+    // As on the desktop, a file chooser that closes hands the focus to its owner's window.
+    bool choosersActivateOwner = false;
 
     // What the program asked for.
     std::vector<Message> messages;

@@ -1,13 +1,30 @@
 #include "app/shell/print_commands.h"
 
+#include <QFileInfo>
+
 #include "app/platform/printing.h"
 #include "app/platform/record_files.h"
+#include "app/platform/record_text.h"
 #include "app/shell/game_window.h"
 #include "print/page_header.h"
 #include "print/t_game_out.h"
 #include "print/t_print_game_dialog.h"
 
 namespace print_commands {
+namespace {
+
+// Whether the chosen file is the game being scored, whose file holds only what was saved
+// last: its newer events are in the game in memory and its recovery copy.
+bool isGameInProgress(GameWindow& window, const QString& path) {
+    if (!window.gameInProgress() || window.currentGame() == nullptr) {
+        return false;
+    }
+    const QString chosen = QFileInfo(path).canonicalFilePath();
+    return !chosen.isEmpty() &&
+           chosen == QFileInfo(toQt(window.currentGame()->fileName)).canonicalFilePath();
+}
+
+}  // namespace
 
 void printGame(GameWindow& window) {
     QWidget* owner = window.dialogOwner();
@@ -17,9 +34,12 @@ void printGame(GameWindow& window) {
     if (dialog.execute() != dialog_result::kOk) {
         return;
     }
-    // A game that cannot be read is told, not printed as an empty one.
+    // The game being scored prints as it stands, with every event recorded so far. A game
+    // that cannot be read is told, not printed as an empty one.
     Game game(false);
-    if (!record_files::loadGame(owner, game, path)) {
+    if (isGameInProgress(window, path)) {
+        game = *window.currentGame();
+    } else if (!record_files::loadGame(owner, game, path)) {
         return;
     }
     game.recomputeScores();

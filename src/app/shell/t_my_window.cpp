@@ -245,6 +245,19 @@ void TMyWindow::setLeagueOptionsChecked(bool checked) {
 }
 
 void TMyWindow::command(int id) {
+    // Save and Save As also run from their shortcuts typed on the scoring screen; the chooser
+    // or message they open hands the focus to this window when it closes, where the players'
+    // keys would do nothing. Help keeps the focus it takes.
+    const QPointer<QWidget> scoring = dynamic_cast<QWidget*>(scoringScreen_);
+    const bool typedOnScoring =
+        scoring && scoring->isActiveWindow() && id != menu_id::kHelpContents;
+    dispatch(id);
+    if (typedOnScoring && scoring && scoring->isVisible()) {
+        scoring->activateWindow();
+    }
+}
+
+void TMyWindow::dispatch(int id) {
     switch (id) {
         case menu_id::kTeamNew:
             team_commands::teamNew(*this);

@@ -81,6 +81,7 @@ private:
     void fitFrameToStoredRect();
     WindowRect outerRect() const;
 
+    void dispatch(int id);
     // Command handlers of this window's own commands.
     void toggleSound();
     void togglePromptForShot();

@@ -137,6 +137,12 @@ void Court::buildControls() {
             case K::TimeOutButton:
             case K::CommandButton: {
                 auto* button = new CourtButton(caption, this);
+                // "Help" shares its H with "Edit Home Events", and two buttons sharing a
+                // mnemonic only pass the focus between them: Alt+H is the home events', Help
+                // is F1.
+                if (c.id == court_id::kHelp) {
+                    button->setShortcut(QKeySequence());
+                }
                 buttons_.push_back(button);
                 control = button;
                 break;

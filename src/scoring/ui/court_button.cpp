@@ -19,6 +19,8 @@ void CourtButton::paintEvent(QPaintEvent*) {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const QRect area = rect().adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // A letter is underlined only where it acts.
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap |
+                      (shortcut().isEmpty() ? Qt::TextHideMnemonic : Qt::TextShowMnemonic);
     painter.drawItemText(area, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
 }

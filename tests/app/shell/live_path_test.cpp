@@ -1,6 +1,8 @@
 // One whole live path from the menu, checked through the files it writes: two teams made
 // with Team New, a game set up and started with Game New, a few events scored, Stop Game
 // saving it, and the saved game reopened, scored on and saved again with Game Edit.
+#include <QFile>
+#include <QTest>
 #include <algorithm>
 #include <memory>
 
@@ -312,6 +314,40 @@ TEST_F(LivePathTest, SaveAsMovesTheGameAndAFailedSaveIsReported) {
     EXPECT_TRUE(messagesAfterFailedSave.contains("Can't save game !"));
     EXPECT_EQ(loadedFile<Game>(first).homeEvents.size(), 0u);
     EXPECT_EQ(loadedFile<Game>(moved).homeEvents.size(), 1u);
+}
+
+// Save As typed on the scoring screen: its chooser gives the focus to the main window as it
+// closes, where the players' keys would do nothing; the screen takes it back.
+TEST_F(LivePathTest, SaveAsTypedOnTheScoringScreenLeavesItTheFocus) {
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    ASSERT_TRUE(fullTeam("H").save(home.toStdString()));
+    onDialog(scripted, [&](QDialog& d) {
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectHome);
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectVisitor);
+        scripted.fileAnswers.push_back(startupFile(QStringLiteral("first.gam")));
+        click(d, game_edit_id::kStartGame);
+    });
+    const QString moved = startupFile(QStringLiteral("moved.gam"));
+    bool screenActive = false;
+    onDialog(scripted, [&](QDialog& court) {
+        window->show();
+        court.show();
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        scripted.choosersActivateOwner = true;
+        scripted.fileAnswers.push_back(moved);
+        QTest::keyClick(&court, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(scripted.fileRequests.last(), "Save Game As");
+        QTest::qWait(100);  // the desktop's activation requests arrive as events
+        screenActive = court.isActiveWindow();
+        scripted.messageAnswers.push_back(dialog_result::kNo);
+        click(court, court_id::kStopGame);
+    });
+    window->command(menu_id::kGameNew);
+    EXPECT_TRUE(screenActive);
+    EXPECT_TRUE(QFile::exists(moved));
 }
 
 }  // namespace

@@ -72,6 +72,35 @@ TEST_F(PrintCommandsTest, PrintGamePrintsTheChosenTeamsAtOnceUnderTheGamesName) 
     EXPECT_EQ(pdfText(pdf).find("Vic Away"), std::string::npos);
 }
 
+// While final.gam is being scored, Vic Away's two-pointer is in the game in memory but not
+// yet in its file: choosing that file prints it, choosing a copy of the file prints the copy.
+TEST_F(PrintCommandsTest, TheGameBeingScoredPrintsWithTheEventsNotYetSaved) {
+    ASSERT_TRUE(QFile::copy(startupFile(QStringLiteral("final.gam")),
+                            startupFile(QStringLiteral("copy.gam"))));
+    auto live = std::make_unique<Game>(loadedFile<Game>(startupFile(QStringLiteral("final.gam"))));
+    live->fileName = startupFile(QStringLiteral("final.gam")).toStdString();
+    GameEvent two;
+    two.player.name = "Vic Away";
+    two.type = event_type::kShot;
+    two.shotResult = shot_result::kTwoPointMade;
+    live->visitorEvents.push_back(two);
+    window->setCurrentGame(std::move(live));
+    window->setGameInProgress(true);
+
+    struct Case {
+        const char* file;
+        const char* visitorScore;
+    };
+    const Case cases[] = {{"final.gam", "Valley Vipers 2"}, {"copy.gam", "Valley Vipers 0"}};
+    scripted.printToPdf = startupFile(QStringLiteral("printed.pdf"));
+    for (const Case& c : cases) {
+        printGame(QString::fromLatin1(c.file), id::kVisitor);
+        const std::string text = squeezed(pdfText(scripted.printToPdf.toStdString()));
+        EXPECT_NE(text.find(c.visitorScore), std::string::npos) << c.file << "\n" << text;
+    }
+    EXPECT_TRUE(scripted.messages.empty());
+}
+
 TEST_F(PrintCommandsTest, AGameThatCannotBeReadSaysSoAndPrintsNothing) {
     // The header is whole, so the dialog takes the file; the rest is cut off.
     QFile file(startupFile(QStringLiteral("final.gam")));

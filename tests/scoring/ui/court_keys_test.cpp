@@ -77,6 +77,28 @@ TEST_F(CourtTest, PlainKeysOtherThanThePlayersDoNothing) {
     }
 }
 
+// "Help" shows the H of "Edit Home Events" too; two buttons sharing a mnemonic would only
+// pass the focus between them, so Alt+H opened neither. It opens the home events, each
+// time; Help is F1.
+TEST_F(CourtTest, AltHOpensTheHomeEventsEveryTime) {
+    const auto closeEditor = [](QDialog& d) {
+        d.reject();
+        return -1;
+    };
+    run([&](Court& court) {
+        for (int i = 0; i < 2; ++i) {
+            scripted.dialogHandlers.push_back(closeEditor);
+            const qsizetype before = scripted.dialogsRun.size();
+            typeShortcut(court, Qt::ALT | Qt::Key_H);
+            // A mnemonic clicks as an animated click, a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return scripted.dialogsRun.size() > before; }));
+        }
+        court.done(1);
+    });
+    EXPECT_EQ(scripted.dialogsRun, (QStringList{"Court", "EditEvent", "EditEvent"}));
+    EXPECT_TRUE(scripted.helpRequests.empty());
+}
+
 TEST_F(CourtTest, PageUpAndPageDownStepThePeriodFromAnywhere) {
     run([&](Court& court) {
         typeShortcut(court, Qt::Key_PageUp);
