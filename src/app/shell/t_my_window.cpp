@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QWindow>
 #include <cstdlib>
 
@@ -13,6 +15,7 @@
 #include "app/platform/help_request.h"
 #include "app/platform/platform.h"
 #include "app/shell/app_ids.h"
+#include "app/shell/fit_to_screen.h"
 #include "app/shell/game_commands.h"
 #include "app/shell/league_options.h"
 #include "app/shell/player_commands.h"
@@ -94,8 +97,14 @@ void TMyWindow::placeWindow() {
     const WindowRect fallback;
     const bool usable = r.right > r.left && r.bottom > r.top;
     const WindowRect& use = usable ? r : fallback;
-    move(use.left, use.top);
-    resize(use.right - use.left, use.bottom - use.top);
+    const QRect wanted(use.left, use.top, use.right - use.left, use.bottom - use.top);
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect placed = screen ? fitToScreen(wanted, screen->availableGeometry()) : wanted;
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void TMyWindow::setupWindow() {

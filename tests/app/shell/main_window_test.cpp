@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "app/platform/app_state.h"
 #include "app/platform/control_id.h"
@@ -233,6 +235,19 @@ TEST_F(MainWindowTest, StartAndCloseWritesTheSettingsOnceIntoTheStartupDirectory
         .replace(QStringLiteral("Prompt for Shot : 1"), QStringLiteral("Prompt for Shot : 0"))
         .replace(QStringLiteral("Wallpaper Orient: 1"), QStringLiteral("Wallpaper Orient: 2"));
     EXPECT_EQ(written, expected);
+}
+
+// A window last closed on a second, larger monitor opens whole on the screen there is now,
+// with its menu bar in reach.
+TEST_F(MainWindowTest, WindowStoredOffTheScreenOpensOnIt) {
+    QString text = settingsWith("Top, Left       : ", QStringLiteral("200,1300"));
+    text.replace(QStringLiteral("480,640"), QStringLiteral("1300,2600"));
+    writeSettings(text);
+    auto w = start();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(screen.width(), 1300);
+    EXPECT_TRUE(screen.contains(QRect(w->pos(), w->size()))) << w->pos().x() << "," << w->pos().y();
+    EXPECT_EQ(w->size(), screen.size());
 }
 
 TEST_F(MainWindowTest, NoSettingsFileOpensAtTheDefaultPlace) {
