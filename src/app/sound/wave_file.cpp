@@ -3,8 +3,36 @@
 #include <sndfile.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+
+#include "records/file_io.h"
+
+namespace {
+
+// The largest sound file read: the cues' file is well under a megabyte.
+constexpr std::size_t kMaxSoundFileSize = 256 * 1024 * 1024;
+
+}  // namespace
+
+// The callbacks through which the library reads the file's bytes held in memory.
+struct WaveFile::Memory {
+    static WaveFile& of(void* user) { return *static_cast<WaveFile*>(user); }
+    static sf_count_t length(void* user) { return static_cast<sf_count_t>(of(user).bytes_.size()); }
+    static sf_count_t tell(void* user) { return of(user).at_; }
+    static sf_count_t seek(sf_count_t offset, int whence, void* user) {
+        WaveFile& w = of(user);
+        const sf_count_t base = whence == SEEK_CUR ? w.at_ : whence == SEEK_END ? length(user) : 0;
+        w.at_ = std::clamp<sf_count_t>(base + offset, 0, length(user));
+        return w.at_;
+    }
+    static sf_count_t read(void* out, sf_count_t count, void* user) {
+        WaveFile& w = of(user);
+        const sf_count_t got = std::clamp<sf_count_t>(count, 0, length(user) - w.at_);
+        std::copy_n(w.bytes_.data() + w.at_, got, static_cast<std::uint8_t*>(out));
+        w.at_ += got;
+        return got;
+    }
+    static sf_count_t write(const void*, sf_count_t, void*) { return 0; }
+};
 
 WaveFile::WaveFile() = default;
 WaveFile::~WaveFile() = default;
@@ -18,20 +46,20 @@ bool WaveFile::open(const std::string& path) {
     format_ = {};
     frameCount_ = 0;
 
-    // Only a regular file: opening a FIFO would hold the program up at start-up until
-    // something wrote to it.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // Read whole through the same checks as every record file, so a folder or a FIFO is never
+    // opened (a FIFO would hold the program up at start-up until something wrote to it).
+    std::string error;
+    at_ = 0;
+    if (!file_io::readFile(path, bytes_, error, {kMaxSoundFileSize, "sound file"})) {
+        bytes_.clear();
         return false;
     }
+    SF_VIRTUAL_IO io{&Memory::length, &Memory::seek, &Memory::read, &Memory::write, &Memory::tell};
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (file == nullptr) {
-        return false;
-    }
-    file_.reset(file);
-    if (info.channels <= 0 || info.samplerate <= 0 || info.frames < 0 || !info.seekable) {
+    file_.reset(sf_open_virtual(&io, SFM_READ, &info, this));
+    if (!file_ || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0 || !info.seekable) {
         file_.reset();
+        bytes_.clear();
         return false;
     }
     format_ = {info.samplerate, info.channels};

@@ -4,12 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/sound/pcm_clip.h"
 
 struct sf_private_tag;
 
-// A wave file kept open for reading stretches of it by frame number.
+// A wave file, read into memory once, for reading stretches of it by frame number.
 class WaveFile {
 public:
     WaveFile();
@@ -33,7 +34,11 @@ private:
     struct Closer {
         void operator()(sf_private_tag* file) const;
     };
+    struct Memory;
 
+    // The bytes outlive the library's handle that reads them.
+    std::vector<std::uint8_t> bytes_;
+    std::int64_t at_ = 0;
     std::unique_ptr<sf_private_tag, Closer> file_;
     PcmFormat format_;
     std::int64_t frameCount_ = 0;
