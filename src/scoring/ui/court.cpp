@@ -440,6 +440,8 @@ void Court::showFollowUpCaption() {
 }
 
 void Court::timeOut(Side side) {
+    // The button keeps no keyboard: a stray Space afterwards must not charge another.
+    focusFloor(side);
     if (entry_.timeOut(side)) {
         playCue_(StoppageCue);
         showFollowUpCaption();
