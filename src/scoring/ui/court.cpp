@@ -292,6 +292,9 @@ void Court::refreshPlayers() {
 
 void Court::refreshPeriodDisplay() {
     updatePeriodDisplay();
+    // A new foul-out limit may put a bench player out or bring one back.
+    refillIdleBench(Side::Home);
+    refillIdleBench(Side::Visitor);
     redraw();
     noteChange();
 }
