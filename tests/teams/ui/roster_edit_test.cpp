@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include "app/platform/control_id.h"
 #include "support/dialog_driver.h"
@@ -174,6 +175,30 @@ TEST_F(RosterEditTest, AnEntryThatIsOnlyCurrentSelectsNobody) {
         click(d, dialog_id::kCancel);
     });
     EXPECT_EQ(team.roster.players[0].playedInPeriod[0], 1);
+}
+
+// The lists worked with the mouse and the keys on the dialog shown: a click and an arrow key
+// pick a player, while Tab only moves the focus.
+TEST_F(RosterEditTest, ClickAndArrowKeysPickAPlayerTabDoesNot) {
+    Team team = teamOf("T", {{"Ames", 7, 2}, {"Baker", 8, 0}, {"Cole", 9, 1}});
+    run(team, [&](QDialog& d) {
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* roster = findControl<QListWidget>(&d, id::kRosterList);
+        roster->setFocus();
+        QTest::keyClick(roster, Qt::Key_Tab);
+        EXPECT_EQ(d.focusWidget(), findControl<QListWidget>(&d, id::kLineupList));
+        EXPECT_EQ(d.windowTitle(), "Edit Roster");
+        EXPECT_EQ(text(d, id::kName), "Ames");
+
+        QTest::mouseClick(roster->viewport(), Qt::LeftButton, {},
+                          roster->visualItemRect(roster->item(1)).center());
+        EXPECT_EQ(d.windowTitle(), "Player 2 out of 3");
+        QTest::keyClick(roster, Qt::Key_Down);
+        EXPECT_EQ(d.windowTitle(), "Player 3 out of 3");
+        EXPECT_EQ(text(d, id::kName), "Cole");
+        click(d, dialog_id::kCancel);
+    });
 }
 
 TEST_F(RosterEditTest, UpdateSavesIntoTheShownPlayerWithTheConflictTest) {
