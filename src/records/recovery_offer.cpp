@@ -24,11 +24,28 @@ bool sameGame(const Game& a, const Game& b) {
            a.visitorEvents == b.visitorEvents;
 }
 
+// Modify Player rewrites every earlier event of a renamed or renumbered player. The saved
+// game gets the recovered rosters' names and numbers the same way, index by index (players
+// are only ever appended), so that those events are not taken for new ones.
+Game withRecoveredNames(Game saved, const Game& recovered) {
+    for (const Side side : {Side::Home, Side::Visitor}) {
+        const std::vector<Player>& renamed = recovered.team(side).roster.players;
+        const std::vector<Player>& players = saved.team(side).roster.players;
+        for (std::size_t i = 0; i < std::min(players.size(), renamed.size()); ++i) {
+            if (!players[i].sameAs(renamed[i])) {
+                saved.renamePlayer(side, players[i], renamed[i]);
+            }
+        }
+    }
+    return saved;
+}
+
 }  // namespace
 
 int newerEventCount(const Game& saved, const Game& recovered) {
-    return static_cast<int>(newerIn(saved.homeEvents, recovered.homeEvents) +
-                            newerIn(saved.visitorEvents, recovered.visitorEvents));
+    const Game named = withRecoveredNames(saved, recovered);
+    return static_cast<int>(newerIn(named.homeEvents, recovered.homeEvents) +
+                            newerIn(named.visitorEvents, recovered.visitorEvents));
 }
 
 RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOffer& offer) {

@@ -33,5 +33,7 @@ public:
 };
 
 // How many events of recovered are newer than saved: per side, those after the longest run
-// of events both lists begin with. A game file that could not be read counts as empty.
+// of events both lists begin with, the saved events taken with the players' names and numbers
+// of recovered (a player renamed since the save is no new event). A game file that could not
+// be read counts as empty.
 int newerEventCount(const Game& saved, const Game& recovered);

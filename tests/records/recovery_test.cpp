@@ -268,6 +268,60 @@ TEST(NewerEventCount, CountsFromTheFirstEventThatDiffers) {
     }
 }
 
+// Modify Player after the last save rewrites the renamed player's earlier events in the copy;
+// only the events recorded since the save are newer.
+TEST(NewerEventCount, APlayerRenamedSinceTheSaveIsNoNewEvent) {
+    struct Case {
+        const char* name;
+        Side side;
+        int index;  // roster index of the player changed after the save
+        const char* rename;
+        std::int16_t number;
+        int added;  // events recorded after the save, for the changed player
+        int expected;
+    };
+    const Case cases[] = {
+        {"renamed", Side::Home, 0, "H1 Renamed", 1, 0, 0},
+        {"renumbered", Side::Visitor, 2, "V3", 33, 0, 0},
+        {"renamed, then two events", Side::Home, 1, "Hank Two", 2, 2, 2},
+        {"renamed and renumbered, then one", Side::Visitor, 0, "Vic", 99, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Game saved = liveGame();
+        for (const char* n : {"H1", "H2", "H1", "H3"}) {
+            saved.homeEvents.push_back(made(n));
+        }
+        for (const char* n : {"V1", "V3", "V1"}) {
+            saved.visitorEvents.push_back(made(n));
+        }
+        Game recovered = saved;
+        const Player before = recovered.team(c.side).roster.players.at(c.index);
+        Player after = before;
+        after.name = c.rename;
+        after.number = c.number;
+        recovered.renamePlayer(c.side, before, after);
+        for (int i = 0; i < c.added; ++i) {
+            recovered.events(c.side).push_back(made(c.rename));
+        }
+        ASSERT_NE(recovered.events(c.side), saved.events(c.side)) << c.name;
+        EXPECT_EQ(newerEventCount(saved, recovered), c.expected) << c.name;
+    }
+}
+
+// A player added after the save and his events are new; the saved players keep their names.
+TEST(NewerEventCount, APlayerAddedSinceTheSaveBringsOnlyHisEvents) {
+    Game saved = liveGame();
+    saved.homeEvents.push_back(made("H1"));
+    Game recovered = saved;
+    Player added;
+    added.name = "H8";
+    added.number = 8;
+    recovered.homeTeam.roster.append(added);
+    recovered.homeEvents.push_back(made("H8"));
+    recovered.homeEvents.push_back(made("H1"));
+    EXPECT_EQ(newerEventCount(saved, recovered), 2);
+}
+
 TEST(GameInProgressNote, ReadsOnlyAbsolutePathsEachOnce) {
     struct Case {
         const char* name;

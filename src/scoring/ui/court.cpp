@@ -153,6 +153,9 @@ void Court::buildControls() {
                 list->setInsertPolicy(QComboBox::NoInsert);
                 list->setCompleter(nullptr);
                 list->lineEdit()->setPlaceholderText(caption);
+                // Nobody types a bench entry: a key there goes on to the screen, so the
+                // players' keys still act when the list has the focus.
+                list->lineEdit()->setReadOnly(true);
                 // A right click there is Cancel Action, as anywhere on the screen, not an
                 // editing menu for a list nobody types into.
                 list->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);

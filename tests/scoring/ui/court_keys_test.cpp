@@ -2,6 +2,7 @@
 // Undo and Redo, the Event dialog's caption and the "Shot From ?" keys.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTest>
 #include <QToolButton>
@@ -112,6 +113,37 @@ TEST_F(CourtTest, PageUpAndPageDownStepThePeriodFromAnywhere) {
         court.done(1);
     });
     EXPECT_EQ(host.changes, 3);
+}
+
+// A substitution from the keyboard starts with Tab to a bench list, and Escape leaves the
+// focus there. The players' keys still pick the players; the list's text field takes none.
+TEST_F(CourtTest, PlayersKeysActWhileABenchListHasTheFocus) {
+    const struct {
+        int list;
+        Qt::Key key;
+        const char* text;
+    } cases[] = {{court_id::kHomeBench, Qt::Key_2, "2"}, {court_id::kVisitorBench, Qt::Key_A, "a"}};
+    QStringList opened;
+    QStringList typed;
+    run([&](Court& court) {
+        court.show();
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        for (const auto& c : cases) {
+            auto* list = findControl<QComboBox>(&court, c.list);
+            list->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            scripted.dialogHandlers.push_back([&](QDialog& d) {
+                opened << d.windowTitle();
+                return dialog_id::kCancel;
+            });
+            QTest::keyClick(QApplication::focusWidget(), c.key, Qt::NoModifier);
+            typed << list->lineEdit()->text();
+        }
+        court.done(1);
+    });
+    EXPECT_EQ(opened, (QStringList{"Event - 1-H1", "Event - 1-V1"}));
+    EXPECT_EQ(typed, (QStringList{"", ""}));
 }
 
 TEST_F(CourtTest, UndoAndRedoTakeBackTheLatestEventAndSayWhich) {
