@@ -2,6 +2,7 @@
 // with Team New, a game set up and started with Game New, a few events scored, Stop Game
 // saving it, and the saved game reopened, scored on and saved again with Game Edit.
 #include <QFile>
+#include <QMap>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -348,6 +349,39 @@ TEST_F(LivePathTest, SaveAsTypedOnTheScoringScreenLeavesItTheFocus) {
     window->command(menu_id::kGameNew);
     EXPECT_TRUE(screenActive);
     EXPECT_TRUE(QFile::exists(moved));
+}
+
+// Add and Modify Player are chosen on the main window's menu during a game: when their dialog
+// closes, the keyboard is back on the scoring screen, where the players' keys act.
+TEST_F(LivePathTest, AddAndModifyPlayerHandTheKeyboardBackToTheScoringScreen) {
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    ASSERT_TRUE(fullTeam("H").save(home.toStdString()));
+    onDialog(scripted, [&](QDialog& d) {
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectHome);
+        scripted.fileAnswers.push_back(home);
+        click(d, game_edit_id::kSelectVisitor);
+        scripted.fileAnswers.push_back(startupFile(QStringLiteral("g.gam")));
+        click(d, game_edit_id::kStartGame);
+    });
+    QMap<int, bool> screenActive;
+    onDialog(scripted, [&](QDialog& court) {
+        court.show();
+        for (int command : {menu_id::kAddPlayer, menu_id::kModifyPlayer}) {
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            onDialog(scripted, [](QDialog& d) { d.reject(); });
+            window->command(command);
+            QTest::qWait(100);  // the desktop's activation requests arrive as events
+            screenActive[command] = court.isActiveWindow();
+        }
+        scripted.messageAnswers.push_back(dialog_result::kNo);
+        click(court, court_id::kStopGame);
+    });
+    window->command(menu_id::kGameNew);
+    EXPECT_TRUE(screenActive.value(menu_id::kAddPlayer));
+    EXPECT_TRUE(screenActive.value(menu_id::kModifyPlayer));
 }
 
 }  // namespace
