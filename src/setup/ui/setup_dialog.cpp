@@ -114,7 +114,8 @@ void SetupDialog::buildControls() {
                 const bool install = spec.id == setup_id::kInstall;
                 button->setIcon(style()->standardIcon(install ? QStyle::SP_DialogOkButton
                                                               : QStyle::SP_DialogCancelButton));
-                button->setAutoDefault(false);
+                // Enter presses the button with the focus, from a field Install.
+                button->setAutoDefault(true);
                 button->setDefault(install);
                 control = button;
                 (install ? installButton_ : cancelButton_) = button;

@@ -178,4 +178,27 @@ TEST_F(SetupDialogTest, ButtonsAnswerTheirAltKeys) {
     }
 }
 
+// Enter presses the button that has the focus; from a field it presses Install.
+TEST_F(SetupDialogTest, EnterPressesTheFocusedButtonElseInstall) {
+    const struct {
+        int focus;
+        QDialog::DialogCode result;
+        bool installed;
+    } cases[] = {{setup_id::kCancel, QDialog::Rejected, false},
+                 {setup_id::kInstall, QDialog::Accepted, true},
+                 {setup_id::kDestination, QDialog::Accepted, true}};
+    for (const auto& c : cases) {
+        MemoryWriter fresh = disk;
+        SetupDialog dialog(fresh, messages, start);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* focus = control<QWidget>(dialog, c.focus);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << c.focus;
+        EXPECT_EQ(dialog.result(), c.result) << c.focus;
+        EXPECT_EQ(fresh.files.count("/home/ann/HOOPS/hoopsy"), c.installed ? 1u : 0u) << c.focus;
+    }
+}
+
 }  // namespace
