@@ -7,9 +7,14 @@
 
 namespace {
 
+// Names the one validator a field gets here, so a later limit finds it among the field's own.
+constexpr const char* kValidatorName = "fileTextValidator";
+
 class FileTextValidator : public QValidator {
 public:
-    FileTextValidator(int maxChars, QObject* parent) : QValidator(parent), maxChars_(maxChars) {}
+    FileTextValidator(int maxChars, QObject* parent) : QValidator(parent), maxChars_(maxChars) {
+        setObjectName(kValidatorName);
+    }
 
     void setMaxChars(int maxChars) { maxChars_ = maxChars; }
 
@@ -30,8 +35,10 @@ private:
 void limitToFileText(QLineEdit& edit, int maxChars) {
     edit.setMaxLength(maxChars);
     // A field whose limit changes keeps its one validator.
-    if (auto* own = dynamic_cast<const FileTextValidator*>(edit.validator())) {
-        const_cast<FileTextValidator*>(own)->setMaxChars(maxChars);
+    auto* own = dynamic_cast<FileTextValidator*>(
+        edit.findChild<QValidator*>(kValidatorName, Qt::FindDirectChildrenOnly));
+    if (own && edit.validator() == own) {
+        own->setMaxChars(maxChars);
     } else {
         edit.setValidator(new FileTextValidator(maxChars, &edit));
     }
