@@ -130,7 +130,12 @@ void drawFiles(const Shifted& s, const Geometry& g, int records, int pageRow,
 
 Plan planFor(QPainter& painter, const QRect& pageRect, const Stat& stat) {
     Plan plan;
-    plan.fonts = fontsFor(toolsFor(pageRect.width(), deviceTextHeight(painter)));
+    Tools tools = toolsFor(pageRect.width(), deviceTextHeight(painter));
+    tools.table = fittingTableHeight(pageRect.width(), tools.table, [&](int height) {
+        return QFontMetrics(gdiFont(kArial, height, kTextWeight), painter.device())
+            .horizontalAdvance(QStringLiteral("W"));
+    });
+    plan.fonts = fontsFor(tools);
     const QFontMetrics table(plan.fonts.table, painter.device());
     const QString w = QStringLiteral("W");
     plan.measures = {pageRect.width(), pageRect.height(), table.horizontalAdvance(w),

@@ -1,6 +1,7 @@
 #include "print/stat_page_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "records/text_codec.h"
 
@@ -14,6 +15,8 @@ constexpr double kColumnScale = 3.4;
 constexpr int kTitleLines = 5;  // the room above the table: five "W" heights
 constexpr int kPathsPerLine = 3;
 const std::string kSeparator = ", ";
+// The table font may come down to this share of its designed height to fit across.
+constexpr double kFittingShare = 0.9;
 
 // The longest start of text, at least one character, that fits room.
 std::string fittingStart(const std::string& text, const TextWidth& width, int room) {
@@ -35,6 +38,22 @@ std::string fittingStart(const std::string& text, const TextWidth& width, int ro
 Tools toolsFor(int pageWidth, int deviceTextHeight) {
     return {kHeaderHeight, pageWidth / kTableWidthDivisor,
             static_cast<int>(kTitleScale * deviceTextHeight)};
+}
+
+int fittingTableHeight(int pageWidth, int designed, const std::function<int(int)>& wWidth) {
+    const auto fits = [&](int height) {
+        return Geometry({pageWidth, 0, wWidth(height), 0, 0}).columnPages() == 1;
+    };
+    if (fits(designed)) {
+        return designed;
+    }
+    const int lowest = static_cast<int>(std::ceil(kFittingShare * designed));
+    for (int height = designed - 1; height >= lowest && height > 0; --height) {
+        if (fits(height)) {
+            return height;
+        }
+    }
+    return designed;
 }
 
 const std::vector<Group>& groups() {

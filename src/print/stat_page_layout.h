@@ -19,6 +19,13 @@ struct Tools {
 };
 Tools toolsFor(int pageWidth, int deviceTextHeight);
 
+// The height of the table font that keeps the table on one page across: the designed one,
+// or, when a "W" of whole device units makes the table run a little past the right edge,
+// the largest of the few heights below it at which it fits. A table that fits at none of
+// them keeps the designed height and continues to the right. wWidth gives the width of "W"
+// in the table font of a height.
+int fittingTableHeight(int pageWidth, int designed, const std::function<int(int)>& wWidth);
+
 // The page, the size of "W" in the table font, and the height of the title's line.
 struct Measures {
     int pageWidth = 0;   // W

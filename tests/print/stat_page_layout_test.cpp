@@ -24,6 +24,26 @@ TEST(StatPageTools, HeaderFixedTableByPageWidthTitleByTheDeviceFont) {
     }
 }
 
+TEST(StatPageTools, TheTableFontComesDownAFewUnitsWhenThatKeepsTheTableOnOnePageAcross) {
+    struct Case {
+        const char* what;
+        int pageWidth;
+        int designed;
+        int wPerHeight23;  // the width of "W" at height 23, the others in proportion
+        int expected;
+    };
+    const Case cases[] = {
+        // A4: a "W" of 20 runs the table to 2388 of 2330; at 22 its 19 ends it at 2250.
+        {"A4", 2330, 23, 20, 22},
+        {"Letter, fits as designed", 2400, 24, 20, 24},
+        {"far too wide at every height near it", 2330, 23, 30, 23},
+    };
+    for (const Case& c : cases) {
+        const auto wWidth = [&](int height) { return height * c.wPerHeight23 / 23; };
+        EXPECT_EQ(fittingTableHeight(c.pageWidth, c.designed, wWidth), c.expected) << c.what;
+    }
+}
+
 TEST(StatPageGeometry, ColumnsAcross) {
     const Geometry g(kLetter);
     EXPECT_EQ(g.left(), 60);

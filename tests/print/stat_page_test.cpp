@@ -141,9 +141,9 @@ protected:
     TempDir dir;
     std::string pdf = dir.file("stats.pdf");
 
-    std::string print(const Stat& stat) {
+    std::string print(const Stat& stat, printing::Paper paper = printing::Paper::Letter) {
         TStatOut out(stat, kPrintDate);
-        printToPdf(out, pdf);
+        printToPdf(out, pdf, paper);
         return pdfText(pdf);
     }
 
@@ -184,6 +184,19 @@ TEST_F(StatPdf, ATableThatFitsIsOnePageWithValuesAsTheWindowShowsThem) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("TEAM TOTALS"), std::string::npos);
+}
+
+// Both papers print the whole table on one page: no page of its own for the last columns.
+TEST_F(StatPdf, TheTableFitsAcrossLetterAndA4) {
+    for (printing::Paper paper : {printing::Paper::Letter, printing::Paper::A4}) {
+        const std::string text = print(accumulated(2), paper);
+        EXPECT_EQ(pdfPageCount(pdf), 1) << static_cast<int>(paper);
+        for (const char* heading : {"TURNOVERS", "TPG"}) {
+            const std::size_t at = text.find(heading);
+            EXPECT_NE(at, std::string::npos) << heading;
+            EXPECT_EQ(text.find(heading, at + 1), std::string::npos) << heading;
+        }
+    }
 }
 
 TEST_F(StatPdf, ThreeFilesOnOneLineAndAFourthOnTheNext) {

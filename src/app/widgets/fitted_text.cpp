@@ -54,3 +54,10 @@ void showEditText(QLineEdit& edit, const QString& text) {
     edit.setText(text);
     edit.setCursorPosition(0);
 }
+
+void focusWithTextSelected(QLineEdit& edit) {
+    edit.setFocus();
+    // Selected from its end back to its start, which leaves the caret at the start.
+    const int length = static_cast<int>(edit.text().size());
+    edit.setSelection(length, -length);
+}

@@ -14,3 +14,8 @@ class QLineEdit;
 // Puts text into an edit field with the caret at its start, so a text longer than the
 // field shows its beginning rather than its tail.
 void showEditText(QLineEdit& edit, const QString& text);
+
+// Gives the edit the focus with its whole text selected, as the classic dialog manager does
+// for the edit a dialog opens in, so that typing replaces the text (a full field would take no
+// key at all); the caret stays at the start, so a long text still shows its beginning.
+void focusWithTextSelected(QLineEdit& edit);

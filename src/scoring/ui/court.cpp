@@ -292,6 +292,9 @@ void Court::refreshPlayers() {
 
 void Court::refreshPeriodDisplay() {
     updatePeriodDisplay();
+    // A new foul-out limit may put a bench player out or bring one back.
+    refillIdleBench(Side::Home);
+    refillIdleBench(Side::Visitor);
     redraw();
     noteChange();
 }
@@ -440,6 +443,8 @@ void Court::showFollowUpCaption() {
 }
 
 void Court::timeOut(Side side) {
+    // The button keeps no keyboard: a stray Space afterwards must not charge another.
+    focusFloor(side);
     if (entry_.timeOut(side)) {
         playCue_(StoppageCue);
         showFollowUpCaption();

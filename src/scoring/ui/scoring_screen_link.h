@@ -4,7 +4,8 @@
 class ScoringScreenLink {
 public:
     virtual ~ScoringScreenLink() = default;
-    // After League Options: the period scheme may have moved the current period.
+    // After League Options: the period scheme may have moved the current period, and the
+    // foul-out limit may have changed who is out.
     virtual void refreshPeriodDisplay() = 0;
     // After Add Player or Modify Player.
     virtual void refreshPlayers() = 0;

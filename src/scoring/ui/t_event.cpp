@@ -54,6 +54,8 @@ TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
     QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("Cancel"), kCancelX,
                                     kCancelY, kCancelWidth, kCancelHeight);
     connect(cancel, &QPushButton::clicked, this, &TEvent::reject);
+    // The keyboard starts on Cancel: a stray Space records nothing, the choices' keys still act.
+    cancel->setFocus();
 }
 
 void TEvent::buildChoices(const DialogUnits& du) {

@@ -131,6 +131,7 @@ void GameEdit::setupWindow() {
     }
     showWhole(*time_, game_setup::kTimeChars, game_setup::timeText(workingHeader_));
     showTeamBoxes();
+    focusWithTextSelected(*date_);
 }
 
 void GameEdit::showTeamBoxes() {

@@ -15,6 +15,7 @@
 #include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_units.h"
 #include "app/widgets/fitted_text.h"
+#include "app/widgets/folder_list.h"
 #include "teams/ui/teams_ids.h"
 
 namespace {
@@ -90,9 +91,18 @@ void RosterEdit::buildControls() {
     ok->setDefault(true);
     du.emblem(dialog_id::kEmblem, 150, 138);
 
-    connect(rosterList_, &QListWidget::currentRowChanged, this, &RosterEdit::rosterSelected);
+    // An entry picked, not the current one: a list makes its first entry current when the Tab
+    // key brings the focus to it, and passing through must not show (or save) anyone.
+    auto onPick = [this](QListWidget* list, void (RosterEdit::*picked)()) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, picked] {
+            if (selectedRowOf(*list) >= 0) {
+                (this->*picked)();
+            }
+        });
+    };
+    onPick(rosterList_, &RosterEdit::rosterSelected);
+    onPick(lineupList_, &RosterEdit::lineupSelected);
     connect(rosterList_, &QListWidget::itemDoubleClicked, this, &RosterEdit::rosterSelected);
-    connect(lineupList_, &QListWidget::currentRowChanged, this, &RosterEdit::lineupSelected);
     connect(lineupList_, &QListWidget::itemDoubleClicked, this, &RosterEdit::lineupSelected);
     connect(add, &QPushButton::clicked, this, &RosterEdit::addPlayer);
     connect(update, &QPushButton::clicked, this, &RosterEdit::rosterSelected);
@@ -244,7 +254,7 @@ void RosterEdit::selectLineupText(const QString& text) {
 }
 
 void RosterEdit::rosterSelected() {
-    int noted = rosterList_->currentRow();
+    int noted = selectedRowOf(*rosterList_);
     if (team_.roster.playerCount() == 0) {
         return;
     }
@@ -259,8 +269,8 @@ void RosterEdit::lineupSelected() {
     if (team_.roster.playerCount() == 0) {
         return;
     }
-    QListWidgetItem* item = lineupList_->currentItem();
-    QString noted = item ? item->text() : QString();
+    const int row = selectedRowOf(*lineupList_);
+    QString noted = row < 0 ? QString() : lineupList_->item(row)->text();
     saveCurrentPlayer();
     selectLineupText(noted);
     const std::vector<Player>& players = team_.roster.players;

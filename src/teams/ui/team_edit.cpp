@@ -98,6 +98,7 @@ void TeamEdit::setupWindow() {
     bool knownMode = team_.logoMode >= 0 && team_.logoMode < logoMode_->count();
     logoMode_->setCurrentIndex(knownMode ? team_.logoMode : -1);
     showFade();
+    focusWithTextSelected(*teamName_);
     logo_->setupWindow();
 }
 

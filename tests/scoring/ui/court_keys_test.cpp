@@ -1,5 +1,6 @@
 // The scoring screen from the keyboard: what plain keys may do, Escape, the period keys,
 // Undo and Redo, the Event dialog's caption and the "Shot From ?" keys.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTest>
@@ -155,6 +156,44 @@ TEST_F(CourtTest, TheEventDialogNamesThePlayer) {
         court.done(1);
     });
     EXPECT_EQ(caption, "Event - 23-Devon Castellano");
+}
+
+// A time out, charged with the mouse or with Alt and its letter, leaves the keyboard on the
+// floor: a stray Space afterwards charges no second one.
+TEST_F(CourtTest, AStraySpaceAfterATimeOutChargesNoOther) {
+    struct Case {
+        const char* what;
+        int button;
+        QKeyCombination shortcut;  // none: the button is clicked with the mouse
+        Side side;
+    };
+    const Case cases[] = {
+        {"home, clicked", court_id::kHomeTimeOut, {}, Side::Home},
+        {"visitors, clicked", court_id::kVisitorTimeOut, {}, Side::Visitor},
+        {"home, Alt+T", court_id::kHomeTimeOut, Qt::ALT | Qt::Key_T, Side::Home},
+        {"visitors, Alt+O", court_id::kVisitorTimeOut, Qt::ALT | Qt::Key_O, Side::Visitor},
+    };
+    for (const Case& c : cases) {
+        game = liveGame();
+        run([&](Court& court) {
+            court.show();
+            court.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+            auto* button = findControl<QPushButton>(&court, c.button);
+            if (c.shortcut == QKeyCombination()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                QTest::keyClick(&court, c.shortcut.key(), c.shortcut.keyboardModifiers());
+                QTRY_COMPARE(game.events(c.side).size(), 1u);  // the button's click is animated
+            }
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << c.what;
+            QTest::keyClick(focus, Qt::Key_Space);
+            court.done(1);
+        });
+        EXPECT_EQ(game.events(c.side).size(), 1u) << c.what;
+        EXPECT_TRUE(game.events(otherSide(c.side)).empty()) << c.what;
+    }
 }
 
 // A key 1-9 puts the spot at the centre of its zone and closes "Shot From ?" as a click

@@ -165,17 +165,22 @@ TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
     }
 }
 
-// Deleting one of a fouled-out bench player's fouls in Edit Events lets him come back in
-// at once; the bench list used to keep his ", OUT!" until the next substitution.
-TEST_F(CourtTest, EditedFoulsRefreshTheBenchList) {
-    game = liveGame();
-    for (int i = 0; i < rules.foulOutAfter; ++i) {
+// Fouls of a home player, as if recorded before he went to the bench.
+void addFouls(Game& game, const char* name, int count) {
+    for (int i = 0; i < count; ++i) {
         GameEvent foul;
-        foul.player = *game.homeTeam.roster.findByName("H6");
+        foul.player = *game.homeTeam.roster.findByName(name);
         foul.type = event_type::kFoul;
         foul.foulKind = foul_kind::kDefensive;
         game.homeEvents.push_back(foul);
     }
+}
+
+// Deleting one of a fouled-out bench player's fouls in Edit Events lets him come back in
+// at once; the bench list used to keep his ", OUT!" until the next substitution.
+TEST_F(CourtTest, EditedFoulsRefreshTheBenchList) {
+    game = liveGame();
+    addFouls(game, "H6", rules.foulOutAfter);
     QString before;
     QString after;
     run([&](Court& court) {
@@ -192,6 +197,39 @@ TEST_F(CourtTest, EditedFoulsRefreshTheBenchList) {
     });
     EXPECT_EQ(before, " 6-H6, OUT!");
     EXPECT_EQ(after, " 6-H6");
+}
+
+// A foul-out limit changed in League Options during the game shows on the bench lists at
+// once: a player it brings back can come in, one it puts out is marked and stays out.
+TEST_F(CourtTest, ANewFoulOutLimitRefreshesTheBenchList) {
+    struct Case {
+        const char* what;
+        int fouls;
+        std::int16_t newLimit;
+        const char* label;
+        bool comesIn;
+    };
+    const Case cases[] = {
+        {"raised past his fouls", 5, 6, " 6-H6", true},
+        {"lowered to his fouls", 4, 4, " 6-H6, OUT!", false},
+    };
+    for (const Case& c : cases) {
+        game = liveGame();
+        rules = LeagueRules();
+        addFouls(game, "H6", c.fouls);
+        QString label;
+        run([&](Court& court) {
+            rules.foulOutAfter = c.newLimit;
+            court.refreshPeriodDisplay();
+            auto* list = court.findChild<QComboBox*>(QString::number(court_id::kHomeBench));
+            label = list->itemText(0);
+            pickBench(court, court_id::kHomeBench, 0);
+            click(court, court_id::kHomeSlot1);
+            court.done(1);
+        });
+        EXPECT_EQ(label.toStdString(), c.label) << c.what;
+        EXPECT_EQ(game.homeTeam.roster.findByName("H6")->floorSlot, c.comesIn ? 1 : 0) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The Event dialog and the "Shot From ?" dialog on their own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/pictures/bitmap_ids.h"
 #include "app/pictures/pictures.h"
@@ -97,6 +99,37 @@ TEST_F(EntryDialogsTest, AChoiceIsPickedByItsUnderlinedKeyAlone) {
             return -1;
         });
         EXPECT_EQ(dialog.execute(), c.expected) << c.text;
+    }
+}
+
+// Space and Enter press no choice: the dialog opens with the keyboard on Cancel, so a stray
+// key records nothing; the choices' own keys still act.
+TEST_F(EntryDialogsTest, AStrayKeyPicksNoChoice) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Space", Qt::Key_Space, 2},
+        {"Enter", Qt::Key_Return, 2},
+        {"the 2-Pointer's key", Qt::Key_2, 160},
+    };
+    for (const Case& c : cases) {
+        TEvent dialog;
+        scripted.dialogHandlers.push_back([&c](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_NE(focus, nullptr) << c.what;
+            QTest::keyClick(focus ? focus : &d, c.key);
+            if (d.result() == 0) {
+                d.reject();
+            }
+            return -1;
+        });
+        EXPECT_EQ(dialog.execute(), c.expected) << c.what;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "app/platform/control_id.h"
 #include "app/platform/record_text.h"
@@ -69,6 +70,19 @@ TEST_F(GameEditTest, NewGameShowsTodayWithItsFourDigitYearAndTwoDigitSeason) {
     });
     EXPECT_EQ(result, dialog_result::kCancel);
     EXPECT_EQ(game.header, GameHeader{});  // Cancel changes nothing
+}
+
+// The dialog opens in the Date field with its text selected, so the date typed first replaces
+// today's; the field is full, and would otherwise take no key at all.
+TEST_F(GameEditTest, ADateTypedOnOpeningReplacesToday) {
+    Game game;
+    run(game, [&](QDialog& d) {
+        auto* date = findControl<QLineEdit>(&d, id::kDate);
+        EXPECT_EQ(d.focusWidget(), date);
+        QTest::keyClicks(date, QStringLiteral("3/15/1998"));
+        EXPECT_EQ(text(d, id::kDate), "3/15/1998");
+        click(d, dialog_id::kCancel);
+    });
 }
 
 TEST_F(GameEditTest, TypedFieldsAreReadBackAndShownAgainOnTheSavedGame) {

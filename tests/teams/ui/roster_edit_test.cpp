@@ -1,6 +1,9 @@
 #include "teams/ui/roster_edit.h"
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 
 #include "app/platform/control_id.h"
 #include "support/dialog_driver.h"
@@ -140,6 +143,62 @@ TEST_F(RosterEditTest, OpensOnFirstPlayerAndSavesFieldsBeforeASelectionChange) {
     EXPECT_EQ(team.roster.players[0].name, "Amesbury");
     EXPECT_EQ(team.roster.players[0].playedInPeriod[0], 0);
     EXPECT_EQ(team.roster.players[1].playedInPeriod[1], 1);
+}
+
+// A list makes its first entry current, without selecting it, when the Tab key brings the
+// focus to it: that must neither show another player nor save the fields into the one shown.
+TEST_F(RosterEditTest, AnEntryThatIsOnlyCurrentSelectsNobody) {
+    Team team = teamOf("T", {{"Ames", 7, 2}, {"Baker", 8, 0}, {"Cole", 9, 1}});
+    team.roster.players[0].playedInPeriod[0] = 1;
+    auto makeCurrent = [](QDialog& d, int listId) {
+        auto* list = findControl<QListWidget>(&d, listId);
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
+    };
+    run(team, [&](QDialog& d) {
+        auto& rd = static_cast<RosterEdit&>(d);
+        makeCurrent(d, id::kLineupList);
+        EXPECT_EQ(d.windowTitle(), "Edit Roster");
+        EXPECT_EQ(rd.currentPlayer(), 0);
+        EXPECT_EQ(text(d, id::kName), "Ames");
+
+        click(d, id::kClearData);
+        makeCurrent(d, id::kRosterList);
+        EXPECT_EQ(d.windowTitle(), "No Player Selected");
+        EXPECT_EQ(rd.currentPlayer(), -1);
+        EXPECT_EQ(text(d, id::kName), "");
+
+        // An entry picked is still shown.
+        selectRow(d, id::kLineupList, 0);
+        EXPECT_EQ(text(d, id::kName), "Ames");
+        EXPECT_EQ(selectedRow(d, id::kRosterList), 0);
+        click(d, dialog_id::kCancel);
+    });
+    EXPECT_EQ(team.roster.players[0].playedInPeriod[0], 1);
+}
+
+// The lists worked with the mouse and the keys on the dialog shown: a click and an arrow key
+// pick a player, while Tab only moves the focus.
+TEST_F(RosterEditTest, ClickAndArrowKeysPickAPlayerTabDoesNot) {
+    Team team = teamOf("T", {{"Ames", 7, 2}, {"Baker", 8, 0}, {"Cole", 9, 1}});
+    run(team, [&](QDialog& d) {
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* roster = findControl<QListWidget>(&d, id::kRosterList);
+        roster->setFocus();
+        QTest::keyClick(roster, Qt::Key_Tab);
+        EXPECT_EQ(d.focusWidget(), findControl<QListWidget>(&d, id::kLineupList));
+        EXPECT_EQ(d.windowTitle(), "Edit Roster");
+        EXPECT_EQ(text(d, id::kName), "Ames");
+
+        QTest::mouseClick(roster->viewport(), Qt::LeftButton, {},
+                          roster->visualItemRect(roster->item(1)).center());
+        EXPECT_EQ(d.windowTitle(), "Player 2 out of 3");
+        QTest::keyClick(roster, Qt::Key_Down);
+        EXPECT_EQ(d.windowTitle(), "Player 3 out of 3");
+        EXPECT_EQ(text(d, id::kName), "Cole");
+        click(d, dialog_id::kCancel);
+    });
 }
 
 TEST_F(RosterEditTest, UpdateSavesIntoTheShownPlayerWithTheConflictTest) {

@@ -46,6 +46,21 @@ TEST_F(TeamEditTest, NewTeamWithoutDefaultLogoSaysSoAndWorksOtherwise) {
     EXPECT_EQ(team.coach, "Dale Whitcombe and a ver");  // 24 characters
 }
 
+// The editor opens in the Team Name field with the name selected, so typing replaces it,
+// while a long name still shows its beginning.
+TEST_F(TeamEditTest, ANameTypedOnOpeningReplacesTheOldOne) {
+    Team team;
+    team.teamName = "Ridgeway Summit";
+    run(team, [&](QDialog& d) {
+        auto* name = findControl<QLineEdit>(&d, id::kTeamName);
+        EXPECT_EQ(d.focusWidget(), name);
+        EXPECT_EQ(name->cursorPosition(), 0);
+        QTest::keyClicks(name, QStringLiteral("Hill"));
+        click(d, dialog_id::kOk);
+    });
+    EXPECT_EQ(team.teamName, "Hill");
+}
+
 struct FadeCase {
     int start;
     int button;
