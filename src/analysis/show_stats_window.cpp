@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 #include "analysis/stats_table.h"
@@ -71,6 +72,17 @@ void ShowStatsWindow::keyPressEvent(QKeyEvent* event) {
         edge(horizontalScrollBar());
     }
     event->accept();
+}
+
+bool ShowStatsWindow::event(QEvent* event) {
+    // The scroll area paints its own frame here; the table is painted on the viewport.
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setClipRegion(QRegion(rect()) - QRegion(contentsRect()));
+        painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+    return handled;
 }
 
 void ShowStatsWindow::paintEvent(QPaintEvent*) {

@@ -10,6 +10,7 @@ class Stat;
 // every row of a long roster and every column can be brought into view; a step is five "W"s
 // across and one "W" down in the system font. Besides the arrow and page keys, Home and End
 // go to the first and the last row, Ctrl+Home and Ctrl+End to the top left and bottom right.
+// With the keyboard focus its frame takes the highlight colour, as an edit field's does.
 class ShowStatsWindow : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
     QPoint scrollOffset() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -86,6 +86,7 @@ InstallOutcome runInstall(const InstallPlan& plan, InstallWriter& writer, Instal
     view.showProgress(copied, plan.totalBytes, "");
     const bool samePlace = writer.samePlace(plan.source, plan.destination);
     std::vector<std::string> failures;
+    bool programInstalled = true;
     for (const InstallEntry& entry : plan.table) {
         if (samePlace && !entry.compressed) {
             copied += storedSize(plan, entry, writer);
@@ -100,15 +101,21 @@ InstallOutcome runInstall(const InstallPlan& plan, InstallWriter& writer, Instal
         }
         if (outcome.result == WriteResult::kFailed) {
             failures.push_back(entry.name + " (" + outcome.error + ")");
+            programInstalled = programInstalled && entry.name != kProgramName;
             continue;
         }
         copied += outcome.bytes;
         view.showProgress(copied, plan.totalBytes, entry.name);
     }
-    const std::string icon = plan.iconName.empty() ? "" : joinPath(plan.destination, plan.iconName);
-    const bool menuWritten = writeMenuEntries(writer, menuFiles(plan.menu, plan.destination, icon));
-    if (!menuWritten) {
-        view.tell(kCannotCreateMenu, kErrorCaption, MessageIcon::kExclamation);
+    // Without the program a menu entry would start nothing; the failures name the program.
+    bool menuWritten = false;
+    if (programInstalled) {
+        const std::string icon =
+            plan.iconName.empty() ? "" : joinPath(plan.destination, plan.iconName);
+        menuWritten = writeMenuEntries(writer, menuFiles(plan.menu, plan.destination, icon));
+        if (!menuWritten) {
+            view.tell(kCannotCreateMenu, kErrorCaption, MessageIcon::kExclamation);
+        }
     }
     if (!failures.empty()) {
         view.tell(incompleteText(failures), kIncompleteCaption, MessageIcon::kExclamation);

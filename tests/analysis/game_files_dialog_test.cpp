@@ -1,5 +1,6 @@
 #include "analysis/game_files_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "analysis/analysis_fixture.h"
@@ -190,6 +192,35 @@ TEST_F(GameFilesTest, CancelHandsNothingOn) {
     EXPECT_EQ(result, dialog_result::kCancel);
     EXPECT_EQ(stat.fileCount(), 0);
     EXPECT_EQ(stat.teamName, "");
+}
+
+// Enter presses the button that has the focus, and the default OK only from elsewhere.
+TEST_F(GameFilesTest, EnterPressesTheFocusedButtonElseTheDefault) {
+    const struct {
+        int focusedButton;  // 0: the focus stays in the Team To Analyze list
+        int result;
+    } cases[] = {{dialog_id::kCancel, dialog_result::kCancel}, {0, dialog_result::kOk}};
+    for (const auto& c : cases) {
+        Stat chosen;
+        onDialog(scripted, [&](QDialog& d) {
+            d.show();
+            QApplication::setActiveWindow(&d);
+            auto* selectAll = findControl<QPushButton>(&d, id::kSelectAll);
+            selectAll->setFocus();
+            QTest::keyClick(selectAll, Qt::Key_Return);
+            EXPECT_EQ(entries(d, id::kGames).size(), 3);
+            EXPECT_TRUE(d.isVisible());
+            choose(d, id::kTeams, 0);
+            QWidget* focus = c.focusedButton != 0 ? findControl<QWidget>(&d, c.focusedButton)
+                                                  : findControl<QWidget>(&d, id::kTeams);
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        StatFiles dialog(nullptr, chosen);
+        EXPECT_EQ(dialog.execute(), c.result) << c.focusedButton;
+        EXPECT_TRUE(scripted.messages.empty()) << scripted.messages.front().text.toStdString();
+        EXPECT_EQ(chosen.fileCount(), c.result == dialog_result::kOk ? 3 : 0);
+    }
 }
 
 TEST_F(GameFilesTest, TheChosenTeamStaysChosenWhileAGameHasIt) {

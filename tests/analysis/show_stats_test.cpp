@@ -205,6 +205,34 @@ TEST_F(ShowStatsTest, TheSortListAndTheTableAreReachedFromTheKeyboard) {
     });
 }
 
+// The table shows where the keyboard is: its frame in the highlight colour while it has the
+// focus, and not once the focus has gone on.
+TEST_F(ShowStatsTest, TheTableFrameShowsTheKeyboardFocus) {
+    run([&](QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ShowStatsWindow* table = static_cast<ShowStats&>(d).table();
+        const QColor highlight = table->palette().color(QPalette::Highlight);
+        const auto frameColours = [&] {
+            const QImage image = table->grab().toImage();
+            const int middle = image.height() / 2;
+            return std::vector<QColor>{image.pixelColor(0, middle),
+                                       image.pixelColor(image.width() / 2, 0)};
+        };
+        table->setFocus();
+        ASSERT_TRUE(table->hasFocus());
+        for (const QColor& colour : frameColours()) {
+            EXPECT_EQ(colour, highlight) << colour.name().toStdString();
+        }
+        findControl<QComboBox>(&d, id::kSortBy)->setFocus();
+        for (const QColor& colour : frameColours()) {
+            EXPECT_NE(colour, highlight) << colour.name().toStdString();
+        }
+        click(d, dialog_id::kOk);
+    });
+}
+
 TEST_F(ShowStatsTest, GamesLeftOutAreNamedUnderTheTable) {
     stat.addFile(startupFile(QStringLiteral("gone.gam")).toStdString());
     stat.addFile(save("Owls", "Hawks", QStringLiteral("owls.gam")));

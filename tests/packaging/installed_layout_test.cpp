@@ -35,7 +35,8 @@ TEST(InstalledLayout, ProgramsInBinTellTheirVersion) {
         EXPECT_NE(info.st_mode & S_IXUSR, 0u);
         ProcessResult result = runProcess("env -u DISPLAY " + shellQuote(path) + " --version");
         EXPECT_EQ(result.exitCode, 0) << program;
-        EXPECT_EQ(result.output, program + " 1.0\n");
+        // The version the About box shows.
+        EXPECT_EQ(result.output, program + " 1.2a\n");
     }
 }
 

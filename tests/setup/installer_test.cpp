@@ -45,11 +45,12 @@ protected:
 
     std::string installed(const std::string& name) const { return plan.destination + "/" + name; }
     std::uint64_t sizeOf(const std::string& name) { return contents[name].size(); }
-    std::size_t menuFilesWritten() const {
+    static std::size_t menuFilesWritten(const MemoryWriter& writer) {
         return static_cast<std::size_t>(
-            std::count_if(disk.written.begin(), disk.written.end(),
+            std::count_if(writer.written.begin(), writer.written.end(),
                           [](const std::string& path) { return path.find("/home/ann/.") == 0; }));
     }
+    std::size_t menuFilesWritten() const { return menuFilesWritten(disk); }
 
     InstallPlan plan;
     std::map<std::string, Bytes> contents;
@@ -161,6 +162,26 @@ TEST_F(InstallerTest, FilesFailingForOtherReasonsAreNamedAndTheInstallIsIncomple
     EXPECT_EQ(end.find("hoopsy.doc"), std::string::npos);
     EXPECT_EQ(view.messages[0].caption, "Setup Incomplete");
     EXPECT_EQ(view.messages[0].icon, MessageIcon::kExclamation);
+}
+
+// A file that fails leaves the menu to a program that was installed; without the program
+// (a folder that cannot be written, say) the menu would offer what cannot start.
+TEST_F(InstallerTest, TheMenuIsMadeOnlyForAProgramThatWasInstalled) {
+    const struct {
+        const char* failing;
+        std::size_t menuFiles;
+    } cases[] = {{"sample.gam", 4}, {"hoopsy", 0}};
+    for (const auto& c : cases) {
+        MemoryWriter fresh = disk;
+        ScriptedView seen;
+        fresh.failAt.insert(installed(c.failing));
+        EXPECT_EQ(runInstall(plan, fresh, seen), InstallOutcome::kIncomplete) << c.failing;
+        EXPECT_EQ(menuFilesWritten(fresh), c.menuFiles) << c.failing;
+        ASSERT_EQ(seen.messages.size(), 1u) << c.failing;
+        EXPECT_EQ(seen.messages[0].caption, "Setup Incomplete");
+        EXPECT_NE(seen.messages[0].text.find(std::string(c.failing) + " (cannot create"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(InstallerTest, MenuThatCannotBeWrittenIsReportedAndTheInstallGoesOn) {

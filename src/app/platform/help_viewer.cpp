@@ -27,12 +27,15 @@ QAction* navigation(QToolBar* bar, QStyle::StandardPixmap icon, const QString& t
     return action;
 }
 
-// The desktop's keys that close a window, Ctrl+W among them whatever its key scheme.
+// The desktop's keys that close a window, Ctrl+W among them whatever its key scheme, and
+// Escape, which closes a viewer window.
 QList<QKeySequence> closeKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
-    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
-    if (!keys.contains(ctrlW)) {
-        keys.prepend(ctrlW);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
     }
     return keys;
 }

@@ -13,6 +13,7 @@
 
 #include "app/pictures/t_static256.h"
 #include "app/platform/control_id.h"
+#include "app/widgets/dialog_button.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/file_text.h"
 
@@ -76,9 +77,7 @@ QLineEdit* DialogUnits::edit(int id, int maxChars, int x, int y, int width) cons
 
 QPushButton* DialogUnits::button(int id, const QString& text, int x, int y, int width,
                                  int height) const {
-    auto* button = place(new QPushButton(text, &dialog_), id, x, y, width, height);
-    button->setAutoDefault(false);
-    return button;
+    return place(new DialogButton(text, &dialog_), id, x, y, width, height);
 }
 
 QToolButton* DialogUnits::arrowButton(int id, int bitmapId, bool up, int x, int y) const {

@@ -49,7 +49,7 @@ constexpr ControlSpec kControls[] = {
     {Kind::kLeftText, setup_id::kByteCount, "", 10, 51, 194, 8},
     {Kind::kCentredText, setup_id::kPercent, "", 10, 76, 194, 8},
     {Kind::kButton, setup_id::kInstall, "&Install", 46, 93, 56, 16},
-    {Kind::kButton, setup_id::kCancel, "Cancel", 112, 93, 56, 16},
+    {Kind::kButton, setup_id::kCancel, "&Cancel", 112, 93, 56, 16},
 };
 
 QRect unitRect(const ControlSpec& spec) {
@@ -114,7 +114,8 @@ void SetupDialog::buildControls() {
                 const bool install = spec.id == setup_id::kInstall;
                 button->setIcon(style()->standardIcon(install ? QStyle::SP_DialogOkButton
                                                               : QStyle::SP_DialogCancelButton));
-                button->setAutoDefault(false);
+                // Enter presses the button with the focus, from a field Install.
+                button->setAutoDefault(true);
                 button->setDefault(install);
                 control = button;
                 (install ? installButton_ : cancelButton_) = button;

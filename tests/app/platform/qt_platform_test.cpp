@@ -104,6 +104,26 @@ TEST(Help, KeysStepThroughThePagesAndCloseTheWindow) {
     EXPECT_FALSE(viewer.isVisible());
 }
 
+// A viewer window closes with the desktop's keys for it, also with a link of the page in focus.
+TEST(Help, CloseKeysCloseTheWindow) {
+    const QDir dir(kRuntimeDir);
+    const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_W, QKeyCombination(Qt::Key_Escape)};
+    for (const QKeyCombination key : keys) {
+        for (const bool onLink : {false, true}) {
+            HelpViewer viewer;
+            viewer.openContents(dir.filePath(QStringLiteral("hshelp.html")));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+            if (onLink) {
+                QTest::keyClick(viewer.browser(), Qt::Key_Tab);
+                ASSERT_TRUE(viewer.browser()->textCursor().hasSelection());
+            }
+            QTest::keyClick(viewer.browser(), key.key(), key.keyboardModifiers());
+            EXPECT_FALSE(viewer.isVisible())
+                << QKeySequence(key).toString().toStdString() << (onLink ? " on a link" : "");
+        }
+    }
+}
+
 namespace {
 
 // Runs action on the modal dialog the platform opens, once it is up.

@@ -158,4 +158,47 @@ TEST_F(SetupDialogTest, EscapeLeaves) {
     EXPECT_TRUE(disk.written.empty());
 }
 
+// Each button answers the Alt key its label underlines.
+TEST_F(SetupDialogTest, ButtonsAnswerTheirAltKeys) {
+    const struct {
+        Qt::Key key;
+        QDialog::DialogCode result;
+        bool installed;
+    } cases[] = {{Qt::Key_C, QDialog::Rejected, false}, {Qt::Key_I, QDialog::Accepted, true}};
+    for (const auto& c : cases) {
+        MemoryWriter fresh = disk;
+        SetupDialog dialog(fresh, messages, start);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, c.key, Qt::AltModifier);
+        // A mnemonic clicks as an animated click, a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); })) << c.key;
+        EXPECT_EQ(dialog.result(), c.result) << c.key;
+        EXPECT_EQ(fresh.files.count("/home/ann/HOOPS/hoopsy"), c.installed ? 1u : 0u) << c.key;
+    }
+}
+
+// Enter presses the button that has the focus; from a field it presses Install.
+TEST_F(SetupDialogTest, EnterPressesTheFocusedButtonElseInstall) {
+    const struct {
+        int focus;
+        QDialog::DialogCode result;
+        bool installed;
+    } cases[] = {{setup_id::kCancel, QDialog::Rejected, false},
+                 {setup_id::kInstall, QDialog::Accepted, true},
+                 {setup_id::kDestination, QDialog::Accepted, true}};
+    for (const auto& c : cases) {
+        MemoryWriter fresh = disk;
+        SetupDialog dialog(fresh, messages, start);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* focus = control<QWidget>(dialog, c.focus);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << c.focus;
+        EXPECT_EQ(dialog.result(), c.result) << c.focus;
+        EXPECT_EQ(fresh.files.count("/home/ann/HOOPS/hoopsy"), c.installed ? 1u : 0u) << c.focus;
+    }
+}
+
 }  // namespace
