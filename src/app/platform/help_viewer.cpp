@@ -1,6 +1,7 @@
 #include "app/platform/help_viewer.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -9,6 +10,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -98,4 +100,17 @@ void HelpViewer::placeOnScreen() {
                      std::min(kHeight, available.height() * kScreenShare / 100));
     resize(size);
     move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+bool HelpViewer::event(QEvent* event) {
+    // A dialog blocks every window but its own; made the dialog's transient window, the
+    // help stays readable while the user follows it in the dialog.
+    if (event->type() == QEvent::WindowBlocked) {
+        QWindow* own = windowHandle();
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (own && modal && modal != own) {
+            own->setTransientParent(modal);
+        }
+    }
+    return QMainWindow::event(event);
 }

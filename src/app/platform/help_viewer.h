@@ -6,7 +6,8 @@
 class QTextBrowser;
 
 // The program's help window: our HTML help pages in a browser with Back, Forward and
-// Contents, kept open beside the main window until the user closes it.
+// Contents, kept open beside the main window until the user closes it, and usable beside
+// any dialog the program runs, as a help program of its own would be.
 class HelpViewer : public QMainWindow {
     Q_OBJECT
 public:
@@ -16,6 +17,9 @@ public:
     void openContents(const QString& contentsFile);
 
     QTextBrowser* browser() const { return browser_; }
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void placeOnScreen();

@@ -1,8 +1,19 @@
 #include "app/platform/modal_dialog.h"
 
+#include <QKeyEvent>
+
+#include "app/platform/help_request.h"
 #include "app/platform/platform.h"
 
 int ModalDialog::execute() {
     setupWindow();
     return platform().execDialog(*this);
+}
+
+void ModalDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showHelpContents(this);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -13,4 +13,6 @@ public:
 
 protected:
     virtual void setupWindow() {}
+    // F1 opens the help, as in the main window, whose own F1 a dialog's run blocks.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -122,6 +124,46 @@ TEST(Help, CloseKeysCloseTheWindow) {
                 << QKeySequence(key).toString().toStdString() << (onLink ? " on a link" : "");
         }
     }
+}
+
+// Whether the windowing system lets the user reach a window, as its last blocked or
+// unblocked event said.
+class BlockedWatch : public QObject {
+public:
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) {
+            blocked = true;
+        } else if (event->type() == QEvent::WindowUnblocked) {
+            blocked = false;
+        }
+        return false;
+    }
+};
+
+// The help stays usable beside a dialog, and beside a message the dialog asks on top.
+TEST(Help, ADialogDoesNotBlockTheOpenHelp) {
+    HelpViewer viewer;
+    BlockedWatch watch;
+    viewer.installEventFilter(&watch);
+    viewer.openContents(QDir(kRuntimeDir).filePath(QStringLiteral("hshelp.html")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(watch.blocked);
+    QDialog question(&dialog);
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+    EXPECT_FALSE(watch.blocked);
+    question.hide();
+    dialog.hide();
+    EXPECT_FALSE(watch.blocked);
+    EXPECT_TRUE(viewer.isVisible());
 }
 
 namespace {
