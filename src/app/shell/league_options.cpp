@@ -14,6 +14,7 @@
 #include "app/platform/platform.h"
 #include "app/shell/app_ids.h"
 #include "app/sound/sound_cues.h"
+#include "app/widgets/choice_button.h"
 #include "app/widgets/dialog_frame.h"
 #include "records/game.h"
 #include "records/period.h"
@@ -23,7 +24,7 @@ namespace id = league_options_id;
 namespace {
 
 QRadioButton* radio(QWidget* parent, int controlId, const char* text) {
-    auto* button = new QRadioButton(QString::fromLatin1(text), parent);
+    auto* button = new ChoiceButton(QString::fromLatin1(text), parent);
     setControlId(button, controlId);
     return button;
 }

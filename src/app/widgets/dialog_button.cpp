@@ -7,12 +7,18 @@ DialogButton::DialogButton(const QString& text, QWidget* parent) : QPushButton(t
 }
 
 void DialogButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!enter || !plain) {
+    if (!clickOnEnter(*this, *event)) {
         QPushButton::keyPressEvent(event);
-        return;
     }
-    click();
-    event->accept();
+}
+
+bool clickOnEnter(QAbstractButton& button, QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter || !plain) {
+        return false;
+    }
+    button.click();
+    event.accept();
+    return true;
 }

@@ -12,6 +12,7 @@
 #include "app/pictures/pictures.h"
 #include "app/pictures/t_static256.h"
 #include "app/platform/control_id.h"
+#include "app/widgets/arrow_button.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TStatic256* basketballEmblem(QWidget* parent, int id) {
 }
 
 QToolButton* arrowButton(QWidget* parent, int id, int bitmapId, bool up) {
-    auto* button = new QToolButton(parent);
+    auto* button = new ArrowButton(parent);
     const QImage face(bitmapResourcePath(bitmapId));
     if (face.isNull()) {
         button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);

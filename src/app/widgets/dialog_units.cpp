@@ -13,6 +13,7 @@
 
 #include "app/pictures/t_static256.h"
 #include "app/platform/control_id.h"
+#include "app/widgets/choice_button.h"
 #include "app/widgets/dialog_button.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/file_text.h"
@@ -104,7 +105,7 @@ QListWidget* DialogUnits::list(int id, int x, int y, int width, int height) cons
 }
 
 QRadioButton* DialogUnits::radio(int id, const QString& text, int x, int y, int width) const {
-    return place(new QRadioButton(text, &dialog_), id, x, y, width, kLabelHeight + 2);
+    return place(new ChoiceButton(text, &dialog_), id, x, y, width, kLabelHeight + 2);
 }
 
 QCheckBox* DialogUnits::checkBox(int id, const QString& text, int x, int y, int width) const {

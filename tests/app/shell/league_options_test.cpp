@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "app/platform/app_state.h"
 #include "app/platform/control_id.h"
@@ -181,4 +182,24 @@ TEST_F(LeagueOptionsTest, ChoosingHalvesMovesTheGamesPeriod) {
     game.currentPeriod = 1;
     run([&](QDialog& d) { return click(d, dialog_id::kOk); }, &game);
     EXPECT_EQ(game.currentPeriod, 1);
+}
+
+// Tab round the dialog reaches each group of choices on its checked choice, never on another.
+TEST_F(LeagueOptionsTest, TabReachesEachGroupOnItsCheckedChoice) {
+    QStringList reached;
+    run([&](QDialog& d) {
+        d.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        list(d, id::kFoulOut)->setFocus();
+        for (int step = 0; step < 16; ++step) {
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+            if (auto* choice = qobject_cast<QRadioButton*>(d.focusWidget());
+                choice && !reached.contains(choice->text().remove('&'))) {
+                reached << choice->text().remove('&');
+            }
+        }
+        return click(d, dialog_id::kCancel);
+    });
+    reached.sort();
+    EXPECT_EQ(reached, QStringList({"College", "Game", "Quarter", "Quarters"}));
 }

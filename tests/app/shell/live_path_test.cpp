@@ -74,19 +74,29 @@ protected:
         scripted.messageAnswers.push_back(dialog_result::kYes);
         click(court, court_id::kStopGame);
     }
-    // Game New with a court typed in and the team file for both sides, ended with OK into
-    // saved: a game kept without scoring it.
-    void gameNewKeptWithOk(const QString& court, const QString& team, const QString& saved) {
+    // The game setup: a court typed in when given, the team file for both sides (allowed),
+    // then button (Start Game or OK) with file as the game's file.
+    void gameSetup(const QString& team, const QString& file, int button,
+                   const QString& court = {}) {
         onDialog(scripted, [=, this](QDialog& d) {
-            type(d, game_edit_id::kCourt, court);
+            if (!court.isEmpty()) {
+                type(d, game_edit_id::kCourt, court);
+            }
             scripted.fileAnswers.push_back(team);
             click(d, game_edit_id::kSelectHome);
             scripted.fileAnswers.push_back(team);
             click(d, game_edit_id::kSelectVisitor);
-            scripted.fileAnswers.push_back(saved);
-            click(d, dialog_id::kOk);
+            scripted.fileAnswers.push_back(file);
+            click(d, button);
         });
+    }
+    // Game New ended with OK into saved: a game kept without scoring it.
+    void gameNewKeptWithOk(const QString& court, const QString& team, const QString& saved) {
+        gameSetup(team, saved, dialog_id::kOk, court);
         window->command(menu_id::kGameNew);
+    }
+    void startGameOf(const QString& team, const QString& file) {
+        gameSetup(team, file, game_edit_id::kStartGame);
     }
 };
 
@@ -281,14 +291,7 @@ TEST_F(LivePathTest, SaveAsMovesTheGameAndAFailedSaveIsReported) {
     ASSERT_TRUE(h.save(home.toStdString()));
     const QString first = startupFile(QStringLiteral("first.gam"));
     const QString moved = startupFile(QStringLiteral("moved.gam"));
-    onDialog(scripted, [&](QDialog& d) {
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectHome);
-        scripted.fileAnswers.push_back(home);  // the same file for both sides is allowed
-        click(d, game_edit_id::kSelectVisitor);
-        scripted.fileAnswers.push_back(first);
-        click(d, game_edit_id::kStartGame);
-    });
+    startGameOf(home, first);
     std::string nameAfterSaveAs;
     QStringList messagesAfterFailedSave;
     onDialog(scripted, [&](QDialog& court) {
@@ -322,14 +325,7 @@ TEST_F(LivePathTest, SaveAsMovesTheGameAndAFailedSaveIsReported) {
 TEST_F(LivePathTest, SaveAsTypedOnTheScoringScreenLeavesItTheFocus) {
     const QString home = startupFile(QStringLiteral("h.tem"));
     ASSERT_TRUE(fullTeam("H").save(home.toStdString()));
-    onDialog(scripted, [&](QDialog& d) {
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectHome);
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectVisitor);
-        scripted.fileAnswers.push_back(startupFile(QStringLiteral("first.gam")));
-        click(d, game_edit_id::kStartGame);
-    });
+    startGameOf(home, startupFile(QStringLiteral("first.gam")));
     const QString moved = startupFile(QStringLiteral("moved.gam"));
     bool screenActive = false;
     onDialog(scripted, [&](QDialog& court) {
@@ -356,14 +352,7 @@ TEST_F(LivePathTest, SaveAsTypedOnTheScoringScreenLeavesItTheFocus) {
 TEST_F(LivePathTest, AddAndModifyPlayerHandTheKeyboardBackToTheScoringScreen) {
     const QString home = startupFile(QStringLiteral("h.tem"));
     ASSERT_TRUE(fullTeam("H").save(home.toStdString()));
-    onDialog(scripted, [&](QDialog& d) {
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectHome);
-        scripted.fileAnswers.push_back(home);
-        click(d, game_edit_id::kSelectVisitor);
-        scripted.fileAnswers.push_back(startupFile(QStringLiteral("g.gam")));
-        click(d, game_edit_id::kStartGame);
-    });
+    startGameOf(home, startupFile(QStringLiteral("g.gam")));
     QMap<int, bool> screenActive;
     onDialog(scripted, [&](QDialog& court) {
         court.show();

@@ -201,6 +201,28 @@ TEST_F(RosterEditTest, ClickAndArrowKeysPickAPlayerTabDoesNot) {
     });
 }
 
+// Tab from the number, and Shift+Tab from Add Player, reach the starting position on the button
+// of the shown player's slot, as a group of choices does on the desktop, whichever slot it is.
+TEST_F(RosterEditTest, TabReachesTheStartingPositionOnTheCheckedSlot) {
+    for (int slot : {1, 3, 0}) {
+        Team team = teamOf("T", {{"Ames", 7, slot}, {"Baker", 8, slot == 0 ? 1 : 0}});
+        run(team, [&](QDialog& d) {
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            auto* number = findControl<QWidget>(&d, id::kNumber);
+            number->setFocus();
+            QTest::keyClick(number, Qt::Key_Tab);
+            EXPECT_EQ(d.focusWidget(), findControl<QWidget>(&d, id::kNotStarter + slot)) << slot;
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(d.focusWidget(), findControl<QWidget>(&d, id::kAddPlayer)) << slot;
+            QTest::keyClick(d.focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(d.focusWidget(), findControl<QWidget>(&d, id::kNotStarter + slot)) << slot;
+            EXPECT_TRUE(isChecked(d, id::kNotStarter + slot)) << slot;
+            click(d, dialog_id::kCancel);
+        });
+    }
+}
+
 TEST_F(RosterEditTest, UpdateSavesIntoTheShownPlayerWithTheConflictTest) {
     Team team = teamOf("T", {{"Ames", 7, 3}, {"Baker", 8, 0}});
     run(team, [&](QDialog& d) {

@@ -1,5 +1,6 @@
 #include "teams/ui/team_edit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -130,6 +131,31 @@ TEST_F(TeamEditTest, FadeArrowsWorkFromTheKeyboard) {
         click(d, dialog_id::kCancel);
     });
     EXPECT_EQ(team.logoFade, 55);
+}
+
+// Enter on a focused fade arrow presses that arrow, as Space does, and leaves the dialog open:
+// it does not press the default OK.
+TEST_F(TeamEditTest, EnterOnAFocusedFadeArrowStepsTheFade) {
+    const struct {
+        int arrow;
+        Qt::Key key;
+        const char* shown;
+    } cases[] = {{id::kFadeUp, Qt::Key_Return, " 55%"}, {id::kFadeDown, Qt::Key_Enter, " 45%"}};
+    for (const auto& c : cases) {
+        Team team;
+        team.logoFade = 50;
+        run(team, [&](QDialog& d) {
+            d.show();
+            QApplication::setActiveWindow(&d);
+            auto* arrow = findControl<QToolButton>(&d, c.arrow);
+            arrow->setFocus();
+            QTest::keyClick(arrow, c.key);
+            EXPECT_EQ(text(d, id::kFade), c.shown) << c.arrow;
+            EXPECT_TRUE(d.isVisible()) << c.arrow;
+            EXPECT_EQ(d.result(), 0) << c.arrow;
+            click(d, dialog_id::kCancel);
+        });
+    }
 }
 
 TEST_F(TeamEditTest, FullFadeTurnsTheLogoWhiteStartingFromTheFile) {
