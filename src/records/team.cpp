@@ -4,9 +4,15 @@
 #include "records/byte_writer.h"
 #include "records/file_io.h"
 #include "records/record_limits.h"
+#include "records/text_codec.h"
 
 using record_limits::kPathWidth;
 using record_limits::kTextWidth;
+
+bool Team::keepsLogoPath(const std::string& path) {
+    return path.find('\0') == std::string::npos && text_codec::fitsCp1252(path) &&
+           text_codec::characterCount(path) <= record_limits::kMaxPathChars;
+}
 
 bool Team::writeBlock(ByteWriter& out, const std::string& storedPath, std::string& error) const {
     if (roster.playerCount() > record_limits::kMaxCount) {

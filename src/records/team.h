@@ -34,6 +34,10 @@ struct Team {
     std::int16_t logoMode = logo_mode::kFit;
     std::int16_t logoFade = 0;
 
+    // Whether a team file keeps this logo path whole: its field holds 79 Windows-1252
+    // characters, and a longer or unencodable path would come back naming another file.
+    static bool keepsLogoPath(const std::string& path);
+
     void copyFrom(const Team& other) { *this = other; }
     bool operator==(const Team&) const = default;
 

@@ -4,6 +4,7 @@
 
 #include "file_bytes.h"
 #include "records/team.h"
+#include "records/text_codec.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -202,6 +203,31 @@ TEST_F(TeamFile, RosterTooLargeForTheFileIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("big.tem")));
     t.roster.players.resize(32767);
     EXPECT_TRUE(t.save(dir.file("big.tem")));
+}
+
+// The logo path field keeps 79 characters of Windows-1252; what it cannot keep whole would
+// come back from the file naming another picture.
+TEST(TeamLogoPath, KeptOnlyWhenTheFieldHoldsItWhole) {
+    struct Case {
+        std::string path;
+        bool kept;
+    };
+    const std::string folder = "/home/secretary/";
+    std::string accented;
+    while (text_codec::characterCount(folder + accented) < 75) {
+        accented += "\xC3\xA9";  // é
+    }
+    const Case cases[] = {
+        {"default.bmp", true},
+        {folder + std::string(79 - folder.size() - 4, 'l') + ".bmp", true},   // 79
+        {folder + std::string(80 - folder.size() - 4, 'l') + ".bmp", false},  // 80
+        {folder + accented + ".bmp", true},  // 79 characters, more bytes
+        {folder + "\xD0\x9B\xD0\xBE\xD0\xB3\xD0\xBE/comets.bmp", false},  // Cyrillic
+        {std::string("logo\0.bmp", 10), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Team::keepsLogoPath(c.path), c.kept) << c.path;
+    }
 }
 
 TEST(TeamCopy, CopyFromIsIndependent) {

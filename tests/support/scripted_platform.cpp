@@ -34,11 +34,11 @@ int ScriptedPlatform::messageBox(QWidget* owner, const QString& text, const QStr
     return detailedMessageBox(owner, text, QString(), caption, buttons, icon);
 }
 
-int ScriptedPlatform::detailedMessageBox(QWidget*, const QString& text, const QString& detail,
+int ScriptedPlatform::detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
                                          const QString& caption, MessageButtons buttons,
                                          MessageIcon icon) {
-    messages.push_back(
-        {text, caption.isEmpty() ? QString(kApplicationName) : caption, buttons, icon, detail});
+    messages.push_back({text, caption.isEmpty() ? QString(kApplicationName) : caption, buttons,
+                        icon, detail, owner});
     return takeFront(messageAnswers, defaultAnswer(buttons));
 }
 

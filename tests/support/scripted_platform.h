@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -22,6 +23,7 @@ public:
         MessageButtons buttons;
         MessageIcon icon;
         QString detail;
+        QPointer<QWidget> owner;
     };
     using DialogHandler = std::function<int(QDialog&)>;
 

@@ -19,10 +19,11 @@ constexpr int kFullIntensity = 255;
 // Far above any picture the program shows, and the most Qt reads anyway.
 constexpr std::size_t kMaxBitmapFileSize = 256 * 1024 * 1024;
 
-// The loaders are not told their window; the message belongs to the one the user works in.
-void showLoadFailure(const QString& text) {
-    platform().messageBox(QApplication::activeWindow(), text, QString(kApplicationName),
-                          MessageButtons::Ok, MessageIcon::Exclamation);
+// Without an owner the message goes over the window the user works in. Right after a file
+// chooser closes no window is active yet, so a picture chosen there names its owner.
+void showLoadFailure(QWidget* owner, const QString& text) {
+    platform().messageBox(owner ? owner : QApplication::activeWindow(), text,
+                          QString(kApplicationName), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool loadResource(const QString& path, QImage& dib) {
@@ -82,9 +83,9 @@ bool readDibFile(const QString& fileName, QImage& dib) {
     return true;
 }
 
-bool LoadDibFile(const QString& fileName, QImage& dib) {
+bool LoadDibFile(const QString& fileName, QImage& dib, QWidget* owner) {
     if (!readDibFile(fileName, dib)) {
-        showLoadFailure(QStringLiteral("Cannot open bitmap file, %1").arg(fileName));
+        showLoadFailure(owner, QStringLiteral("Cannot open bitmap file, %1").arg(fileName));
         return false;
     }
     return true;
@@ -92,7 +93,7 @@ bool LoadDibFile(const QString& fileName, QImage& dib) {
 
 bool LoadDibResource(int id, QImage& dib) {
     if (!loadResource(bitmapResourcePath(id), dib)) {
-        showLoadFailure(QStringLiteral("Cannot access bitmap resource"));
+        showLoadFailure(nullptr, QStringLiteral("Cannot access bitmap resource"));
         return false;
     }
     return true;

@@ -22,7 +22,7 @@ bool TStatic256::SetBitmap(int resourceId) {
 
 bool TStatic256::SetBitmapFile(const QString& fileName) {
     QImage dib;
-    if (!LoadDibFile(fileName, dib)) {
+    if (!LoadDibFile(fileName, dib, this)) {
         return false;
     }
     setDib(dib);

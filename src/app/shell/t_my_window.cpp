@@ -119,7 +119,7 @@ void TMyWindow::setupWindow() {
 
 bool TMyWindow::loadWallpaper() {
     QImage dib;
-    if (!LoadDibFile(wallpaperPath(settings_.wallpaperFile), dib)) {
+    if (!LoadDibFile(wallpaperPath(settings_.wallpaperFile), dib, this)) {
         return false;
     }
     wallpaper_.setDib(this, dib);

@@ -27,6 +27,10 @@ constexpr const char* kCaption = "Edit Team";
 constexpr const char* kLogoFilter = "Bitmap (*.bmp)|*.bmp|";
 constexpr const char* kLogoExtension = "bmp";
 constexpr const char* kLogoChooserTitle = "New Logo";
+constexpr const char* kPathNotKept =
+    "A team file cannot keep the path of this picture:\n%1\nIt keeps at most %2 characters, "
+    "letters of Western European languages only. Move the picture to a folder with a shorter "
+    "name and choose it again.";
 constexpr int kLabelX = 38;
 constexpr int kNameX = 80;
 constexpr int kNameWidth = 94;
@@ -123,6 +127,13 @@ void TeamEdit::newLogo() {
                                            QString::fromLatin1(kLogoFilter),
                                            QString::fromLatin1(kLogoExtension));
     if (path.isEmpty()) {
+        return;
+    }
+    if (!Team::keepsLogoPath(fromQt(path))) {
+        // Taken as it is, the path would be cut on saving and the logo lost at the next use.
+        platform().messageBox(
+            this, QString::fromLatin1(kPathNotKept).arg(path).arg(record_limits::kMaxPathChars),
+            QString(), MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     team_.logoFile = fromQt(path);

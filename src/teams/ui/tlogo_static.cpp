@@ -27,7 +27,7 @@ void TLogoStatic::setupWindow() {
 void TLogoStatic::SetLogoFile(const QString& fileName) {
     logoFile_ = fileName;
     QImage dib;
-    if (!LoadDibFile(locateLogoFile(fileName), dib)) {
+    if (!LoadDibFile(locateLogoFile(fileName), dib, this)) {
         return;
     }
     ApplyLogoDib(dib);

@@ -372,6 +372,7 @@ TEST_F(MainWindowTest, ChangingTheWallpaperKeepsAChosenNameThatFails) {
     w->command(menu_id::kWallpaperChange);
     EXPECT_EQ(scripted.messageTexts(),
               QStringList({"Cannot open bitmap file, " + startupFile("gone.bmp")}));
+    EXPECT_EQ(scripted.messages.back().owner, w.get());  // not loose on the screen
     EXPECT_EQ(w->wallpaper().width, 12);
     EXPECT_EQ(QString::fromStdString(w->windowSettings().wallpaperFile), startupFile("gone.bmp"));
     // Cancelling the chooser changes nothing.

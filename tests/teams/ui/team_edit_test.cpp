@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -197,16 +198,49 @@ TEST_F(TeamEditTest, LayoutIsStoredWhateverEndsTheDialogNamesOnlyOnOk) {
     EXPECT_EQ(team.logoMode, -1);
 }
 
+// No window is active right after the chooser closes (the scripted one activates none), yet
+// the message goes over the team editor rather than loose in the middle of the screen.
 TEST_F(TeamEditTest, NewLogoTakesThePathAtOnceEvenWhenItDoesNotLoad) {
     Team team;
     scripted.fileAnswers.push_back(startupFile(QStringLiteral("missing.bmp")));
+    QPointer<QWidget> owner;
     run(team, [&](QDialog& d) {
         click(d, id::kNewLogo);
+        ASSERT_FALSE(scripted.messages.empty());
+        owner = scripted.messages.back().owner;
+        EXPECT_TRUE(owner && owner->window() == &d);
         click(d, dialog_id::kCancel);
     });
     EXPECT_EQ(QString::fromStdString(team.logoFile), startupFile(QStringLiteral("missing.bmp")));
-    EXPECT_TRUE(shownMessages(scripted).contains("Cannot open bitmap file, " +
-                                                 startupFile(QStringLiteral("missing.bmp"))));
+    EXPECT_EQ(scripted.messageTexts().constLast(),
+              "Cannot open bitmap file, " + startupFile(QStringLiteral("missing.bmp")));
+}
+
+// A picture the team file could not name again is refused at once, with the reason; the team
+// keeps its logo instead of losing it at the next opening.
+TEST_F(TeamEditTest, NewLogoRefusesAPathATeamFileCannotKeep) {
+    const QString folders[] = {
+        QStringLiteral("League Logos Season 2026-2027/Northern Division Teams/Corvane Comets"),
+        QStringLiteral("\u041b\u043e\u0433\u043e"),  // Cyrillic, no Windows-1252 letters
+    };
+    writeBitmap(QStringLiteral("logo.bmp"), 8, 6, kLogoColour);
+    for (const QString& folder : folders) {
+        ASSERT_TRUE(QDir(startupFile(QString())).mkpath(folder));
+        const QString chosen = writeBitmap(folder + QStringLiteral("/comets.bmp"), 12, 9, 0);
+        Team team;
+        team.logoFile = "logo.bmp";
+        scripted.messages.clear();
+        scripted.fileAnswers.push_back(chosen);
+        run(team, [&](QDialog& d) {
+            click(d, id::kNewLogo);
+            EXPECT_EQ(static_cast<TeamEdit&>(d).logo()->dib().width(), 8);
+            click(d, dialog_id::kOk);
+        });
+        EXPECT_EQ(team.logoFile, "logo.bmp") << folder.toStdString();
+        ASSERT_EQ(scripted.messages.size(), 1U);
+        EXPECT_TRUE(scripted.messages[0].text.startsWith(
+            "A team file cannot keep the path of this picture:\n" + chosen + "\n"));
+    }
 }
 
 TEST_F(TeamEditTest, RosterEditorWorksOnACopyKeptOnlyOnItsOk) {
