@@ -291,7 +291,10 @@ TEST_F(GameFilesTest, LongTeamNamesAndFolderTroubleFitThePreview) {
             QFileInfo(startup.path()).canonicalFilePath() + QStringLiteral("/spring");
         ASSERT_TRUE(QDir(spring).removeRecursively());
         activate(d, "[spring]");
-        const QString shown = findControl<QLabel>(&d, id::kPreview)->toolTip();
+        // Whether the path's line fits depends on the letters of the temporary folder's name:
+        // the whole message is the tool tip when it was cut, else the panel's own text.
+        const auto* panel = findControl<QLabel>(&d, id::kPreview);
+        const QString shown = panel->toolTip().isEmpty() ? panel->text() : panel->toolTip();
         EXPECT_TRUE(shown.contains(spring)) << shown.toStdString();
         expectFitted(d, shown);
         selectRow(d, id::kFiles, 0);  // a short preview again: nothing left over
