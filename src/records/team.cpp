@@ -10,8 +10,7 @@ using record_limits::kPathWidth;
 using record_limits::kTextWidth;
 
 bool Team::keepsLogoPath(const std::string& path) {
-    return path.find('\0') == std::string::npos && text_codec::fitsCp1252(path) &&
-           text_codec::characterCount(path) <= record_limits::kMaxPathChars;
+    return text_codec::fitsTextField(path, record_limits::kMaxPathChars);
 }
 
 bool Team::writeBlock(ByteWriter& out, const std::string& storedPath, std::string& error) const {

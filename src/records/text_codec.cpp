@@ -196,6 +196,11 @@ int characterCount(std::string_view utf8) {
     return count;
 }
 
+bool fitsTextField(std::string_view utf8, int maxChars) {
+    return utf8.find('\0') == std::string_view::npos && fitsCp1252(utf8) &&
+           characterCount(utf8) <= maxChars;
+}
+
 std::string cutToCharacters(std::string_view utf8, int maxChars) {
     std::size_t pos = 0;
     for (int n = 0; n < maxChars && pos < utf8.size(); ++n) {

@@ -29,6 +29,10 @@ bool isUtf8(std::string_view bytes);
 // Number of characters (code points) of a UTF-8 text, which equals its file length.
 int characterCount(std::string_view utf8);
 
+// True when a file's text field of maxChars characters keeps the UTF-8 text whole: no zero
+// character (the field's end), every character in Windows-1252, at most maxChars of them.
+bool fitsTextField(std::string_view utf8, int maxChars);
+
 // The UTF-8 text cut to at most maxChars characters, never splitting a character.
 std::string cutToCharacters(std::string_view utf8, int maxChars);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "records/text_codec.h"
 
 TEST(TextCodec, WindowsBytesToUtf8AndBack) {
@@ -57,4 +59,23 @@ TEST(TextCodec, OnlyWellFormedUtf8IsUtf8) {
     }
     EXPECT_FALSE(text_codec::fitsCp1252("\xC1\x92"));
     EXPECT_EQ(text_codec::utf8ToCp1252("a\xC1\x92z"), "a?z");
+}
+
+TEST(TextCodec, AFieldKeepsTextWholeOnlyWithinItsCodePageAndWidth) {
+    struct Case {
+        std::string text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"ABCD", true},
+        {"ABCDE", false},                    // one character over the width
+        {"\xC3\xA9t\xC3\xA9", true},         // letters of the code page count once each
+        {"\xE2\x82\xAC\xE2\x82\xAC", true},  // the euro sign is in the code page
+        {"\xD0\x96", false},                 // a Cyrillic letter is not
+        {std::string("A\0b", 3), false},     // a zero would end the field
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text_codec::fitsTextField(c.text, 4), c.kept) << c.text;
+    }
 }

@@ -19,11 +19,7 @@ public:
     void setMaxChars(int maxChars) { maxChars_ = maxChars; }
 
     State validate(QString& input, int&) const override {
-        std::string utf8 = input.toStdString();
-        if (!text_codec::fitsCp1252(utf8) || text_codec::characterCount(utf8) > maxChars_) {
-            return Invalid;
-        }
-        return Acceptable;
+        return text_codec::fitsTextField(input.toStdString(), maxChars_) ? Acceptable : Invalid;
     }
 
 private:
