@@ -13,6 +13,7 @@
 #include "app/pictures/t_static256.h"
 #include "app/platform/control_id.h"
 #include "app/widgets/arrow_button.h"
+#include "app/widgets/dialog_button.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QBoxLayout* emblemHeading(QDialog& dialog, QWidget* heading, int leftId, int rig
 }
 
 QPushButton* dialogButton(QDialog& dialog, int id, const QString& text) {
-    auto* button = new QPushButton(text, &dialog);
+    auto* button = new DialogButton(text, &dialog);
     setControlId(button, id);
     return button;
 }
