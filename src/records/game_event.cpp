@@ -1,5 +1,6 @@
 #include "records/game_event.h"
 
+#include <tuple>
 #include <type_traits>
 
 #include "records/byte_reader.h"
@@ -40,10 +41,7 @@ auto kindField(Event& e) -> decltype(&e.shotResult) {
 
 void GameEvent::write(ByteWriter& out) const {
     player.write(out);
-    for (std::int16_t v : {type, shotResult, shotX, shotY, foulKind, reserved1, technicalKind,
-                           reserved2, reboundKind, goalTendKind, turnoverKind, period}) {
-        out.writeInt16(v);
-    }
+    std::apply([&out](auto... field) { (out.writeInt16(field), ...); }, ownFieldsOf(*this));
 }
 
 GameEvent GameEvent::read(ByteReader& in) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "records/event_codes.h"
 #include "records/player.h"
@@ -20,7 +21,8 @@ struct GameEvent {
     // decoding constructor below leaves them for decode to write once: stores of defaults
     // before it were kept by the compiler and cost a long game's load about a sixth.
     GameEvent()
-        : type(event_type::kNoEvent),
+        : player(),
+          type(event_type::kNoEvent),
           shotResult(0),
           shotX(0),
           shotY(0),
@@ -34,10 +36,15 @@ struct GameEvent {
           period(0) {}
     // Decoded from kRecordSize bytes known to be there. A game's events are built this way
     // straight in their list: a value-initialised event would first be cleared whole, and a
-    // decoded local copied in stalls on its own fresh stores.
+    // decoded local copied in stalls on its own fresh stores. The player is not given his
+    // defaults first either (see below): decode writes every byte of him that is read.
     explicit GameEvent(const std::uint8_t* raw) { decode(raw); }
 
-    Player player;
+    // In a union so that the decoding constructor can leave him unset: a player's defaults
+    // were stored before decode and kept by the compiler, four stores an event.
+    union {
+        Player player;
+    };
     std::int16_t type;
     std::int16_t shotResult;
     std::int16_t shotX;  // pixel in the 118 x 199 upright court picture
@@ -51,7 +58,17 @@ struct GameEvent {
     std::int16_t turnoverKind;
     std::int16_t period;
 
-    bool operator==(const GameEvent&) const = default;
+    // The event's own fields in file order, for whatever handles them all alike.
+    template <typename Event>
+    static auto ownFieldsOf(Event& e) {
+        return std::tie(e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, e.reserved1,
+                        e.technicalKind, e.reserved2, e.reboundKind, e.goalTendKind, e.turnoverKind,
+                        e.period);
+    }
+    // Written out: a union member has no compiler-made comparison.
+    bool operator==(const GameEvent& other) const {
+        return player == other.player && ownFieldsOf(*this) == ownFieldsOf(other);
+    }
 
     void write(ByteWriter& out) const;
     static GameEvent read(ByteReader& in);
@@ -73,13 +90,8 @@ inline void GameEvent::decode(const std::uint8_t* raw) {
     } else {
         player.decode(raw);
         const std::uint8_t* f = raw + Player::kRecordSize;
-        std::int16_t* fields[] = {&type,        &shotResult,   &shotX,         &shotY,
-                                  &foulKind,    &reserved1,    &technicalKind, &reserved2,
-                                  &reboundKind, &goalTendKind, &turnoverKind,  &period};
-        for (std::int16_t* field : fields) {
-            *field = decodeInt16(f);
-            f += 2;
-        }
+        std::apply([&f](auto&... field) { ((field = decodeInt16(f), f += 2), ...); },
+                   ownFieldsOf(*this));
     }
 }
 

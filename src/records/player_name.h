@@ -1,6 +1,9 @@
 #pragma once
 
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +44,9 @@ public:
     // A file's name field of kFieldWidth bytes, in Windows-1252.
     void decodeField(const std::uint8_t* raw) {
         static_assert(kFieldWidth - 1 <= kCapacity);
+#if defined(__SSE2__)
+        decodeFieldSse2(raw);
+#else
         std::memcpy(chars_, raw, kFieldWidth - 1);
         TextFieldScan scan = scanTextField(raw, kFieldWidth);
         if (scan.ascii) {
@@ -49,6 +55,7 @@ public:
         } else {
             assignCp1252(raw, scan.length);
         }
+#endif
     }
 
     std::size_t quickHash() const {
@@ -99,8 +106,12 @@ public:
         }
         return true;
     }
-    friend bool operator==(const PlayerName& a, std::string_view b) { return a.view() == b; }
-    friend bool operator==(const PlayerName& a, const std::string& b) { return a.view() == b; }
+    friend bool operator==(const PlayerName& a, std::string_view b) {
+        return a.view() == b;
+    }
+    friend bool operator==(const PlayerName& a, const std::string& b) {
+        return a.view() == b;
+    }
     friend bool operator==(const PlayerName& a, const char* b) {
         return a.view() == std::string_view(b);
     }
@@ -118,6 +129,42 @@ public:
     }
 
 private:
+#if defined(__SSE2__)
+    // Two 16-byte loads and two stores: the length goes out with the first characters, and
+    // the terminator, for a name shorter than the field, is the field's own NUL copied
+    // along. A game's events each open with a name, and their stores are what decoding
+    // one costs.
+    void decodeFieldSse2(const std::uint8_t* raw) {
+        constexpr int kSecondAt = static_cast<int>(kFieldWidth) - 16;  // ends with the field
+        constexpr unsigned kWithinField = (1U << (kFieldWidth - 1 - kSecondAt)) - 1;
+        constexpr unsigned kNoNul = 1U << (kFieldWidth - 1);
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + kSecondAt));
+        const __m128i zero = _mm_setzero_si128();
+        const auto nuls =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, zero))) |
+            (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(second, zero))) & kWithinField)
+                << kSecondAt |
+            kNoNul;
+        const auto length = static_cast<unsigned>(std::countr_zero(nuls));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(first)) |
+                          (static_cast<unsigned>(_mm_movemask_epi8(second)) & kWithinField)
+                              << kSecondAt;
+        if ((high & ((1U << length) - 1)) != 0) {
+            assignCp1252(raw, length);
+            return;
+        }
+        static_assert(offsetof(PlayerName, size_) == 0 && offsetof(PlayerName, chars_) == 1);
+        auto* self = reinterpret_cast<unsigned char*>(this);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(self),
+            _mm_or_si128(_mm_slli_si128(first, 1), _mm_cvtsi32_si128(static_cast<int>(length))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(self + 1 + kSecondAt), second);
+        if (length == kFieldWidth - 1) {
+            chars_[length] = '\0';
+        }
+    }
+#endif
     void assign(std::string_view text);
     void assignCp1252(const std::uint8_t* raw, std::size_t length);
 

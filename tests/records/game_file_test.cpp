@@ -5,6 +5,7 @@
 
 #include "file_bytes.h"
 #include "records/game.h"
+#include "records/text_codec.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,7 +29,7 @@ GameEvent typed(const char* name, std::int16_t type) {
 }
 
 void appendEvent(FileBytes& b, const GameEvent& e) {
-    b.player(e.player.name.str(), e.player.number,
+    b.player(text_codec::utf8ToCp1252(e.player.name.view()), e.player.number,
              std::vector<int>(e.player.playedInPeriod.begin(), e.player.playedInPeriod.end()),
              e.player.position, e.player.floorSlot);
     for (int v : std::initializer_list<int>{e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, 0,
@@ -175,6 +176,31 @@ TEST(GameEvents, ADefaultEventIsNoEventWithEveryFieldZero) {
         EXPECT_EQ(field, 0);
     }
     EXPECT_EQ(e->player, Player{});
+}
+
+// Built straight from its record, an event takes every field from the file and nothing
+// from the memory it is built in: the player is not given defaults first.
+TEST(GameEvents, ADecodedEventTakesEveryFieldFromItsRecord) {
+    GameEvent expected = shot("Devon Castellano", 1, 3);
+    expected.player.playedInPeriod = {1, 0, 1, 1, 0, 0, 1, 0};
+    expected.player.position = 2;
+    expected.foulKind = 4;
+    expected.reboundKind = 2;
+    const std::string names[] = {"", "Al", std::string(24, 'x'), "Zoë Castellano-Núñez"};
+    for (const std::string& name : names) {
+        expected.player.name = name;
+        FileBytes record;
+        appendEvent(record, expected);
+        ASSERT_EQ(record.bytes.size(), GameEvent::kRecordSize);
+        for (int fill : {0x00, 0xFF, 0x41}) {
+            SCOPED_TRACE("name \"" + name + "\", memory filled with " + std::to_string(fill));
+            alignas(GameEvent) unsigned char storage[sizeof(GameEvent)];
+            std::memset(storage, fill, sizeof storage);
+            const GameEvent* e = new (storage) GameEvent(record.bytes.data());
+            EXPECT_EQ(*e, expected);
+            EXPECT_EQ(std::string(e->player.name.c_str()), name);
+        }
+    }
 }
 
 TEST(GameEvents, PurgeDeleted) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "file_bytes.h"
 #include "records/game.h"
+#include "records/text_codec.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -96,6 +98,40 @@ TEST(PlayerName, DecodesAFileFieldAsUtf8) {
         PlayerName name = decoded(field(c.bytes, c.fill));
         EXPECT_EQ(name.view(), c.name);
         EXPECT_EQ(std::string(name.c_str()), c.name);
+    }
+}
+
+// Every place the terminator can take, with a letter outside ASCII before it, after it or
+// nowhere, and whatever follows it: the name is the text up to the terminator (all but the
+// last byte without one), converted, whichever way the field's bytes were read.
+TEST(PlayerName, DecodesEveryFieldLikeTheFileRuleSays) {
+    constexpr std::size_t kWidth = PlayerName::kFieldWidth;
+    constexpr std::uint8_t kHigh = 0xE9;  // é
+    const std::size_t noHigh = kWidth;
+    for (std::size_t nul = 0; nul <= kWidth; ++nul) {  // kWidth: no terminator at all
+        for (std::size_t high = 0; high <= noHigh; ++high) {
+            for (std::uint8_t fill : {std::uint8_t{0}, std::uint8_t{'z'}, std::uint8_t{0xFF}}) {
+                std::array<std::uint8_t, kWidth> raw{};
+                for (std::size_t i = 0; i < kWidth; ++i) {
+                    raw[i] = i < nul ? static_cast<std::uint8_t>('a' + i) : fill;
+                }
+                if (high < kWidth) {
+                    raw[high] = kHigh;
+                }
+                if (nul < kWidth) {
+                    raw[nul] = 0;
+                }
+                const std::size_t length = std::min(nul, kWidth - 1);
+                const std::string expected = text_codec::cp1252ToUtf8(
+                    std::string_view(reinterpret_cast<const char*>(raw.data()), length));
+                SCOPED_TRACE("terminator at " + std::to_string(nul) + ", high byte at " +
+                             std::to_string(high) + ", fill " + std::to_string(fill));
+                const PlayerName name = decoded(raw);
+                ASSERT_EQ(name.view(), expected);
+                ASSERT_EQ(name.size(), expected.size());
+                ASSERT_EQ(std::string(name.c_str()), expected);
+            }
+        }
     }
 }
 
