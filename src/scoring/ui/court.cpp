@@ -523,6 +523,10 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
 void Court::stopGame() {
     playCue_(ClickCue);
     endGame();
+    if (!stopped_) {
+        // Scoring goes on: the button keeps no keyboard, so a stray Space does not ask again.
+        focusFloor(Side::Home);
+    }
 }
 
 void Court::endGame() {
