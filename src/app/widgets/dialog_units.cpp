@@ -16,6 +16,7 @@
 #include "app/widgets/choice_button.h"
 #include "app/widgets/dialog_button.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/exact_match_list_view.h"
 #include "app/widgets/file_text.h"
 
 namespace {
@@ -94,6 +95,7 @@ QToolButton* DialogUnits::arrowButton(int id, int bitmapId, bool up, int x, int 
 
 QComboBox* DialogUnits::dropDown(int id, int x, int y, int width) const {
     auto* combo = place(new QComboBox(&dialog_), id, x, y, width, kEditHeight);
+    combo->setView(new ExactMatchListView);
     combo->setMaxVisibleItems(kComboDropRows);
     return combo;
 }
