@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -67,6 +68,21 @@ public:
         }
         const std::uint8_t* raw = data_ + pos_;
         pos_ += count;
+        return raw;
+    }
+
+    // Up to count records of size bytes each, as many as the window holds whole, and at
+    // least one (the window is refilled when less than one is left): a long list is taken
+    // piece by piece as it lies in the window, instead of moving the window's rest to make
+    // room for a fixed batch. got is how many; nullptr (and failed) when not one remains.
+    const std::uint8_t* readRecords(std::size_t size, std::size_t count, std::size_t& got) {
+        got = 0;
+        if (count == 0 || !take(size)) {
+            return nullptr;
+        }
+        got = std::min(count, (end_ - pos_) / size);
+        const std::uint8_t* raw = data_ + pos_;
+        pos_ += got * size;
         return raw;
     }
 

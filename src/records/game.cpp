@@ -40,21 +40,20 @@ void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events) {
 // that fits the reader's window at a time, so a long game's list is written once. Unless
 // decode, the records are only read past and the list stays empty.
 std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode) {
-    constexpr std::size_t kBatch = ByteReader::kWindowSize / GameEvent::kRecordSize;
     std::vector<GameEvent> events;
     if (decode) {
         events.reserve(count);
     }
     for (std::size_t done = 0; done < count;) {
-        std::size_t batch = std::min(kBatch, count - done);
-        const std::uint8_t* raw = in.readRaw(batch * GameEvent::kRecordSize);
+        std::size_t got = 0;
+        const std::uint8_t* raw = in.readRecords(GameEvent::kRecordSize, count - done, got);
         if (!raw) {
             break;
         }
-        for (std::size_t i = 0; decode && i < batch; ++i) {
+        for (std::size_t i = 0; decode && i < got; ++i) {
             events.emplace_back(raw + i * GameEvent::kRecordSize);
         }
-        done += batch;
+        done += got;
     }
     return events;
 }

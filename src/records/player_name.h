@@ -150,7 +150,7 @@ private:
         const auto high = static_cast<unsigned>(_mm_movemask_epi8(first)) |
                           (static_cast<unsigned>(_mm_movemask_epi8(second)) & kWithinField)
                               << kSecondAt;
-        if ((high & ((1U << length) - 1)) != 0) {
+        if ((high & (nuls ^ (nuls - 1))) != 0) {  // a high byte up to the first NUL
             assignCp1252(raw, length);
             return;
         }
