@@ -7,6 +7,7 @@
 #include "app/sound/sound_cues.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_units.h"
+#include "app/widgets/fitted_text.h"
 
 namespace {
 
@@ -45,8 +46,9 @@ void PickTeam::buildControls() {
 }
 
 void PickTeam::setupWindow() {
-    home_->setText(homeName_);
-    visitor_->setText(visitorName_);
+    // A long name is fitted to its choice, whole in its tool tip.
+    showFittedCaption(*home_, homeName_);
+    showFittedCaption(*visitor_, visitorName_);
     home_->setChecked(true);
     home_->setFocus();
 }

@@ -6,7 +6,7 @@ class QRadioButton;
 
 // "Current Game Stats": which team of the game in progress to analyse. The first choice is
 // the home team, the second the visitors; the home team is chosen at first. Results: 1002
-// home, 1003 visitors, 2 Cancel. The names come as captions (toCaption), "&" doubled.
+// home, 1003 visitors, 2 Cancel. The names come as written; an "&" in them is a letter.
 class PickTeam : public ModalDialog {
     Q_OBJECT
 public:

@@ -18,6 +18,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_ids.h"
 #include "app/widgets/dialog_units.h"
+#include "app/widgets/fitted_text.h"
 #include "app/widgets/folder_list.h"
 #include "print/print_ids.h"
 #include "records/game_header_file.h"
@@ -97,7 +98,8 @@ void TPrintGameDialog::setupWindow() {
     fileName_->clear();
     fileName_->setEditText(path_);
     fileName_->lineEdit()->selectAll();
-    showTeams(QStringLiteral("&Visiting Team"), QStringLiteral("&Home Team"));
+    visitor_->setText(QStringLiteral("&Visiting Team"));
+    home_->setText(QStringLiteral("&Home Team"));
     both_->setChecked(true);
     std::error_code ec;
     const std::string here = std::filesystem::current_path(ec).string();
@@ -107,9 +109,10 @@ void TPrintGameDialog::setupWindow() {
     fileName_->setFocus();
 }
 
+// The choices are narrow: a long team name is fitted to its choice, whole in its tool tip.
 void TPrintGameDialog::showTeams(const QString& visitor, const QString& home) {
-    visitor_->setText(visitor);
-    home_->setText(home);
+    showFittedCaption(*visitor_, visitor);
+    showFittedCaption(*home_, home);
 }
 
 bool TPrintGameDialog::showFolder(const std::string& folder) {
@@ -131,7 +134,7 @@ void TPrintGameDialog::entrySelected(int row) {
     }
     fileName_->insertItem(0, toQt(entry.name));
     fileName_->setCurrentIndex(0);
-    showTeams(toCaption(header.visitorTeamName), toCaption(header.homeTeamName));
+    showTeams(toQt(header.visitorTeamName), toQt(header.homeTeamName));
 }
 
 void TPrintGameDialog::entryActivated(int row) {

@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPrinter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "app/platform/control_id.h"
@@ -103,6 +105,44 @@ TEST_F(PrintGameDialogTest, SelectingAGameShowsItsTeamsOnTheChoices) {
         return dialog_result::kCancel;
     });
     EXPECT_EQ(path, QStringLiteral("*.gam"));  // Cancel writes nothing back
+}
+
+// The caption as drawn ("&&" shows one "&") and the room the style draws it in.
+QString shownText(const QAbstractButton& radio) {
+    return QString(radio.text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+int captionRoom(const QAbstractButton& radio) {
+    QStyleOptionButton option;
+    option.initFrom(&radio);
+    return radio.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &radio).width();
+}
+
+// The team choices are narrow: a long team name is fitted to its choice, whole in its tool
+// tip, rather than cut off at the frame; a short one after it is shown as it is.
+TEST_F(PrintGameDialogTest, LongTeamNamesFitTheirChoices) {
+    const QString home = QString(24, QLatin1Char('W'));
+    const QString visitor = QStringLiteral("M & Mmmmmmmmmmmmmmmmmmmm");
+    saveGame(startupFile(QStringLiteral("long.gam")), home.toLatin1().constData(),
+             visitor.toLatin1().constData());
+    run([&](QDialog& d) {
+        selectRow(d, id::kFiles, rowOf(d, QStringLiteral("long.gam")));
+        for (const auto& [team, name] : {std::pair{id::kHome, home}, {id::kVisitor, visitor}}) {
+            auto* radio = findControl<QAbstractButton>(&d, team);
+            EXPECT_LE(QFontMetrics(radio->font()).horizontalAdvance(shownText(*radio)),
+                      captionRoom(*radio))
+                << radio->text().toStdString();
+            EXPECT_EQ(radio->toolTip().toStdString(), name.toStdString());
+        }
+        // An "&" in a name that had to be cut is still a letter.
+        const QString shown = findControl<QAbstractButton>(&d, id::kVisitor)->text();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("M && Mm"))) << shown.toStdString();
+        selectRow(d, id::kFiles, rowOf(d, QStringLiteral("final.gam")));
+        auto* radio = findControl<QAbstractButton>(&d, id::kHome);
+        EXPECT_EQ(radio->text(), QStringLiteral("Harbor Hawks"));
+        EXPECT_EQ(radio->font(), d.font());
+        EXPECT_TRUE(radio->toolTip().isEmpty());
+        return dialog_result::kCancel;
+    });
 }
 
 // The list makes an entry current when it gets the focus, without selecting it: tabbing

@@ -52,8 +52,9 @@ QString ScriptedPlatform::openFileName(QWidget* owner, const QString& title, con
 }
 
 QString ScriptedPlatform::saveFileName(QWidget* owner, const QString& title, const QString&,
-                                       const QString&) {
+                                       const QString&, const QString& proposed) {
     fileRequests << title;
+    proposedFiles << proposed;
     if (choosersActivateOwner && owner) {
         owner->window()->activateWindow();
     }

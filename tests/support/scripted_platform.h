@@ -37,8 +37,9 @@ public:
 
     // What the program asked for.
     std::vector<Message> messages;
-    QStringList fileRequests;  // the titles of the file choosers shown
-    QStringList dialogsRun;    // the object names of the dialogs run
+    QStringList fileRequests;   // the titles of the file choosers shown
+    QStringList proposedFiles;  // the files the save choosers proposed (empty: none)
+    QStringList dialogsRun;     // the object names of the dialogs run
     QStringList helpRequests;
     int printerSetupsRun = 0;
     // Printing: whether the machine has a printer, and the error print() then meets (none
@@ -58,7 +59,8 @@ public:
     QString openFileName(QWidget* owner, const QString& title, const QString& filter,
                          const QString& defaultExtension) override;
     QString saveFileName(QWidget* owner, const QString& title, const QString& filter,
-                         const QString& defaultExtension) override;
+                         const QString& defaultExtension,
+                         const QString& proposed = QString()) override;
     int execDialog(QDialog& dialog) override;
     void showHelp(QWidget* owner, const QString& helpFile) override;
     bool printerSetup(QWidget* owner, QPrinter& printer) override;

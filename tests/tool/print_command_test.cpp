@@ -55,7 +55,7 @@ TEST_F(PrintTool, GamePrintsBothTeamsOnTwoLetterPages) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(pdfPageCount(pdf), 2);
     EXPECT_NE(pdfInfo(pdf, "Page size").find("612 x 792 pts (letter)"), std::string::npos);
-    EXPECT_EQ(pdfInfo(pdf, "Title"), gameFile);
+    EXPECT_EQ(pdfInfo(pdf, "Title"), "final.gam");  // the game, not where it is kept
     const std::string home = pdfText(pdf, 1);
     const std::string visitors = pdfText(pdf, 2);
     EXPECT_NE(home.find("Home Player 8"), std::string::npos) << home;

@@ -45,10 +45,12 @@ public:
     // filter is a list of "description|pattern|" pairs, e.g. "Team Files (*.tem)|*.tem|".
     // Open mode requires an existing file; save mode replaces one without asking. The
     // default extension is added when the user types a name without one. Empty: cancelled.
+    // A save may propose a file: a bare name in the chooser's folder, or a whole path.
     virtual QString openFileName(QWidget* owner, const QString& title, const QString& filter,
                                  const QString& defaultExtension) = 0;
     virtual QString saveFileName(QWidget* owner, const QString& title, const QString& filter,
-                                 const QString& defaultExtension) = 0;
+                                 const QString& defaultExtension,
+                                 const QString& proposed = QString()) = 0;
 
     // Runs a prepared dialog modally and returns its integer result.
     virtual int execDialog(QDialog& dialog) = 0;

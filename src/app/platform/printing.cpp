@@ -1,6 +1,7 @@
 #include "app/platform/printing.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -23,11 +24,6 @@ QPageLayout withMargins(const QPageSize& size, QPageLayout::Orientation orientat
     return QPageLayout(size, orientation, margins, QPageLayout::Inch);
 }
 
-// The printout as the messages name it: a game by its file name, not its whole path.
-QString shownTitle(const Printout& printout) {
-    return QFileInfo(printout.title()).fileName();
-}
-
 void exclaim(QWidget* owner, const QString& text) {
     platform().messageBox(owner, text, QString(), MessageButtons::Ok, MessageIcon::Exclamation);
 }
@@ -42,9 +38,9 @@ bool saveAsPdf(QWidget* owner, QPrinter& printer, Printout& printout) {
     if (answer != dialog_result::kYes) {
         return false;
     }
-    const QString chosen =
-        platform().saveFileName(owner, QStringLiteral("Save Pages As PDF"),
-                                QStringLiteral("PDF Files (*.pdf)|*.pdf|"), QStringLiteral("pdf"));
+    const QString chosen = platform().saveFileName(
+        owner, QStringLiteral("Save Pages As PDF"), QStringLiteral("PDF Files (*.pdf)|*.pdf|"),
+        QStringLiteral("pdf"), proposedPdfName(printout));
     if (chosen.isEmpty()) {
         return false;
     }
@@ -91,7 +87,7 @@ QByteArray pdfDocument(Printout& printout, const QPageLayout& layout, int* pages
         QPdfWriter pdf(&buffer);
         pdf.setResolution(kResolution);
         pdf.setPageLayout(layout);
-        pdf.setTitle(printout.title());
+        pdf.setTitle(shownTitle(printout));
         pdf.setCreator(QString::fromLatin1(kApplicationName));
         QPainter painter(&pdf);
         const int printed = printPages(painter, pdf, printout);
@@ -104,6 +100,17 @@ QByteArray pdfDocument(Printout& printout, const QPageLayout& layout, int* pages
 
 QString withPdfSuffix(const QString& path) {
     return path.endsWith(kPdfSuffix, Qt::CaseInsensitive) ? path : path + kPdfSuffix;
+}
+
+QString shownTitle(const Printout& printout) {
+    return QFileInfo(printout.title()).fileName();
+}
+
+QString proposedPdfName(const Printout& printout) {
+    const QString title = printout.title();
+    const QFileInfo info(title);
+    const QString name = info.completeBaseName() + kPdfSuffix;
+    return title.contains(QLatin1Char('/')) ? QDir(info.path()).filePath(name) : name;
 }
 
 bool printNow(QWidget* owner, QPrinter& printer, Printout& printout) {

@@ -35,6 +35,13 @@ QByteArray pdfDocument(Printout& printout, const QPageLayout& layout, int* pages
 // The path with ".pdf" added unless it ends in it (in any letter case).
 QString withPdfSuffix(const QString& path);
 
+// The printout as the user knows it: a game by its file name, not its whole path. It names
+// the print job and the PDF document, and the printout in messages.
+QString shownTitle(const Printout& printout);
+// The PDF file proposed for the pages: named after the printout, beside the game a box score
+// comes from; a printout titled without a folder gets a bare name.
+QString proposedPdfName(const Printout& printout);
+
 // Prints the printout at once, without a print dialog. With no printer at all it says so
 // and offers to save the pages as a PDF file instead; a failure is shown. True when the
 // pages were printed or saved.

@@ -148,12 +148,17 @@ int QtPlatform::detailedMessageBox(QWidget* owner, const QString& text, const QS
 }
 
 QString QtPlatform::chooseFile(QWidget* owner, const QString& title, const QString& filter,
-                               const QString& defaultExtension, bool save) {
+                               const QString& defaultExtension, bool save,
+                               const QString& proposed) {
     QFileDialog dialog(owner, title, chooserFolder_);
     dialog.setNameFilters(convertFileFilter(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultExtension);
+    if (!proposed.isEmpty()) {
+        // A whole path also opens the chooser in its folder.
+        dialog.selectFile(proposed);
+    }
     if (save) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
@@ -173,8 +178,8 @@ QString QtPlatform::openFileName(QWidget* owner, const QString& title, const QSt
 }
 
 QString QtPlatform::saveFileName(QWidget* owner, const QString& title, const QString& filter,
-                                 const QString& defaultExtension) {
-    return chooseFile(owner, title, filter, defaultExtension, true);
+                                 const QString& defaultExtension, const QString& proposed) {
+    return chooseFile(owner, title, filter, defaultExtension, true, proposed);
 }
 
 int QtPlatform::execDialog(QDialog& dialog) {
@@ -219,7 +224,7 @@ bool QtPlatform::hasPrinter(const QPrinter& printer) {
 
 bool QtPlatform::print(QPrinter& printer, Printout& printout, QString& error) {
     printer.setResolution(printing::kResolution);
-    printer.setDocName(printout.title());
+    printer.setDocName(printing::shownTitle(printout));
     QPainter painter;
     if (!painter.begin(&printer)) {
         error = QStringLiteral("%1 cannot be opened for printing.").arg(destination(printer));

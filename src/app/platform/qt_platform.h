@@ -28,7 +28,8 @@ public:
     QString openFileName(QWidget* owner, const QString& title, const QString& filter,
                          const QString& defaultExtension) override;
     QString saveFileName(QWidget* owner, const QString& title, const QString& filter,
-                         const QString& defaultExtension) override;
+                         const QString& defaultExtension,
+                         const QString& proposed = QString()) override;
     int execDialog(QDialog& dialog) override;
     void showHelp(QWidget* owner, const QString& helpFile) override;
     bool printerSetup(QWidget* owner, QPrinter& printer) override;
@@ -37,7 +38,8 @@ public:
 
 private:
     QString chooseFile(QWidget* owner, const QString& title, const QString& filter,
-                       const QString& defaultExtension, bool save);
+                       const QString& defaultExtension, bool save,
+                       const QString& proposed = QString());
 
     // One help window for the run, reused by every Help command and button.
     QPointer<HelpViewer> help_;

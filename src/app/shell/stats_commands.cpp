@@ -28,7 +28,7 @@ std::optional<std::string> teamOfTheGameInProgress(GameWindow& window) {
     if (!record_files::saveGame(owner, game, toQt(game.fileName), &window.safekeeping())) {
         return std::nullopt;
     }
-    PickTeam pick(owner, toCaption(game.homeTeam.teamName), toCaption(game.visitorTeam.teamName));
+    PickTeam pick(owner, toQt(game.homeTeam.teamName), toQt(game.visitorTeam.teamName));
     switch (pick.execute()) {
         case pick_team_id::kHomeResult:
             return game.homeTeam.teamName;

@@ -9,6 +9,12 @@ class QLabel;
 // after that ends in an ellipsis and the label's tool tip holds the whole text.
 void showFittedText(QLabel& label, const QString& text);
 
+class QRadioButton;
+
+// The same for a radio button's caption beside its indicator. The text is shown as it
+// stands: an "&" in it is a letter, not a mnemonic.
+void showFittedCaption(QRadioButton& radio, const QString& text);
+
 class QLineEdit;
 
 // Puts text into an edit field with the caret at its start, so a text longer than the

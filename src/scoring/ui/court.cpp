@@ -282,13 +282,25 @@ void Court::refillIdleBench(Side side) {
     }
 }
 
+void Court::refillKeepingPick(Side side) {
+    QComboBox* list = bench(side);
+    const int pick = entry_.state().subPending(side) ? list->currentIndex() : -1;
+    fillBench(side);
+    // Players are only appended or renamed, so the picked entry keeps its place.
+    if (pick >= 0 && pick < list->count()) {
+        list->setCurrentIndex(pick);
+    }
+}
+
 void Court::fillBenches() {
     fillBench(Side::Home);
     fillBench(Side::Visitor);
 }
 
 void Court::refreshPlayers() {
-    fillBenches();
+    // A substitution started before the roster changed still goes through.
+    refillKeepingPick(Side::Home);
+    refillKeepingPick(Side::Visitor);
     restoreCaption();
     gameChanged();
 }
@@ -523,6 +535,10 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
 void Court::stopGame() {
     playCue_(ClickCue);
     endGame();
+    if (!stopped_) {
+        // Scoring goes on: the button keeps no keyboard, so a stray Space does not ask again.
+        focusFloor(Side::Home);
+    }
 }
 
 void Court::endGame() {

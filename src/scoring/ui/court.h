@@ -84,6 +84,8 @@ private:
     void fillBench(Side side);
     // Refills a side's bench list unless a substitution of that side waits for its player.
     void refillIdleBench(Side side);
+    // Refills the side's list with the entry a started substitution picked still picked.
+    void refillKeepingPick(Side side);
     void fillBenches();
     void updatePeriodDisplay();
     void showScore(Side side);

@@ -76,6 +76,37 @@ TEST_F(PrintNow, WithoutAPrinterTheUserMaySaveThePagesAsPdf) {
     EXPECT_TRUE(scripted.printedTitles.isEmpty());
 }
 
+// A box score is offered as a PDF beside its game and named after it, other printouts by
+// their titles; the document is titled with the game's file name, not its whole path.
+TEST_F(PrintNow, TheSavedPdfIsNamedAfterThePrintout) {
+    struct Titled : TwoPages {
+        explicit Titled(QString title) : title_(std::move(title)) {}
+        QString title() const override { return title_; }
+        QString title_;
+    };
+    struct Case {
+        QString title;
+        QString proposed;
+        QString documentTitle;
+    };
+    const Case cases[] = {
+        {file(QStringLiteral("final.gam")), file(QStringLiteral("final.pdf")),
+         QStringLiteral("final.gam")},
+        {QStringLiteral("Corvane Hoopsheet Stats"), QStringLiteral("Corvane Hoopsheet Stats.pdf"),
+         QStringLiteral("Corvane Hoopsheet Stats")},
+    };
+    scripted.printerPresent = false;
+    for (const Case& c : cases) {
+        Titled titled(c.title);
+        scripted.messageAnswers = {dialog_result::kYes};
+        scripted.fileAnswers = {file(QStringLiteral("saved.pdf"))};
+        ASSERT_TRUE(printing::printNow(nullptr, printer, titled));
+        EXPECT_EQ(scripted.proposedFiles.last().toStdString(), c.proposed.toStdString());
+        EXPECT_EQ(pdfInfo(file(QStringLiteral("saved.pdf")).toStdString(), "Title"),
+                  c.documentTitle.toStdString());
+    }
+}
+
 TEST_F(PrintNow, DecliningOrCancellingSavesNothing) {
     scripted.printerPresent = false;
     scripted.messageAnswers = {dialog_result::kNo};

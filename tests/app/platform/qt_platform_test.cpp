@@ -306,6 +306,39 @@ TEST(QtPlatformFiles, SaveReplacesWithoutAskingAndAddsTheExtension) {
     EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
 }
 
+// A proposed file stands in the name box; given as a whole path, the chooser opens in its
+// folder.
+TEST(QtPlatformFiles, SaveOffersTheProposedFile) {
+    QTemporaryDir dir;
+    QtPlatform desktop;
+    struct Case {
+        QString proposed;
+        QString folder;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("final.pdf")), dir.path(),
+         dir.filePath(QStringLiteral("final.pdf"))},
+        {QStringLiteral("Stats.pdf"), QString(), QStringLiteral("Stats.pdf")},
+    };
+    for (const Case& c : cases) {
+        QString openedIn;
+        whenShown<QFileDialog>([&openedIn](QFileDialog& d) {
+            openedIn = QFileInfo(d.directory().absolutePath()).canonicalFilePath();
+            static_cast<QDialog&>(d).accept();
+            if (d.isVisible()) {  // nothing in the name box to accept
+                d.reject();
+            }
+        });
+        const QString chosen = desktop.saveFileName(nullptr, QStringLiteral("Save Pages As PDF"),
+                                                    QStringLiteral("PDF Files (*.pdf)|*.pdf|"),
+                                                    QStringLiteral("pdf"), c.proposed);
+        const QString folder = c.folder.isEmpty() ? openedIn : c.folder;
+        EXPECT_EQ(chosen.toStdString(), QDir(folder).filePath(c.chosen).toStdString());
+        EXPECT_EQ(openedIn.toStdString(), QFileInfo(folder).canonicalFilePath().toStdString());
+    }
+}
+
 // Each chooser opens in the folder the one before was left in, chosen from or cancelled in,
 // as a chooser that changed the current folder did; the first opens in the start-up folder.
 // Qt's own memory of the last folder is shared by every file dialog and, with a desktop's
@@ -388,6 +421,24 @@ TEST(QtPlatformPrinting, PrintsEveryPageWithoutADialog) {
     QFile pdf(dir.filePath(QStringLiteral("stats.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdf.readAll().count("/Type /Page\n") + 0, 3);
+}
+
+// A box score's job, and the PDF a printer set up to print to a file writes, are named
+// after the game's file, not its whole path.
+TEST(QtPlatformPrinting, AGameIsPrintedUnderItsFileName) {
+    struct GameOut : CountingPrintout {
+        GameOut() : CountingPrintout(1) {}
+        QString title() const override { return QStringLiteral("/games/2026/final.gam"); }
+    };
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("box.pdf")));
+    GameOut printout;
+    QtPlatform desktop;
+    QString error;
+    ASSERT_TRUE(desktop.print(printer, printout, error)) << error.toStdString();
+    EXPECT_EQ(printer.docName().toStdString(), "final.gam");
 }
 
 TEST(QtPlatformPrinting, PageOnePrintsEvenWhenThePrintoutKnowsNoPages) {

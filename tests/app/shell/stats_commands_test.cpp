@@ -1,6 +1,9 @@
 // The Statistics and Shot Analysis commands from the menu: with no game in progress through
 // the game selection, during a game on that game alone after saving it.
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "analysis/analysis_ids.h"
 #include "analysis/show_scatter.h"
@@ -122,6 +125,26 @@ TEST_F(StatsCommandsTest, AnAmpersandInATeamNameIsShownAsWritten) {
     });
     window->command(menu_id::kStatistics);
     EXPECT_EQ(scripted.dialogsRun, (QStringList{"PickTeam", "ShowStats"}));
+}
+
+// A long team name is fitted to its choice, whole in its tool tip, rather than cut off.
+TEST_F(StatsCommandsTest, ALongTeamNameFitsItsChoice) {
+    const QString path = startupFile(QStringLiteral("live.gam"));
+    const std::string name(24, 'W');
+    startGame(path, name.c_str());
+    onDialog(scripted, [&](QDialog& d) {
+        auto* home = findControl<QRadioButton>(&d, pick_team_id::kHome);
+        QStyleOptionButton option;
+        option.initFrom(home);
+        const int room =
+            home->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, home).width();
+        EXPECT_LE(QFontMetrics(home->font()).horizontalAdvance(home->text()), room);
+        EXPECT_EQ(home->toolTip().toStdString(), name);
+        EXPECT_EQ(findControl<QRadioButton>(&d, pick_team_id::kVisitor)->font(), d.font());
+        click(d, dialog_id::kCancel);
+    });
+    window->command(menu_id::kStatistics);
+    EXPECT_EQ(scripted.dialogsRun, QStringList{"PickTeam"});
 }
 
 TEST_F(StatsCommandsTest, AGameThatCannotBeSavedIsNotAnalysed) {

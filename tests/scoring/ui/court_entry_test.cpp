@@ -391,6 +391,49 @@ TEST_F(CourtTest, FreeThrowsNeverAskWhereTheyWereTakenFrom) {
     EXPECT_EQ(game.homeScore, 1);
 }
 
+// Add Player and Modify Player refill the bench lists while a substitution may be started:
+// the player picked stays picked, so the floor click the screen still asks for brings him in.
+TEST_F(CourtTest, ASubstitutionStartedBeforeTheRosterChangedStillGoesThrough) {
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> change;
+        const char* comesIn;
+    };
+    const Case cases[] = {
+        {"a player added to the same side",
+         [](Game& g) {
+             Player added;
+             added.name = "V8";
+             added.number = 8;
+             g.visitorTeam.roster.append(added);
+         },
+         "V7"},
+        {"a player added to the other side",
+         [](Game& g) {
+             Player added;
+             added.name = "H8";
+             g.homeTeam.roster.append(added);
+         },
+         "V7"},
+        {"the picked player renamed",
+         [](Game& g) { g.visitorTeam.roster.findByName("V7")->name = "V7 Renamed"; }, "V7 Renamed"},
+    };
+    for (const Case& c : cases) {
+        game = liveGame();
+        scripted.dialogsRun.clear();
+        run([&](Court& court) {
+            pickBench(court, court_id::kVisitorBench, 1);
+            c.change(game);
+            court.refreshPlayers();
+            click(court, court_id::kVisitorSlot1);
+            EXPECT_FALSE(court.entry().state().visitorSubPending) << c.what;
+            court.done(1);
+        });
+        EXPECT_EQ(game.visitorTeam.roster.findBySlot(1)->name.str(), c.comesIn) << c.what;
+        EXPECT_EQ(scripted.dialogsRun, QStringList{"Court"}) << c.what;  // no Event dialog
+    }
+}
+
 TEST_F(CourtTest, MainWindowRefreshesPlayersAndPeriod) {
     run([&](Court& court) {
         Player added;

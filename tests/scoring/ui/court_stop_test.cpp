@@ -1,7 +1,10 @@
 // Stop Game, its save question and a save that fails; closing the screen any other way.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTest>
 #include <filesystem>
 
+#include "app/platform/control_id.h"
 #include "scoring/ui/scoring_ids.h"
 #include "scoring/ui/team_sheet.h"
 #include "support/court_fixture.h"
@@ -129,6 +132,53 @@ TEST_F(CourtTest, AWriteProtectedGameFileIsNotReplacedAndTheReasonIsShown) {
     EXPECT_TRUE(scripted.messages[1].detail.contains("write-protected"))
         << scripted.messages[1].detail.toStdString();
     EXPECT_EQ(readBytes(game.fileName), before);
+}
+
+// A Stop Game that leaves the game running, clicked or with Alt+G, hands the keyboard back
+// to the floor as a time out does: a stray Space afterwards asks nothing again.
+TEST_F(CourtTest, AStraySpaceAfterStopGameLeftTheGameRunningAsksNothing) {
+    struct Case {
+        const char* what;
+        bool byKey;
+        int answer;
+        bool writable;
+    };
+    const Case cases[] = {
+        {"clicked, Cancel", false, dialog_result::kCancel, true},
+        {"Alt+G, Cancel", true, dialog_result::kCancel, true},
+        {"clicked, Yes and the save failed", false, dialog_result::kYes, false},
+        {"Alt+G, Yes and the save failed", true, dialog_result::kYes, false},
+    };
+    for (const Case& c : cases) {
+        game = liveGame();
+        scripted.messages.clear();
+        TempDir dir;
+        game.fileName = c.writable ? dir.file("game.gam") : dir.file("missing/game.gam");
+        std::size_t asked = 0;
+        run([&](Court& court) {
+            court.show();
+            court.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+            auto* stop = findControl<QPushButton>(&court, court_id::kStopGame);
+            scripted.messageAnswers.assign({c.answer});
+            if (c.byKey) {
+                QTest::keyClick(&court, Qt::Key_G, Qt::AltModifier);
+                QTRY_VERIFY(!scripted.messages.empty());  // the button's click is animated
+            } else {
+                QTest::mouseClick(stop, Qt::LeftButton);
+            }
+            asked = scripted.messages.size();
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << c.what;
+            EXPECT_NE(focus, stop) << c.what;
+            QTest::keyClick(focus, Qt::Key_Space);
+            QTest::keyClick(focus, Qt::Key_Return);
+            court.done(1);
+        });
+        EXPECT_EQ(scripted.messages.size(), asked) << c.what;
+        EXPECT_GE(asked, 1u) << c.what;
+        EXPECT_EQ(scripted.messages.front().text, "Save changes to game ?") << c.what;
+    }
 }
 
 TEST_F(CourtTest, HelpOpensTheHelpContents) {
