@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <array>
 
+#include "app/widgets/column_text.h"
 #include "app/widgets/gdi_text.h"
-#include "print/column_text.h"
 #include "print/page_header.h"
 #include "scoring/foul_summary.h"
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "app/widgets/column_text.h"
 #include "app/widgets/gdi_text.h"
-#include "print/column_text.h"
 #include "print/shot_page_layout.h"
 
 namespace shot_page {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <optional>
 
+#include "app/widgets/column_text.h"
 #include "app/widgets/gdi_text.h"
-#include "print/column_text.h"
 #include "print/page_header.h"
 #include "stats/stat.h"
 #include "stats/stat_column.h"

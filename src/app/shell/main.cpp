@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/platform/display_guard.h"
 #include "app/platform/qt_platform.h"
 #include "app/shell/t_my_app.h"
 
@@ -13,6 +14,8 @@ constexpr const char* kUsage =
     "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does.\n"
     "  --version  print the version\n"
     "  --help     print this text\n";
+
+constexpr const char* kWithoutDisplay = "hoopsy-tool works with team and game files without one";
 
 // --version and --help are answered before anything needs a display.
 bool answeredAtOnce(int argc, char** argv) {
@@ -46,7 +49,9 @@ int main(int argc, char** argv) {
     if (answeredAtOnce(argc, argv)) {
         return 0;
     }
+    DisplayGuard guard("hoopsy", kWithoutDisplay);
     TMyApp app(argc, argv);
+    guard.done();
     app.setApplicationVersion(QStringLiteral(HOOPSY_VERSION));
     QtPlatform desktop;
     setPlatform(&desktop);

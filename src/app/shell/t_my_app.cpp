@@ -1,15 +1,29 @@
 #include "app/shell/t_my_app.h"
 
 #include <QIcon>
+#include <QThread>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 #include "app/pictures/bitmap_ids.h"
 #include "app/pictures/pictures.h"
 #include "app/platform/platform.h"
+#include "app/platform/termination_signals.h"
 #include "app/shell/game_commands.h"
 #include "app/shell/game_recovery.h"
 #include "app/shell/t_my_window.h"
+#include "app/sound/sound_service.h"
+
+namespace {
+
+// How long a cue that is playing when the program is told to end is given before asking
+// again.
+constexpr int kCueRetryMs = 50;
+// The event loop level of the main window alone: no dialog, question or chooser is open.
+constexpr int kMainLoopOnly = 1;
+
+}  // namespace
 
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kApplicationName));
@@ -18,12 +32,31 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(QIcon(bitmapResourcePath(bitmap_id::kBasketball)));
 }
 
+void TMyApp::endAtSignal(TMyWindow& window, int signal) {
+    // A cue plays before the action it opens (a dialog's OK): let that action be done.
+    if (soundService().isPlaying()) {
+        QTimer::singleShot(kCueRetryMs, &window,
+                           [&window, signal] { endAtSignal(window, signal); });
+        return;
+    }
+    if (!window.gameInProgress() && QThread::currentThread()->loopLevel() == kMainLoopOnly) {
+        window.close();
+        QCoreApplication::exit(EXIT_SUCCESS);
+        return;
+    }
+    window.saveSettings();
+    TerminationSignals::endBy(signal);
+}
+
 int TMyApp::run(const QString& gameFile) {
     auto window = std::make_unique<TMyWindow>();
+    TMyWindow* shown = window.get();
+    TerminationSignals termination;
+    connect(&termination, &TerminationSignals::received, shown,
+            [shown](int signal) { endAtSignal(*shown, signal); });
     window->show();
     // Once the window stands: the game file given opens as Game Edit opens it (offering its
     // recovery copy), or else the games a crash interrupted are offered back.
-    TMyWindow* shown = window.get();
     QTimer::singleShot(0, shown, [shown, gameFile] {
         if (gameFile.isEmpty()) {
             offerRecoveryAtStart(*shown);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+class TMyWindow;
+
 // The application "Corvane Basketball Hoopsheet": runs the main window for the whole run.
 class TMyApp : public QApplication {
     Q_OBJECT
@@ -12,4 +14,11 @@ public:
     // writes the settings. A game file given opens as Game Edit opens it, once the window is
     // up. The result is the program's exit code.
     int run(const QString& gameFile = QString());
+
+    // Told to end by SIGTERM or SIGHUP (logout, shutdown). With nothing open but the main
+    // window the program quits as Exit does. With a dialog, a question or the scoring screen
+    // open, ending them would ask questions or end the game: the settings are written now and
+    // the program ends by the signal at once, leaving the game being scored with its recovery
+    // copy for the next start to offer back.
+    static void endAtSignal(TMyWindow& window, int signal);
 };

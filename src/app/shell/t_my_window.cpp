@@ -12,6 +12,7 @@
 #include "app/pictures/wallpaper_area.h"
 #include "app/platform/app_state.h"
 #include "app/platform/companion_file.h"
+#include "app/platform/dialog_result.h"
 #include "app/platform/help_request.h"
 #include "app/platform/platform.h"
 #include "app/shell/app_ids.h"
@@ -131,9 +132,12 @@ void TMyWindow::cleanupWindow() {
         return;
     }
     cleanedUp_ = true;
-    if (makeSettingsDirectory(settingsDir_)) {
-        WriteSettings(settingsDir_, settingsRecords(settings_), outerRect());
-    }
+    saveSettings();
+}
+
+bool TMyWindow::saveSettings() {
+    return makeSettingsDirectory(settingsDir_) &&
+           WriteSettings(settingsDir_, settingsRecords(settings_), outerRect());
 }
 
 WindowRect TMyWindow::outerRect() const {
@@ -339,16 +343,20 @@ void TMyWindow::toggleSound() {
     if (app.soundEffects == 1) {
         PlayCue(ClickCue);
     }
+    saveSettings();
 }
 
 void TMyWindow::togglePromptForShot() {
     AppSettings& app = appSettings();
     app.promptForShotLocation = app.promptForShotLocation ? 0 : 1;
+    saveSettings();
 }
 
 void TMyWindow::leagueOptions() {
     LeagueOptions dialog(this, gameInProgress() ? currentGame() : nullptr);
-    dialog.execute();
+    if (dialog.execute() == dialog_result::kOk) {
+        saveSettings();
+    }
     if (gameInProgress() && scoringScreen_) {
         scoringScreen_->refreshPeriodDisplay();
     }
@@ -357,6 +365,7 @@ void TMyWindow::leagueOptions() {
 void TMyWindow::setWallpaperMode(int mode) {
     settings_.wallpaperMode = static_cast<std::int16_t>(mode);
     client_->update();
+    saveSettings();
 }
 
 void TMyWindow::changeWallpaper() {
@@ -370,6 +379,7 @@ void TMyWindow::changeWallpaper() {
     settings_.wallpaperFile = file.toStdString();
     loadWallpaper();
     client_->update();
+    saveSettings();
 }
 
 void TMyWindow::printerSetup() {

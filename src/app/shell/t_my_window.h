@@ -27,8 +27,12 @@ public:
     // Sets the defaults, opens the sound, reads the settings, places the window, plays the
     // start-up cue and loads the wallpaper.
     explicit TMyWindow(QWidget* parent = nullptr);
-    // Writes the settings file once, where it was read from (see settingsDirectory).
+    // Writes the settings file, where it was read from (see settingsDirectory).
     ~TMyWindow() override;
+
+    // Writes the settings file now, as the end of the run does: after every change of an
+    // option, and when the program is told to end. False when it cannot be written.
+    bool saveSettings();
 
     // --- GameWindow: what the commands use --------------------------------------------
     QWidget* dialogOwner() override { return this; }

@@ -53,7 +53,13 @@ void SoundService::PlayCue(int firstSample, int lastSample) {
         switchOff();
         return;
     }
-    if (!clip->samples.empty() && !output_->play(*clip)) {
+    if (clip->samples.empty()) {
+        return;
+    }
+    playing_ = true;
+    const bool played = output_->play(*clip);
+    playing_ = false;
+    if (!played) {
         switchOff();
     }
 }

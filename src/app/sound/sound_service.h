@@ -28,6 +28,9 @@ public:
     // end of the file plays what exists.
     void PlayCue(const SoundCue& cue);
     void PlayCue(int firstSample, int lastSample);
+    // True while a cue plays. Its wait runs a local event loop, and the action the cue opens
+    // is still to come.
+    bool isPlaying() const { return playing_; }
 
 private:
     void switchOff();
@@ -35,6 +38,7 @@ private:
     AppSettings& settings_;
     std::unique_ptr<AudioOutput> output_;
     std::unique_ptr<WaveFile> file_;
+    bool playing_ = false;
 };
 
 // The program's sound service, playing on the desktop's default output device and governed

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/platform/record_text.h"
+#include "app/widgets/column_text.h"
 #include "app/widgets/gdi_text.h"
 #include "scoring/foul_summary.h"
 #include "scoring/shot_summary.h"
@@ -21,6 +22,10 @@ constexpr int kTextX = 3;
 constexpr int kRowTextOffset = 7;
 constexpr int kFiguresShiftX = 120;
 constexpr int kDoubleZeroNameStop = 192;
+// The name stands at the first stop and ends clear of the column line before the number.
+constexpr int kNameLeft = kTabOrigin + kTextStops[0];
+constexpr int kNameClearance = 2;
+constexpr int kNameWidth = kColumnLines[1] - kNameClearance - kNameLeft;
 constexpr int kLastLineX = 546;
 constexpr int kShownPeriodLimit = 4;
 const QColor kDarkGreen(0, 89, 0);
@@ -183,8 +188,11 @@ void drawPlayerRow(QPainter& p, int R, const Player& player, const View& v, cons
         textStops[1] = kDoubleZeroNameStop;
     }
     p.setFont(a);
-    drawTabbedText(p, kTextX, R + kRowTextOffset,
-                   QStringLiteral("  %1\t%2\t").arg(letter, name) + number, textStops, kTabOrigin);
+    // Position and number go to their stops as if the name took no room; the name is drawn
+    // into its column, smaller or cut when it is too wide for it.
+    drawTabbedText(p, kTextX, R + kRowTextOffset, QStringLiteral("  %1\t\t").arg(letter) + number,
+                   textStops, kTabOrigin);
+    drawColumnText(p, kNameLeft, kNameWidth, R + kRowTextOffset, name, ColumnAlign::Left);
     p.setFont(b);
     drawTabbedText(p, kTextX, R + kRowTextOffset,
                    figuresText(shotSummary(player.name, events, int(v.game.currentPeriod))),

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/platform/display_guard.h"
 #include "setup/console_view.h"
 #include "setup/disk_writer.h"
 #include "setup/installer_texts.h"
@@ -14,8 +15,12 @@
 
 namespace {
 
+constexpr const char* kWithoutDisplay = "setup --target DIR installs without one";
+
 int runDialog(int argc, char** argv, const std::string& source) {
+    DisplayGuard guard("setup", kWithoutDisplay);
     QApplication app(argc, argv);
+    guard.done();
     QApplication::setApplicationName(installer_text::kApplicationName);
     const char* home = std::getenv("HOME");
     DiskWriter disk;

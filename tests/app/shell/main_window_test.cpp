@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
 #include "app/platform/app_state.h"
@@ -209,7 +211,7 @@ TEST_F(MainWindowTest, TogglesAndWallpaperModesMoveTheirCheckMarks) {
     EXPECT_FALSE(action(*w, menu_id::kLeagueOptions)->isChecked());
 }
 
-TEST_F(MainWindowTest, StartAndCloseWritesTheSettingsOnceIntoTheStartupDirectory) {
+TEST_F(MainWindowTest, StartAndCloseWriteTheSettingsIntoTheStartupDirectory) {
     writeSettings(settingsWith("Top, Left       : ", QStringLiteral("20,10")));
     {
         QString text = readSettings();
@@ -224,8 +226,6 @@ TEST_F(MainWindowTest, StartAndCloseWritesTheSettingsOnceIntoTheStartupDirectory
         w->command(menu_id::kWallpaperCenter);
         w->show();
         w->command(menu_id::kExit);
-        // Nothing is written until the window is gone.
-        EXPECT_TRUE(readSettings().contains(QStringLiteral("Prompt for Shot : 1")));
     }
     const QString written = readSettings();
     QString expected = QString::fromLatin1(kDefaultSettingsText);
@@ -235,6 +235,71 @@ TEST_F(MainWindowTest, StartAndCloseWritesTheSettingsOnceIntoTheStartupDirectory
         .replace(QStringLiteral("Prompt for Shot : 1"), QStringLiteral("Prompt for Shot : 0"))
         .replace(QStringLiteral("Wallpaper Orient: 1"), QStringLiteral("Wallpaper Orient: 2"));
     EXPECT_EQ(written, expected);
+}
+
+// A change made in the Options menu or confirmed in its dialogs is in the settings file at
+// once, so a run that ends by a kill or a power cut keeps it; a cancelled dialog writes
+// nothing.
+TEST_F(MainWindowTest, OptionChangesReachTheSettingsFileAtOnce) {
+    namespace lo = league_options_id;
+    const auto leagueOptions = [](int foulOutIndex, int button) {
+        return [foulOutIndex, button](QDialog& d) {
+            findControl<QComboBox>(&d, lo::kFoulOut)->setCurrentIndex(foulOutIndex);
+            findControl<QPushButton>(&d, button)->click();
+            return -1;
+        };
+    };
+    struct Case {
+        const char* what;
+        int command;
+        ScriptedPlatform::DialogHandler dialog;
+        const char* chosenFile;
+        QString line;  // the line the file holds afterwards
+        bool written;
+    };
+    const Case cases[] = {
+        {"shot prompt", menu_id::kPromptForShot, {}, nullptr, "Prompt for Shot : 0", true},
+        {"centred wallpaper", menu_id::kWallpaperCenter, {}, nullptr, "Wallpaper Orient: 2", true},
+        {"fitted wallpaper", menu_id::kWallpaperFit, {}, nullptr, "Wallpaper Orient: 0", true},
+        {"wallpaper chosen",
+         menu_id::kWallpaperChange,
+         {},
+         "other.bmp",
+         "Wallpaper BMP   : ",
+         true},
+        {"wallpaper chooser cancelled",
+         menu_id::kWallpaperChange,
+         {},
+         nullptr,
+         "Wallpaper BMP   : ",
+         false},
+        {"league options OK", menu_id::kLeagueOptions, leagueOptions(5, 1), nullptr,
+         "Foul Out After  : 6", true},
+        {"league options cancelled", menu_id::kLeagueOptions, leagueOptions(5, 2), nullptr,
+         "Foul Out After  : 5", false},
+    };
+    for (const Case& c : cases) {
+        leagueRules() = LeagueRules{};
+        // A hand-edited file with bare LF line ends: any write by the program makes them CR LF.
+        QString handEdited = QString::fromLatin1(kDefaultSettingsText);
+        handEdited.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        writeSettings(handEdited);
+        auto w = start();
+        if (c.dialog) {
+            scripted.dialogHandlers.push_back(c.dialog);
+        }
+        QString line = c.line;
+        if (c.chosenFile) {
+            const QString file =
+                writeBitmap(QString::fromLatin1(c.chosenFile), 4, 4, kWallpaperColour);
+            scripted.fileAnswers.push_back(file);
+            line += file;
+        }
+        w->command(c.command);
+        const QString now = readSettings();
+        EXPECT_EQ(now != handEdited, c.written) << c.what;
+        EXPECT_TRUE(now.contains(line + (c.written ? "\r\n" : "\n"))) << c.what;
+    }
 }
 
 // A window last closed on a second, larger monitor opens whole on the screen there is now,

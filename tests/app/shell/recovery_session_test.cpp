@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <csignal>
 #include <filesystem>
 
 #include "app/platform/app_state.h"
@@ -11,6 +12,7 @@
 #include "app/platform/record_text.h"
 #include "app/shell/app_ids.h"
 #include "app/shell/game_recovery.h"
+#include "app/shell/t_my_app.h"
 #include "app/shell/t_my_window.h"
 #include "app/widgets/dialog_ids.h"
 #include "records/game_file_lock.h"
@@ -190,6 +192,36 @@ TEST_F(RecoverySessionTest, CorrectionsUpdateTheCopyAsTheyAreMade) {
     EXPECT_EQ(homeAfterDelete, 1u);
     EXPECT_EQ(scripted.dialogsRun, (QStringList{"GameEdit", "Court", "TEvent", "TEvent",
                                                 "EditEvent", "AddPlayer", "ModifyPlayer"}));
+}
+
+// Told to end (logout, shutdown) while a game is scored, the program writes its settings and
+// ends by the signal without ending the game: the game file stays as it was, and the copy
+// with the event just recorded and the note stay for the next start to offer back.
+TEST_F(RecoverySessionTest, TerminationDuringAGameKeepsTheGameForTheNextStart) {
+    appSettings().promptForShotLocation = 0;
+    const std::vector<std::uint8_t> fileBefore = readBytes(gamePath);
+    for (int signal : {SIGTERM, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                leagueRules().foulOutAfter = 7;
+                scoreSaved([&](Court& court) {
+                    recordEvent(court, event_choice_id::kTwoPointer, court_id::kHomeSlot1);
+                    TMyApp::endAtSignal(*window, signal);
+                });
+            },
+            ::testing::KilledBySignal(signal), "")
+            << signal;
+        EXPECT_EQ(readBytes(gamePath), fileBefore) << signal;
+        Game copy;
+        ASSERT_TRUE(copy.load(copyPath)) << signal;
+        EXPECT_EQ(copy.homeEvents.size(), saved.homeEvents.size() + 1) << signal;
+        EXPECT_EQ(noted(), std::vector<std::string>{gamePath}) << signal;
+        EXPECT_TRUE(readConfigSettings().contains(QStringLiteral("Foul Out After  : 7\r\n")))
+            << signal;
+        fs::remove(copyPath);
+        fs::remove_all(state());
+        fs::remove_all(fromQt(config.path()) + "/hoopsheet");
+    }
 }
 
 TEST_F(RecoverySessionTest, StopGameRemovesTheCopyWithEitherAnswer) {

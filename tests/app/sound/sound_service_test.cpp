@@ -32,6 +32,7 @@ struct OutputLog {
     bool playSucceeds = true;
     std::vector<PcmFormat> opened;
     std::vector<PcmClip> played;
+    std::function<void()> whilePlaying;
 };
 
 class FakeOutput : public AudioOutput {
@@ -43,6 +44,9 @@ public:
     }
     bool play(const PcmClip& clip) override {
         log_.played.push_back(clip);
+        if (log_.whilePlaying) {
+            log_.whilePlaying();
+        }
         return log_.playSucceeds;
     }
 
@@ -147,6 +151,22 @@ TEST_F(SoundServiceTest, PlaysExactlyTheFramesOfTheCue) {
         }
         EXPECT_EQ(settings_.soundEffects, 1);
     }
+}
+
+// The program asks whether a cue is under way before it ends on a signal; the answer holds
+// exactly while the output plays, whether the playing succeeds or fails.
+TEST_F(SoundServiceTest, PlayingIsTrueExactlyWhileTheOutputPlays) {
+    writeWave(kFrames);
+    openWave();
+    std::vector<bool> during;
+    log_.whilePlaying = [&] { during.push_back(service().isPlaying()); };
+    EXPECT_FALSE(service().isPlaying());
+    for (bool succeeds : {true, false}) {
+        log_.playSucceeds = succeeds;
+        service().PlayCue(ClickCue);
+        EXPECT_FALSE(service().isPlaying()) << succeeds;
+    }
+    EXPECT_EQ(during, (std::vector<bool>{true, true}));
 }
 
 TEST_F(SoundServiceTest, StereoFramesAreCountedAsFrames) {

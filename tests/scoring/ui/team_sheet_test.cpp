@@ -156,6 +156,79 @@ TEST_F(TeamSheetTest, CrossesShowInThePaintedImage) {
     EXPECT_NE(image.pixelColor(227, R0 + 8), QColor(Qt::red));
 }
 
+// The longest names a file holds (24 characters) stay inside the name column: the No.
+// column beside them looks as it does beside a short name. A name of ordinary letters is
+// shown whole in smaller type; only one too wide even then is cut, with an ellipsis.
+TEST_F(TeamSheetTest, LongestNamesStayInsideTheNameColumn) {
+    const auto paint = [this] {
+        QImage image(600, 500, QImage::Format_RGB32);
+        QPainter painter(&image);
+        team_sheet::render(painter, image.rect(), {game, Side::Home, noLogo, {}});
+        return image;
+    };
+    const QImage shortName = paint();
+    const int R = layout.rowTop(0);
+    const auto numberColumnDiffers = [&](const QImage& image) {
+        int count = 0;
+        for (int y = R + 1; y < R + team_sheet::kRowHeight; ++y) {
+            for (int x = team_sheet::kColumnLines[1] + 1; x < team_sheet::kColumnLines[2]; ++x) {
+                count += image.pixel(x, y) != shortName.pixel(x, y);
+            }
+        }
+        return count;
+    };
+    const auto inkIn = [&](const QImage& image, int left, int right) {
+        for (int y = R + 1; y < R + team_sheet::kRowHeight; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    struct Case {
+        const char* name;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Bartholomew Featherstone", true},
+        {"Maximilian Worthington-S", true},
+        {"WWWWWWWWWWWWWWWWWWWWWWWW", false},
+    };
+    for (const Case& c : cases) {
+        game.homeTeam.roster.players[0].name = c.name;
+        const QImage image = paint();
+        EXPECT_EQ(numberColumnDiffers(image), 0) << c.name;
+        // The name is drawn, up to near the column's end.
+        EXPECT_TRUE(inkIn(image, team_sheet::kColumnLines[1] - 30, team_sheet::kColumnLines[1]))
+            << c.name;
+        PaintRecorder rec(600, 500);
+        {
+            QPainter painter(&rec);
+            team_sheet::render(painter, QRect(0, 0, 600, 500), {game, Side::Home, noLogo, {}});
+        }
+        QStringList rowTexts;
+        for (const auto& t : rec.texts) {
+            if (t.at.y() > R && t.at.y() < R + team_sheet::kRowHeight &&
+                t.at.x() < team_sheet::kFoulColumns[0]) {
+                rowTexts << t.text;
+                if (t.text == " 1") {
+                    EXPECT_EQ(t.at.x(), 191) << c.name;  // the number keeps its stop
+                }
+            }
+        }
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(rowTexts.contains(name), c.whole) << c.name << rowTexts.join('|').toStdString();
+        if (!c.whole) {
+            EXPECT_TRUE(std::any_of(rowTexts.begin(), rowTexts.end(), [](const QString& t) {
+                return t.startsWith(QLatin1Char('W')) && t.endsWith(QChar(0x2026));
+            })) << rowTexts.join('|').toStdString();
+        }
+        EXPECT_TRUE(rowTexts.contains(QStringLiteral(" 1"))) << c.name;
+    }
+}
+
 // The scoring screen repaints only a band of the sheet after each change, so everything the
 // change alters must lie inside that band, whatever height the sheet's font has.
 TEST_F(TeamSheetTest, RepaintBandsCoverEverythingTheirChangeAlters) {

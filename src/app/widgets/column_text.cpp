@@ -1,4 +1,4 @@
-#include "print/column_text.h"
+#include "app/widgets/column_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
