@@ -249,16 +249,14 @@ void TMyWindow::setLeagueOptionsChecked(bool checked) {
 }
 
 void TMyWindow::command(int id) {
-    // Save and Save As also run from their shortcuts typed on the scoring screen; the chooser
-    // or message they open hands the focus to this window when it closes, where the players'
-    // keys would do nothing. Help keeps the focus it takes. Add and Modify Player, chosen on
-    // this window's menu, serve the game on the screen: the scorer goes straight back to it.
+    // While a game is on the scoring screen, every command but Help hands the keyboard back
+    // to it when done, whether typed there (Save, Save As) or chosen on this window's menu
+    // (Add Player, Print Game, Statistics, League Options ...): the dialogs they open are
+    // modal and closed by then, and the players' keys act only on the scoring screen. Help
+    // keeps the focus it takes.
     const QPointer<QWidget> scoring = dynamic_cast<QWidget*>(scoringScreen_);
-    const bool typedOnScoring =
-        scoring && scoring->isActiveWindow() && id != menu_id::kHelpContents;
-    const bool forTheScreen = id == menu_id::kAddPlayer || id == menu_id::kModifyPlayer;
     dispatch(id);
-    if ((typedOnScoring || forTheScreen) && scoring && scoring->isVisible()) {
+    if (id != menu_id::kHelpContents && scoring && scoring->isVisible()) {
         scoring->activateWindow();
     }
 }

@@ -347,19 +347,23 @@ TEST_F(LivePathTest, SaveAsTypedOnTheScoringScreenLeavesItTheFocus) {
     EXPECT_TRUE(QFile::exists(moved));
 }
 
-// Add and Modify Player are chosen on the main window's menu during a game: when their dialog
-// closes, the keyboard is back on the scoring screen, where the players' keys act.
-TEST_F(LivePathTest, AddAndModifyPlayerHandTheKeyboardBackToTheScoringScreen) {
+// Commands chosen on the main window's menu during a game: when their dialog closes, the
+// keyboard is back on the scoring screen, where the players' keys act.
+TEST_F(LivePathTest, MenuCommandsDuringAGameHandTheKeyboardBackToTheScoringScreen) {
     const QString home = startupFile(QStringLiteral("h.tem"));
     ASSERT_TRUE(fullTeam("H").save(home.toStdString()));
     startGameOf(home, startupFile(QStringLiteral("g.gam")));
+    const int kCommands[] = {menu_id::kAddPlayer,  menu_id::kModifyPlayer, menu_id::kPrintGame,
+                             menu_id::kStatistics, menu_id::kShotAnalysis, menu_id::kLeagueOptions,
+                             menu_id::kAbout};
     QMap<int, bool> screenActive;
     onDialog(scripted, [&](QDialog& court) {
         court.show();
-        for (int command : {menu_id::kAddPlayer, menu_id::kModifyPlayer}) {
+        for (int command : kCommands) {
             window->show();
             window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            QTest::qWait(100);  // the desktop's activation requests arrive as events
+            ASSERT_TRUE(window->isActiveWindow());
             onDialog(scripted, [](QDialog& d) { d.reject(); });
             window->command(command);
             QTest::qWait(100);  // the desktop's activation requests arrive as events
@@ -369,8 +373,9 @@ TEST_F(LivePathTest, AddAndModifyPlayerHandTheKeyboardBackToTheScoringScreen) {
         click(court, court_id::kStopGame);
     });
     window->command(menu_id::kGameNew);
-    EXPECT_TRUE(screenActive.value(menu_id::kAddPlayer));
-    EXPECT_TRUE(screenActive.value(menu_id::kModifyPlayer));
+    for (int command : kCommands) {
+        EXPECT_TRUE(screenActive.value(command)) << "menu command " << command;
+    }
 }
 
 }  // namespace
