@@ -1,0 +1,121 @@
+#include "core/scoring/game_clock.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/records/period.h"
+
+namespace {
+
+constexpr GameClock::Millis kMillisPerTenth = 100;
+// The stamp field is 16 bits read as unsigned: room for more than the longest period.
+constexpr int kMaxStamp = 0xFFFF;
+
+}  // namespace
+
+GameClock::GameClock(int lengthTenths) {
+    state_.lengthTenths = std::max(0, lengthTenths);
+    state_.remainingTenths = state_.lengthTenths;
+}
+
+int GameClock::remainingTenths(Millis now) const {
+    if (!state_.running) {
+        return state_.remainingTenths;
+    }
+    const Millis elapsed = std::max<Millis>(0, now - anchor_) / kMillisPerTenth;
+    return static_cast<int>(std::max<Millis>(0, state_.remainingTenths - elapsed));
+}
+
+void GameClock::start(Millis now) {
+    state_.known = true;
+    if (state_.running || state_.remainingTenths == 0) {
+        return;
+    }
+    state_.running = true;
+    anchor_ = now;
+}
+
+void GameClock::stop(Millis now) {
+    if (!state_.running) {
+        return;
+    }
+    state_.remainingTenths = remainingTenths(now);
+    state_.running = false;
+}
+
+void GameClock::toggle(Millis now) {
+    if (state_.running) {
+        stop(now);
+    } else {
+        start(now);
+    }
+}
+
+void GameClock::set(int tenths, Millis now) {
+    state_.remainingTenths = std::clamp(tenths, 0, state_.lengthTenths);
+    anchor_ = now;
+}
+
+void GameClock::newPeriod(int lengthTenths, Millis now) {
+    stop(now);
+    state_.lengthTenths = std::max(0, lengthTenths);
+    state_.remainingTenths = state_.lengthTenths;
+}
+
+bool GameClock::expire(Millis now) {
+    if (!state_.running || remainingTenths(now) > 0) {
+        return false;
+    }
+    stop(now);
+    return true;
+}
+
+GameClock::State GameClock::state(Millis now) const {
+    State current = state_;
+    current.remainingTenths = remainingTenths(now);
+    return current;
+}
+
+void GameClock::restore(const State& state, Millis now) {
+    state_ = state;
+    state_.lengthTenths = std::max(0, state_.lengthTenths);
+    state_.remainingTenths = std::clamp(state_.remainingTenths, 0, state_.lengthTenths);
+    state_.running = state_.known && state_.running && state_.remainingTenths > 0;
+    anchor_ = now;
+}
+
+namespace game_clock {
+
+std::string format(int tenths) {
+    tenths = std::max(0, tenths);
+    char text[16];
+    if (tenths < kTenthsPerMinute) {
+        std::snprintf(text, sizeof text, "%d.%d", tenths / kTenthsPerSecond,
+                      tenths % kTenthsPerSecond);
+    } else {
+        const int seconds = tenths / kTenthsPerSecond;
+        std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    }
+    return text;
+}
+
+int periodLengthTenths(const ClockSettings& settings, bool halves, int periodIndex) {
+    const int minutes = periodIndex >= period::kFirstOvertime ? settings.overtimeMinutes
+                                                              : settings.periodMinutes(halves);
+    return minutes * kTenthsPerMinute;
+}
+
+std::int16_t stampOf(const GameClock& clock, GameClock::Millis now) {
+    if (!clock.known()) {
+        return 0;
+    }
+    const int stamp = std::min(kMaxStamp, clock.remainingTenths(now) + 1);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(stamp));
+}
+
+int tenthsOfStamp(std::int16_t stamp) {
+    const int value = static_cast<std::uint16_t>(stamp);
+    return value == 0 ? -1 : value - 1;
+}
+
+}  // namespace game_clock
