@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/records/game.h"
@@ -81,6 +82,31 @@ QGroupBox* timeOutsGroup(QWidget* parent) {
     row->addWidget(radio(group, id::kTimeOutsGame, "&Game"));
     row->addStretch();
     return group;
+}
+
+// "Period Length [8] Minutes": a whole number of minutes the clock runs.
+void minutesRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, int spinId) {
+    auto* spin = new QSpinBox(parent);
+    setControlId(spin, spinId);
+    spin->setRange(ClockSettings::kMinMinutes, ClockSettings::kMaxMinutes);
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setBuddy(spin);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(spin, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Minutes"), parent), row, 2);
+}
+
+QGroupBox* clockGroup(QWidget* parent) {
+    auto* group = new QGroupBox(QStringLiteral("Game Clock"), parent);
+    auto* grid = new QGridLayout(group);
+    minutesRow(grid, 0, group, "Pe&riod Length", id::kPeriodMinutes);
+    minutesRow(grid, 1, group, "O&vertime Length", id::kOvertimeMinutes);
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
+QSpinBox* spinById(const QWidget* dialog, int controlId) {
+    return findControl<QSpinBox>(dialog, controlId);
 }
 
 QRadioButton* radioById(const QWidget* dialog, int controlId) {
@@ -164,7 +190,10 @@ LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
     layout->addLayout(top);
     layout->addWidget(foulsGroup(this));
     layout->addWidget(timeOutsGroup(this));
+    layout->addWidget(clockGroup(this));
     layout->addLayout(buttons);
+    connect(radioById(this, id::kHalves), &QRadioButton::toggled, this,
+            &LeagueOptions::schemeToggled);
     useFixedDialogFrame(*this);
 }
 
@@ -192,6 +221,17 @@ void LeagueOptions::setupWindow() {
     fillList(this, id::kTimeOuts, rules.timeOutsPerPeriod);
     check(this, rules.bonusPeriodIsQuarter != 0 ? id::kBonusQuarter : id::kBonusHalf);
     check(this, rules.timeOutPeriodIsHalf != 0 ? id::kTimeOutsHalf : id::kTimeOutsGame);
+    clock_ = clockSettings();
+    clockShowsHalves_ = rules.usesHalves != 0;
+    spinById(this, id::kPeriodMinutes)->setValue(clock_.periodMinutes(clockShowsHalves_));
+    spinById(this, id::kOvertimeMinutes)->setValue(clock_.overtimeMinutes);
+}
+
+void LeagueOptions::schemeToggled(bool halves) {
+    QSpinBox* period = spinById(this, id::kPeriodMinutes);
+    clock_.setPeriodMinutes(clockShowsHalves_, period->value());
+    clockShowsHalves_ = halves;
+    period->setValue(clock_.periodMinutes(halves));
 }
 
 void LeagueOptions::okClicked() {
@@ -214,6 +254,9 @@ void LeagueOptions::okClicked() {
     rules.timeOutsPerPeriod = selectedValue(this, id::kTimeOuts);
     rules.bonusPeriodIsQuarter = isChecked(this, id::kBonusHalf) ? 0 : 1;
     rules.timeOutPeriodIsHalf = isChecked(this, id::kTimeOutsHalf) ? 1 : 0;
+    clock_.setPeriodMinutes(clockShowsHalves_, spinById(this, id::kPeriodMinutes)->value());
+    clock_.overtimeMinutes = spinById(this, id::kOvertimeMinutes)->value();
+    clockSettings() = clock_;
     done(dialog_result::kOk);
 }
 

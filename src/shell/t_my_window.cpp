@@ -71,6 +71,7 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateD
     settingsDir_ = settingsDirectory(startupDirectory().path(), std::getenv("XDG_CONFIG_HOME"),
                                      std::getenv("HOME"));
     ReadSettings(settingsDir_, settingsRecords(settings_));
+    readClockSettings(settingsDir_, clockSettings());
     buildClientArea();
     placeWindow();
     PlayCue(StartUpCue);
@@ -136,8 +137,10 @@ void TMyWindow::cleanupWindow() {
 }
 
 bool TMyWindow::saveSettings() {
+    std::string error;
     return makeSettingsDirectory(settingsDir_) &&
-           WriteSettings(settingsDir_, settingsRecords(settings_), outerRect());
+           WriteSettings(settingsDir_, settingsRecords(settings_), outerRect()) &&
+           writeClockSettings(settingsDir_, clockSettings(), error);
 }
 
 WindowRect TMyWindow::outerRect() const {

@@ -7,15 +7,11 @@
 
 #include "core/records/game_event.h"
 #include "core/records/game_header.h"
+#include "core/records/lineup_record.h"
+#include "core/records/side.h"
 #include "core/records/team.h"
 
 class ByteReader;
-
-enum class Side { Home, Visitor };
-
-constexpr Side otherSide(Side side) {
-    return side == Side::Home ? Side::Visitor : Side::Home;
-}
 
 // The team paths stored in a game file's two team blocks; not used by the program, but
 // kept for tools that rewrite a file as it was.
@@ -49,6 +45,9 @@ public:
     std::int16_t visitorScore = 0;
     std::int16_t usesHalves = 0;
     std::int16_t currentPeriod = 0;
+    // The clock and the substitutions: kept in the game's companion file beside it
+    // (lineup_file), never in the game file's bytes.
+    LineupRecord lineups;
 
     explicit Game(bool halves = false) : usesHalves(halves ? 1 : 0) {}
 

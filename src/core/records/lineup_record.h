@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/records/clock_state.h"
-#include "core/records/game.h"
+#include "core/records/side.h"
 
 // One substitution: who left which floor slot, who came in, and when. afterOrder is the
 // recording order of the latest event before it (0: before the game's first event), so the

@@ -1,6 +1,7 @@
 #include "core/scoring/game_clock.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "core/records/period.h"
@@ -97,6 +98,47 @@ std::string format(int tenths) {
         std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
     }
     return text;
+}
+
+namespace {
+
+bool wholeNumber(std::string_view text, int maxDigits, int& value) {
+    if (text.empty() || static_cast<int>(text.size()) > maxDigits ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return status == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+bool parse(std::string_view text, int& tenths) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    constexpr int kMinuteDigits = 2;
+    constexpr int kSecondDigits = 2;
+    int minutes = 0, seconds = 0, tenth = 0;
+    if (const auto colon = text.find(':'); colon != std::string_view::npos) {
+        if (!wholeNumber(text.substr(0, colon), kMinuteDigits, minutes) ||
+            text.size() - colon - 1 != kSecondDigits ||
+            !wholeNumber(text.substr(colon + 1), kSecondDigits, seconds) || seconds >= 60) {
+            return false;
+        }
+    } else if (const auto dot = text.find('.'); dot != std::string_view::npos) {
+        if (!wholeNumber(text.substr(0, dot), kSecondDigits, seconds) ||
+            !wholeNumber(text.substr(dot + 1), 1, tenth)) {
+            return false;
+        }
+    } else if (!wholeNumber(text, kSecondDigits, seconds)) {
+        return false;
+    }
+    tenths = minutes * kTenthsPerMinute + seconds * kTenthsPerSecond + tenth;
+    return true;
 }
 
 int periodLengthTenths(const ClockSettings& settings, bool halves, int periodIndex) {

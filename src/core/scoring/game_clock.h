@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/records/clock_settings.h"
 #include "core/records/clock_state.h"
@@ -50,6 +51,9 @@ constexpr int kTenthsPerSecond = 10;
 constexpr int kTenthsPerMinute = 60 * kTenthsPerSecond;
 // The time the clock shows: "7:42", and with tenths under a minute, "42.3".
 std::string format(int tenths);
+// Reads a time as the scorer types it: "7:42", "42.3" or "42" (seconds); false for anything
+// else. The result may lie beyond a period's length; the clock keeps it within.
+bool parse(std::string_view text, int& tenths);
 // The length of a period: regulation periods by the game's scheme, every overtime alike.
 int periodLengthTenths(const ClockSettings& settings, bool halves, int periodIndex);
 // An event's stamp in its record: tenths left in the period + 1, 0 when the clock is off.

@@ -28,6 +28,7 @@
 #include "desktop/widgets/gdi_text.h"
 #include "desktop/widgets/plain_mnemonic.h"
 #include "gui/scoring/court_button.h"
+#include "gui/scoring/court_clock.h"
 #include "gui/scoring/court_host.h"
 #include "gui/scoring/court_view.h"
 #include "gui/scoring/edit_event.h"
@@ -81,6 +82,10 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
         courtPicture_ = displayBitmap(court);  // drawn on every paint of the screen
     }
     buildControls();
+    clock_ = new CourtClock(
+        this, game_, host_.clockSettings(), [this](const SoundCue& cue) { playCue_(cue); },
+        [this] { noteChange(); });
+    clock_->display()->setGeometry(court_view::clockRect(court_view::frameSize(size())));
     connectCommands();
     connectKeys();
 }
@@ -315,6 +320,7 @@ void Court::refreshPeriodDisplay() {
 }
 
 void Court::noteChange() {
+    clock_->sync();
     host_.gameChanged();
 }
 
@@ -480,6 +486,7 @@ void Court::stepPeriod(bool forward) {
     } else {
         rules_engine::previousPeriod(game_);
     }
+    clock_->newPeriod();
     updatePeriodDisplay();
     redraw();
     noteChange();

@@ -120,6 +120,15 @@ QRect courtRect(QSize window) {
     return QRect(kCourtLeft, top, window.width() - kCourtLeft - kCourtRightMargin, bottom - top);
 }
 
+QRect clockRect(QSize window) {
+    constexpr double kWidthFraction = 0.22;
+    constexpr int kHeight = 20;
+    constexpr int kBelowCourtTop = 2;
+    const int width = static_cast<int>(window.width() * kWidthFraction);
+    return QRect((window.width() - width) / 2, courtRect(window).top() + kBelowCourtTop, width,
+                 kHeight);
+}
+
 int scoreDisplayX(int windowWidth, Side side) {
     const SideFractions& f = fractionsOf(side);
     const double a = windowWidth * f.scoreFrom / kTemplateWidth;

@@ -72,6 +72,24 @@ TEST(GameClockFormat, MinutesAndSecondsAboveAMinuteTenthsBelow) {
     }
 }
 
+TEST(GameClockParse, TakesWhatTheClockShowsAndRefusesTheRest) {
+    const struct {
+        const char* text;
+        int tenths;  // -1: refused
+    } cases[] = {{"7:42", 4620}, {" 10:00 ", 6000}, {"0:05", 50}, {"42.3", 423}, {"42", 420},
+                 {"5", 50},      {"7:60", -1},      {"7:5", -1},  {":30", -1},   {"1:2:3", -1},
+                 {"42.", -1},    {"4.25", -1},      {"", -1},     {"abc", -1},   {"-5", -1},
+                 {"120", -1},    {"100:00", -1}};
+    for (const auto& c : cases) {
+        int tenths = -1;
+        const bool taken = game_clock::parse(c.text, tenths);
+        EXPECT_EQ(taken, c.tenths >= 0) << c.text;
+        if (taken) {
+            EXPECT_EQ(tenths, c.tenths) << c.text;
+        }
+    }
+}
+
 TEST(GameClockStamp, KeepsTenthsPlusOneSoThatZeroStaysUnknown) {
     GameClock clock(60 * game_clock::kTenthsPerMinute);
     clock.start(0);
