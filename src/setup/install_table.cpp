@@ -1,9 +1,45 @@
 #include "setup/install_table.h"
 
+#include <array>
+
+#include "records/game.h"
+#include "records/settings_file.h"
+#include "records/team.h"
+#include "setup/szdd_expander.h"
 #include "setup/szdd_packer.h"
+
+namespace {
+
+struct KindLimit {
+    const char* extension;
+    std::size_t maxBytes;
+};
+
+// Pages, pictures and sounds are far smaller than this; the programs get the expander's limit.
+constexpr std::size_t kMaxDocumentBytes = 64 * 1024 * 1024;
+
+constexpr std::array kKindLimits = {
+    KindLimit{".tem", Team::kMaxFileSize},
+    KindLimit{".gam", Game::kMaxFileSize},
+    KindLimit{".ini", kMaxSettingsFileSize},
+};
+
+}  // namespace
 
 std::string InstallEntry::sourceName() const {
     return compressed ? compressedName(name) : name;
+}
+
+std::size_t InstallEntry::maxExpandedBytes() const {
+    if (executable) {
+        return kMaxSzddLength;
+    }
+    for (const KindLimit& kind : kKindLimits) {
+        if (name.ends_with(kind.extension)) {
+            return kind.maxBytes;
+        }
+    }
+    return kMaxDocumentBytes;
 }
 
 const std::vector<InstallEntry>& installTable() {
