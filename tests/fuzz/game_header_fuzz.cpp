@@ -6,12 +6,21 @@
 #include <span>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "records/game_header.h"
 #include "records/game_header_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     GameHeader header;
     std::string error;
-    gameHeaderFromBytes(std::span<const std::uint8_t>(data, size), header, error);
+    const bool fromBytes =
+        gameHeaderFromBytes(std::span<const std::uint8_t>(data, size), header, error);
+    // Read from a file, only the header's bytes are taken, with the same outcome.
+    const std::string path = fuzz_support::scratch().write("input.gam", data, size);
+    GameHeader fromFile;
+    const HeaderRead read = readGameHeaderFile(path, fromFile, error);
+    fuzz_support::check(
+        (read == HeaderRead::Read) == fromBytes && (!fromBytes || fromFile == header),
+        "a header read from a file is the header of its bytes");
     return 0;
 }
