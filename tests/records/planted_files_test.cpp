@@ -77,6 +77,7 @@ TEST_F(PlantedFiles, ACopyNameBesideTheGameIsNeverWrittenThrough) {
             std::cout << "[  SKIPPED ] " << plant.what << ": giving a file away needs root\n";
             continue;
         }
+        writeText(precious, kPrecious);
         const std::string gamePath = shared + "/shared.gam";
         ASSERT_TRUE(game.save(gamePath));
         RecoveryCopy copy(gamePath, state);
@@ -84,7 +85,8 @@ TEST_F(PlantedFiles, ACopyNameBesideTheGameIsNeverWrittenThrough) {
         const ino_t planted = inodeOf(copy.besidePath());
         std::string error;
         ASSERT_TRUE(copy.write(game, error)) << plant.what << ": " << error;
-        EXPECT_EQ(readText(precious), kPrecious) << plant.what;
+        EXPECT_TRUE(readText(precious) == kPrecious)
+            << "the scorer's file was replaced: " << plant.what;
         EXPECT_EQ(inodeOf(copy.besidePath()), planted) << plant.what << ": the name is left alone";
         EXPECT_EQ(copy.writtenTo(), copy.statePath()) << plant.what;
         Game inState;
@@ -94,46 +96,44 @@ TEST_F(PlantedFiles, ACopyNameBesideTheGameIsNeverWrittenThrough) {
     }
 }
 
-// XDG_STATE_HOME in a world-writable place where another user made hoopsheet/ first and
-// planted the note's name and the predictable name of a game's copy there.
-TEST_F(PlantedFiles, AStateFolderOthersCanWriteIsNotUsed) {
-    const std::string xdg = shared;
-    const std::string theirs = xdg + "/hoopsheet";
-    fs::create_directory(theirs);
-    ::chmod(theirs.c_str(), 0777);
-    if (another_user::available()) {
-        ASSERT_TRUE(another_user::giveAway(theirs));
-    }
+// The note's name and the predictable name of a game's copy in the state folder, planted as
+// links to the scorer's file: in a folder another user made first in a world-writable
+// XDG_STATE_HOME, and in the scorer's own private folder (links the test made itself).
+TEST_F(PlantedFiles, TheNoteAndTheStateCopyAreNeverWrittenThroughPlantedLinks) {
+    struct Folder {
+        const char* what;
+        std::string path;
+        mode_t mode;
+        bool theirs;
+        const char* refusal;
+    };
+    const Folder folders[] = {
+        {"another user's hoopsheet/ in a shared XDG_STATE_HOME", shared + "/hoopsheet", 0777, true,
+         "is not used"},
+        {"the scorer's own private folder", state, 0700, false, "symbolic link"},
+    };
     const std::string gamePath = dir.file("gone/g.gam");  // no folder: the copy goes to state
-    RecoveryCopy copy(gamePath, theirs);
-    GameInProgressNote note(theirs);
-    plantLink(note.file());
-    fs::create_symlink(precious, copy.statePath());
+    for (const Folder& f : folders) {
+        writeText(precious, kPrecious);
+        fs::create_directories(f.path);
+        ::chmod(f.path.c_str(), f.mode);
+        if (f.theirs && another_user::available()) {
+            ASSERT_TRUE(another_user::giveAway(f.path));
+        }
+        RecoveryCopy copy(gamePath, f.path);
+        GameInProgressNote note(f.path);
+        plantLink(note.file());
+        plantLink(copy.statePath());
 
-    EXPECT_FALSE(note.add(gamePath));
-    std::string error;
-    EXPECT_FALSE(copy.write(game, error));
-    EXPECT_NE(error.find("is not used"), std::string::npos) << error;
-    EXPECT_EQ(readText(precious), kPrecious);
-    EXPECT_TRUE(fs::is_symlink(note.file()));
-    EXPECT_TRUE(note.paths().empty());
-}
-
-// The scorer's own private state folder, with links in it the test made: still never followed.
-TEST_F(PlantedFiles, LinksInTheScorersOwnStateFolderAreNotFollowed) {
-    fs::create_directories(state);
-    ::chmod(state.c_str(), 0700);
-    const std::string gamePath = dir.file("gone/g.gam");
-    RecoveryCopy copy(gamePath, state);
-    GameInProgressNote note(state);
-    fs::create_symlink(precious, note.file());
-    fs::create_symlink(precious, copy.statePath());
-
-    EXPECT_FALSE(note.add(gamePath));
-    std::string error;
-    EXPECT_FALSE(copy.write(game, error));
-    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
-    EXPECT_EQ(readText(precious), kPrecious);
+        EXPECT_FALSE(note.add(gamePath)) << f.what;
+        std::string error;
+        EXPECT_FALSE(copy.write(game, error)) << f.what;
+        EXPECT_NE(error.find(f.refusal), std::string::npos) << f.what << ": " << error;
+        EXPECT_TRUE(readText(precious) == kPrecious)
+            << "the scorer's file was replaced: " << f.what;
+        EXPECT_TRUE(fs::is_symlink(note.file())) << f.what;
+        EXPECT_TRUE(note.paths().empty()) << f.what;
+    }
 }
 
 TEST_F(PlantedFiles, TheStateFolderIsMadeForTheUserAlone) {
