@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
+#include "core/records/game_header.h"
+#include "core/records/game_header_file.h"
 #include "fuzz/fuzz_support.h"
-#include "records/game_header.h"
-#include "records/game_header_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     GameHeader header;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/records/game_in_progress_note.h"
 #include "fuzz/fuzz_support.h"
-#include "records/game_in_progress_note.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto paths =
