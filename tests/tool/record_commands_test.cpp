@@ -44,7 +44,7 @@ TEST_F(ToolRecords, TeamShowThenWriteReproducesTheFile) {
     writeText(dir.file("team.json"), shown.output);
 
     ProcessResult written =
-        run("team write " + shellQuote(path) + " < " + shellQuote(dir.file("team.json")));
+        run("team write --overwrite " + shellQuote(path) + " < " + shellQuote(dir.file("team.json")));
     ASSERT_EQ(written.exitCode, 0) << errorText();
     Team back;
     ASSERT_TRUE(back.load(path));
@@ -55,7 +55,8 @@ TEST_F(ToolRecords, TeamShowThenWriteReproducesTheFile) {
     }());
     std::vector<std::uint8_t> before = readBytes(path);
     ASSERT_EQ(
-        run("team write " + shellQuote(path) + " < " + shellQuote(dir.file("team.json"))).exitCode,
+        run("team write --overwrite " + shellQuote(path) + " < " + shellQuote(dir.file("team.json")))
+            .exitCode,
         0);
     EXPECT_EQ(readBytes(path), before);
 }
