@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "records/file_io.h"
-#include "records/game.h"
-#include "records/game_event.h"
-#include "records/player.h"
-#include "records/team.h"
+#include "core/records/file_io.h"
+#include "core/records/game.h"
+#include "core/records/game_event.h"
+#include "core/records/player.h"
+#include "core/records/team.h"
 #include "tool/tool_command.h"
 
 namespace file_kind {

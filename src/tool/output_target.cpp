@@ -4,7 +4,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "records/file_io.h"
+#include "core/records/file_io.h"
 #include "tool/json_input.h"
 #include "tool/tool_command.h"
 

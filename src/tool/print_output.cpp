@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/platform/printing.h"
+#include "desktop/platform/printing.h"
 #include "tool/output_target.h"
 
 namespace {

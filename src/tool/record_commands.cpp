@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "records/game.h"
-#include "records/team.h"
+#include "core/records/game.h"
+#include "core/records/team.h"
 #include "tool/file_kind.h"
 #include "tool/json_document.h"
 #include "tool/json_input.h"

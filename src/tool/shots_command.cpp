@@ -14,10 +14,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "analysis/shot_chart.h"
-#include "app/pictures/bitmap_ids.h"
-#include "stats/period_range.h"
-#include "stats/scatter_info.h"
+#include "core/stats/period_range.h"
+#include "core/stats/scatter_info.h"
+#include "desktop/pictures/bitmap_ids.h"
+#include "gui/analysis/shot_chart.h"
 #include "tool/file_kind.h"
 #include "tool/json_document.h"
 #include "tool/left_out_check.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "teams/team_import.h"
+#include "core/teams/team_import.h"
 #include "tool/output_target.h"
 #include "tool/tool_command.h"
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "records/file_io.h"
-#include "stats/stat.h"
-#include "stats/stat_export.h"
+#include "core/records/file_io.h"
+#include "core/stats/stat.h"
+#include "core/stats/stat_export.h"
 #include "support/stats_games.h"
 #include "tool_run.h"
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <nlohmann/json.hpp>
 
-#include "stats/period_range.h"
-#include "stats/scatter_info.h"
+#include "core/stats/period_range.h"
+#include "core/stats/scatter_info.h"
 #include "support/stats_games.h"
 #include "tool_run.h"
 
@@ -126,8 +126,8 @@ TEST_P(ShotsJson, PointsOfThePeriodChoiceInCollectionOrder) {
     for (const auto& item : j.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"formatVersion", "team", "selection", "period", "made",
-                                         "missed"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"formatVersion", "team", "selection", "period",
+                                              "made", "missed"}));
     EXPECT_EQ(j["team"], kTeam);
     EXPECT_EQ(j["selection"], c.selection);
     EXPECT_EQ(j["period"], c.period);

@@ -1,0 +1,41 @@
+#include <QStringList>
+#include <iostream>
+
+#include "desktop/platform/display_guard.h"
+#include "desktop/platform/qt_platform.h"
+#include "shell/command_line.h"
+#include "shell/t_my_app.h"
+
+namespace {
+
+constexpr const char* kWithoutDisplay = "hoopsy-tool works with team and game files without one";
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Answered before anything needs a display; the file is made absolute before any file
+    // chooser can move the current folder.
+    const CommandLine commandLine(argumentsOf(argc, argv), QStringLiteral(HOOPSY_VERSION));
+    if (!commandLine.startsProgram()) {
+        std::cout << commandLine.output().toStdString();
+        std::cerr << commandLine.errors().toStdString();
+        return commandLine.exitCode();
+    }
+    DisplayGuard guard("hoopsy", kWithoutDisplay);
+    TMyApp app(argc, argv);
+    guard.done();
+    app.setApplicationVersion(QStringLiteral(HOOPSY_VERSION));
+    QtPlatform desktop;
+    setPlatform(&desktop);
+    const int result = app.run(commandLine.gameFile());
+    setPlatform(nullptr);
+    return result;
+}
