@@ -76,11 +76,10 @@ void editGame(GameWindow& window, const QString& path) {
         return;
     }
     std::unique_ptr<Game> game = newGameRecord();
-    if (!game->load(fromQt(path))) {
-        platform().messageBox(window.dialogOwner(),
-                              QString::fromLatin1(record_files::kCantLoadGame),
-                              QString::fromLatin1(record_files::kFileCorrupt), MessageButtons::Ok,
-                              MessageIcon::Exclamation);
+    // The message names the file and why it could not be loaded ("... sample.gam: No such
+    // file or directory"), which matters most for a file given on the command line.
+    if (std::string error; !game->load(fromQt(path), &error)) {
+        record_files::reportUnloadableGame(window.dialogOwner(), error);
     }
     switch (setUpGame(window, *game)) {
         case SetupEnd::Start:

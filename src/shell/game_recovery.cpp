@@ -14,10 +14,15 @@
 
 namespace {
 
-bool askYes(GameWindow& window, const std::string& question) {
-    return platform().messageBox(window.dialogOwner(), toQt(question), QString(),
-                                 MessageButtons::YesNo,
+bool askYes(GameWindow& window, const std::string& question,
+            MessageButtons buttons = MessageButtons::YesNo) {
+    return platform().messageBox(window.dialogOwner(), toQt(question), QString(), buttons,
                                  MessageIcon::Question) == dialog_result::kYes;
+}
+
+void tellDamaged(GameWindow& window, const RecoveryOffer& offer, const std::string& gamePath) {
+    platform().messageBox(window.dialogOwner(), toQt(offer.damagedNotice(gamePath)), QString(),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace
@@ -28,17 +33,23 @@ RecoveryAnswer offerRecovery(GameWindow& window, const std::string& gamePath) {
     GameInProgressNote note(state);
     RecoveryOffer offer;
     switch (RecoveryOffer::check(copy, offer)) {
+        case RecoveryOffer::Finding::Damaged:  // left on disk, but not offered again
+            tellDamaged(window, offer, gamePath);
+            note.remove(gamePath);
+            return RecoveryAnswer::NotOffered;
         case RecoveryOffer::Finding::SameAsGame:
             copy.remove();
             [[fallthrough]];
         case RecoveryOffer::Finding::None:
-        case RecoveryOffer::Finding::Damaged:  // left on disk, but not offered again
             note.remove(gamePath);
             return RecoveryAnswer::NotOffered;
         case RecoveryOffer::Finding::Newer:
+        case RecoveryOffer::Finding::Different:
             break;
     }
-    if (askYes(window, offer.question())) {
+    // A copy that would lose events of the file is taken only when the scorer means it.
+    if (askYes(window, offer.question(),
+               offer.different ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo)) {
         scoreGame(window, std::make_unique<Game>(std::move(offer.recovered)), true);
         return RecoveryAnswer::Recovered;
     }

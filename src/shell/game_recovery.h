@@ -12,9 +12,12 @@ enum class RecoveryAnswer {
     Declined,    // the scorer said No (and then whether the copy goes)
 };
 
-// Asks "The game ... was not saved when the program last ended: N events are newer than the
-// game file. Recover them?" when the game file's copy holds more than the file. Yes scores the
-// recovered game, which saves to the game file as usual; No asks whether to delete the copy.
+// Asks "The game ... was not saved when the program last ended. The recovery copy has N home
+// and M visiting events; the game file has ... Recover the copy?" when the game file's copy
+// holds more than the file; a copy that lacks events of the file is called different, not
+// newer, and No is the default answer. Yes scores the recovered game, which saves to the game
+// file as usual; No asks whether to delete the copy. A copy that cannot be read is named, with
+// where it was left.
 RecoveryAnswer offerRecovery(GameWindow& window, const std::string& gamePath);
 
 // At start: offers the copy of each game noted as in progress that no other copy of the

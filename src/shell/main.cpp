@@ -1,53 +1,33 @@
-#include <QFileInfo>
 #include <QStringList>
-#include <cstring>
 #include <iostream>
 
 #include "desktop/platform/display_guard.h"
 #include "desktop/platform/qt_platform.h"
+#include "shell/command_line.h"
 #include "shell/t_my_app.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: hoopsy [FILE.gam]\n"
-    "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does.\n"
-    "  --version  print the version\n"
-    "  --help     print this text\n";
-
 constexpr const char* kWithoutDisplay = "hoopsy-tool works with team and game files without one";
 
-// --version and --help are answered before anything needs a display.
-bool answeredAtOnce(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::cout << "hoopsy " << HOOPSY_VERSION << "\n";
-            return true;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::cout << kUsage;
-            return true;
-        }
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    return false;
-}
-
-// The game file among the arguments Qt left: the first that is not an option, made absolute
-// before any file chooser can move the current folder.
-QString gameFileArgument(const QStringList& arguments) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (!arguments[i].startsWith(QLatin1Char('-'))) {
-            return QFileInfo(arguments[i]).absoluteFilePath();
-        }
-    }
-    return QString();
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (answeredAtOnce(argc, argv)) {
-        return 0;
+    // Answered before anything needs a display; the file is made absolute before any file
+    // chooser can move the current folder.
+    const CommandLine commandLine(argumentsOf(argc, argv), QStringLiteral(HOOPSY_VERSION));
+    if (!commandLine.startsProgram()) {
+        std::cout << commandLine.output().toStdString();
+        std::cerr << commandLine.errors().toStdString();
+        return commandLine.exitCode();
     }
     DisplayGuard guard("hoopsy", kWithoutDisplay);
     TMyApp app(argc, argv);
@@ -55,7 +35,7 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(QStringLiteral(HOOPSY_VERSION));
     QtPlatform desktop;
     setPlatform(&desktop);
-    const int result = app.run(gameFileArgument(QCoreApplication::arguments()));
+    const int result = app.run(commandLine.gameFile());
     setPlatform(nullptr);
     return result;
 }

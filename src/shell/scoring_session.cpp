@@ -35,6 +35,14 @@ private:
     bool shown_ = false;
 };
 
+// What the safekeeping found worth saying (an unusable state folder, a full note), once.
+void tellSafekeepingNotices(GameWindow& window) {
+    if (const std::string notices = window.safekeeping().takeNotices(); !notices.empty()) {
+        platform().messageBox(window.dialogOwner(), toQt(notices), QString(), MessageButtons::Ok,
+                              MessageIcon::Exclamation);
+    }
+}
+
 }  // namespace
 
 void scoreGame(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
@@ -44,6 +52,7 @@ void scoreGame(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
         record_files::refuseIfHeldElsewhere(window.dialogOwner(), toQt(game->fileName));
         return;
     }
+    tellSafekeepingNotices(window);
     window.setCurrentGame(std::move(game));
     runScoringScreen(window, markHalves);
     window.safekeeping().end();
@@ -65,6 +74,7 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
     host.setChangeListener([&] {
         std::string error;
         warning.check(keeping.changed(game, error), error);
+        tellSafekeepingNotices(window);
     });
     host.setGameSaver([&](Game& saved) {
         return record_files::saveGame(window.dialogOwner(), saved, toQt(saved.fileName), &keeping);

@@ -10,6 +10,12 @@ constexpr int kExitUsage = 2;
 int main(int argc, char** argv) {
     CLI::App app{"hoopsy-tool: reads, writes and analyses Hoopsheet team and game files"};
     app.require_subcommand(1);
+    app.footer(
+        "Wherever a file is named, - is the standard stream: --csv -, --pdf - and --png - print "
+        "to standard output, team write - and game write - write the file there, and team "
+        "import - OUT.tem reads the text from standard input. An existing file is replaced "
+        "only with --overwrite. Every JSON document begins with \"formatVersion\": 1, with "
+        "percentages from 0 to 100 to four decimals.");
     app.set_version_flag("--version", std::string("hoopsy-tool ") + HOOPSY_VERSION);
     for (const ToolCommand::Adder& add : ToolCommand::all()) {
         add(app);

@@ -7,6 +7,7 @@
 #include "core/records/game.h"
 #include "gui/print/page_header.h"
 #include "gui/print/t_game_out.h"
+#include "tool/file_kind.h"
 #include "tool/print_output.h"
 #include "tool/tool_command.h"
 
@@ -26,6 +27,7 @@ const std::map<std::string, box_score::TeamChoice> kTeams{
 
 void runPrintGame(const PrintGameOptions& o) {
     checkPdfTarget(o.output);
+    file_kind::requireGameFile(o.file);
     const GuiSession gui;
     Game game(false);
     std::string error;

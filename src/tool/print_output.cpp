@@ -2,13 +2,11 @@
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "core/records/file_io.h"
 #include "desktop/platform/printing.h"
-#include "tool/tool_command.h"
+#include "tool/output_target.h"
 
 namespace {
 
@@ -52,26 +50,20 @@ CLI::App& printCommand(CLI::App& app) {
 }
 
 void addPrintOptions(CLI::App& command, PrintOptions& o) {
-    command.add_option("--pdf", o.pdf, "the PDF file to write")->required();
+    command.add_option("--pdf", o.pdf, "the PDF file to write (- writes it to standard output)")
+        ->required();
     command.add_option("--paper", o.paper, "the paper: letter (default) or a4")
         ->check(CLI::IsMember({"letter", "a4"}));
     command.add_flag("--overwrite", o.overwrite, "replace the PDF file when it exists");
 }
 
 void checkPdfTarget(const PrintOptions& o) {
-    std::error_code ec;
-    if (std::filesystem::exists(o.pdf, ec) && !o.overwrite) {
-        throw ToolError(o.pdf + " already exists; give --overwrite");
-    }
+    output_target::refuseExisting(o.pdf, o.overwrite);
 }
 
 void writePdf(Printout& printout, const PrintOptions& o) {
     using printing::Paper;
     const QByteArray pdf = printing::pdfDocument(
         printout, printing::paperLayout(o.paper == "a4" ? Paper::A4 : Paper::Letter));
-    const std::vector<std::uint8_t> bytes(pdf.begin(), pdf.end());
-    std::string error;
-    if (!file_io::writeFileAtomically(o.pdf, bytes, error)) {
-        throw ToolError(error);
-    }
+    output_target::write(o.pdf, std::vector<std::uint8_t>(pdf.begin(), pdf.end()));
 }

@@ -39,5 +39,5 @@ void addPrintOptions(CLI::App& command, PrintOptions& options);
 // Refuses an existing PDF unless --overwrite was given; called before any game is read.
 void checkPdfTarget(const PrintOptions& options);
 // Prints every page of the printout into the PDF, replacing the file only once the whole
-// document is written. A GuiSession must be alive.
+// document is written; "-" is standard output. A GuiSession must be alive.
 void writePdf(Printout& printout, const PrintOptions& options);

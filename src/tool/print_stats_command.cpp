@@ -24,8 +24,7 @@ void runPrintStats(const PrintStatsOptions& o) {
     const Stat stat = accumulatedStat(o.team, o.files, parseSortKey(o.sort));
     TStatOut printout(stat, page_header::today());
     writePdf(printout, o.output);
-    left_out_check::noteLeftOut(stat.leftOutText(),
-                                "they still count toward the team's games played");
+    left_out_check::noteLeftOut(stat.leftOutText(), "they add nothing to the totals");
 }
 
 const ToolCommand printStatsCommand([](CLI::App& app) {

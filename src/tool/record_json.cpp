@@ -6,6 +6,7 @@
 #include "core/records/period.h"
 #include "core/records/record_limits.h"
 #include "core/records/text_codec.h"
+#include "tool/json_document.h"
 #include "tool/tool_command.h"
 
 // Keys keep the records' field order, which reads better than sorted keys.
@@ -261,10 +262,12 @@ json fromGame(const Game& game, const GameStoredPaths& stored) {
 }
 
 Team toTeam(const json& j) {
+    json_document::checkVersion(j);
     return toTeamAt(j, "");
 }
 
 Game toGame(const json& j, GameStoredPaths& stored) {
+    json_document::checkVersion(j);
     FieldReader r(j, "");
     Game game(false);
     game.header = toHeader(r.object("header"));

@@ -12,7 +12,8 @@ namespace record_json {
 nlohmann::ordered_json fromTeam(const Team& team, bool withFileName);
 nlohmann::ordered_json fromGame(const Game& game, const GameStoredPaths& stored);
 
-// Throw ToolError naming the field when the JSON is not a valid record.
+// Throw ToolError naming the field when the JSON is not a valid record. A "formatVersion" at
+// the top must be 1; a document without one is read as format 1.
 Team toTeam(const nlohmann::ordered_json& j);
 Game toGame(const nlohmann::ordered_json& j, GameStoredPaths& stored);
 

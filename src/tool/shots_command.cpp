@@ -9,15 +9,19 @@
 #include <string>
 #include <vector>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
-#include <QString>
 
 #include "core/stats/period_range.h"
 #include "core/stats/scatter_info.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "gui/analysis/shot_chart.h"
+#include "tool/file_kind.h"
+#include "tool/json_document.h"
 #include "tool/left_out_check.h"
+#include "tool/output_target.h"
 #include "tool/shots_options.h"
 #include "tool/tool_command.h"
 
@@ -78,6 +82,7 @@ void collect(ScatterInfo& scatter, const ShotsOptions& o) {
 }  // namespace
 
 void readShots(ScatterInfo& scatter, const ShotsOptions& o) {
+    file_kind::requireGameFiles(o.files);
     scatter.teamName = o.team;
     for (const std::string& path : o.files) {
         scatter.addFile(path);
@@ -117,7 +122,7 @@ void printJson(const ScatterInfo& scatter, const PeriodChoice& choice) {
               {"period", choice.text},
               {"made", pointsJson(shotsIn(scatter.made(), choice.range))},
               {"missed", pointsJson(shotsIn(scatter.missed(), choice.range))}};
-    std::cout << j.dump(2) << '\n';
+    std::cout << json_document::text(j);
 }
 
 std::string padded(const std::string& text, std::size_t width, bool right) {
@@ -155,25 +160,36 @@ void writePng(const ScatterInfo& scatter, const PeriodChoice& choice, const Shot
         renderShotChart(painter, chart.rect(),
                         {court, scatter.made(), scatter.missed(), choice.range});
     }
-    if (!chart.save(QString::fromStdString(o.png), "PNG")) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !chart.save(&buffer, "PNG")) {
         throw ToolError("cannot write " + o.png);
     }
+    output_target::write(o.png, std::vector<std::uint8_t>(png.begin(), png.end()));
 }
 
 void runShots(const ShotsOptions& o) {
+    const bool pngToOutput = output_target::isStandardStream(o.png);
+    if (o.asJson && pngToOutput) {
+        throw CLI::ValidationError("--json",
+                                   "--json and --png - would both print to standard output");
+    }
+    if (!o.png.empty()) {
+        output_target::refuseExisting(o.png, o.overwrite);
+    }
     ScatterInfo scatter;
     readShots(scatter, o);
     const PeriodChoice& choice = periodChoice(o);
     if (!o.png.empty()) {
         writePng(scatter, choice, o);
     }
+    // A chart on standard output is all that is printed there.
     if (o.asJson) {
         printJson(scatter, choice);
-    } else if (o.periodGiven) {
-        printSummary(scatter, {choice});
-    } else {
-        printSummary(scatter,
-                     std::vector<PeriodChoice>(periodChoices().begin(), periodChoices().end()));
+    } else if (!pngToOutput) {
+        printSummary(scatter, o.periodGiven ? std::vector<PeriodChoice>{choice}
+                                            : std::vector<PeriodChoice>(periodChoices().begin(),
+                                                                        periodChoices().end()));
     }
     left_out_check::noteLeftOut(scatter.leftOutText(), "they give no shots");
 }
@@ -191,7 +207,8 @@ const ToolCommand shotsCommand([](CLI::App& app) {
         ->check(CLI::Validator(checkArc, "ARC", "three-point arc"));
     cmd->add_option("--png", o->png,
                     "also write the shot chart of the period choice as a PNG picture, as the "
-                    "program shows it");
+                    "program shows it (- writes it to standard output instead of the counts)");
+    cmd->add_flag("--overwrite", o->overwrite, "replace the PNG file when it exists");
     cmd->add_option("files", o->files, "the game files (*.gam)")->required();
     cmd->callback([o, period] {
         o->periodGiven = period->count() > 0;

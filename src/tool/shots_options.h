@@ -18,6 +18,7 @@ struct ShotsOptions {
     bool asJson = false;
     std::string arc = "college";
     std::string png;
+    bool overwrite = false;
     std::vector<std::string> files;
 };
 

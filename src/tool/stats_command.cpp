@@ -1,7 +1,6 @@
 // hoopsy-tool stats: one team's statistics over game files, as a table, CSV or JSON.
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -18,7 +17,10 @@
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_export.h"
 #include "core/stats/stat_format.h"
+#include "tool/file_kind.h"
+#include "tool/json_document.h"
 #include "tool/left_out_check.h"
+#include "tool/output_target.h"
 #include "tool/stats_options.h"
 #include "tool/tool_command.h"
 
@@ -92,6 +94,7 @@ std::string sortKeyList() {
 }
 
 Stat accumulatedStat(const std::string& team, const std::vector<std::string>& files, SortKey key) {
+    file_kind::requireGameFiles(files);
     Stat stat;
     stat.teamName = team;
     for (const std::string& path : files) {
@@ -107,7 +110,7 @@ namespace {
 
 stat_export::Mode exportMode(const StatsOptions& o) {
     std::error_code ec;
-    if (!std::filesystem::exists(o.csv, ec)) {
+    if (output_target::isStandardStream(o.csv) || !std::filesystem::exists(o.csv, ec)) {
         return stat_export::Mode::Create;
     }
     if (o.append) {
@@ -120,21 +123,19 @@ stat_export::Mode exportMode(const StatsOptions& o) {
 }
 
 void writeCsv(const Stat& stat, const std::string& path, stat_export::Mode mode) {
+    if (output_target::isStandardStream(path)) {
+        const std::string text = stat_export::text(stat);
+        output_target::write(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+        return;
+    }
     std::string error;
     if (!stat_export::write(stat, path, mode, error)) {
         throw ToolError(error);
     }
 }
 
-// The float's shortest decimal form, so JSON shows 66.66667 rather than its double widening.
-double jsonNumber(float value) {
-    constexpr std::size_t kFloatChars = 32;
-    std::array<char, kFloatChars> buffer{};
-    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    double shortest = value;
-    std::from_chars(buffer.data(), end, shortest);
-    return shortest;
-}
+// Shooting efficiency on the table's scale of percentages, 0 to 100.
+constexpr double kPercent = 100.0;
 
 json recordJson(const PlayerStat& record) {
     json j = {{"name", record.name}};
@@ -143,11 +144,11 @@ json recordJson(const PlayerStat& record) {
         if (c.isCounter()) {
             j[std::string(c.fieldName)] = record.*c.counter;
         } else {
-            j[std::string(c.fieldName)] = jsonNumber(record.*c.derived);
+            j[std::string(c.fieldName)] = json_document::rounded(record.*c.derived);
         }
     }
-    j["efgPct"] = shooting_rates::effectiveFieldGoal(record);
-    j["tsPct"] = shooting_rates::trueShooting(record);
+    j["efgPct"] = json_document::rounded(kPercent * shooting_rates::effectiveFieldGoal(record));
+    j["tsPct"] = json_document::rounded(kPercent * shooting_rates::trueShooting(record));
     return j;
 }
 
@@ -162,7 +163,7 @@ void printJson(const Stat& stat, SortKey key) {
               {"sortKey", key},
               {"sortName", statColumn(key).sortName},
               {"players", std::move(players)}};
-    std::cout << j.dump(2) << '\n';
+    std::cout << json_document::text(j);
 }
 
 // Cells of one row: the name first, then the values in column order.
@@ -224,6 +225,10 @@ void printTable(const Stat& stat) {
 }
 
 void runStats(const StatsOptions& o) {
+    if (o.asJson && output_target::isStandardStream(o.csv)) {
+        throw CLI::ValidationError("--json",
+                                   "--json and --csv - would both print to standard output");
+    }
     // An existing export is refused before any game is read.
     const stat_export::Mode mode = o.csv.empty() ? stat_export::Mode::Create : exportMode(o);
     const SortKey key = parseSortKey(o.sort);
@@ -231,13 +236,13 @@ void runStats(const StatsOptions& o) {
     if (!o.csv.empty()) {
         writeCsv(stat, o.csv, mode);
     }
+    // An export to standard output is all that is printed there.
     if (o.asJson) {
         printJson(stat, key);
-    } else {
+    } else if (!output_target::isStandardStream(o.csv)) {
         printTable(stat);
     }
-    left_out_check::noteLeftOut(stat.leftOutText(),
-                                "they still count toward the team's games played");
+    left_out_check::noteLeftOut(stat.leftOutText(), "they add nothing to the totals");
 }
 
 const ToolCommand statsCommand([](CLI::App& app) {
@@ -251,7 +256,9 @@ const ToolCommand statsCommand([](CLI::App& app) {
                     "keys are listed below)")
         ->check(CLI::Validator(checkSortKey, "KEY", "sort key"));
     CLI::Option* csv =
-        cmd->add_option("--csv", o->csv, "also write the comma-separated export to FILE");
+        cmd->add_option("--csv", o->csv,
+                        "also write the comma-separated export to FILE (- writes it to standard "
+                        "output instead of the table)");
     CLI::Option* append =
         cmd->add_flag("--append", o->append, "append the export when FILE exists")->needs(csv);
     cmd->add_flag("--overwrite", o->overwrite, "replace FILE when it exists")

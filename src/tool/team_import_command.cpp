@@ -2,11 +2,12 @@
 
 #include "tool/team_import_command.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/teams/team_import.h"
+#include "tool/output_target.h"
 #include "tool/tool_command.h"
 
 namespace {
@@ -17,20 +18,36 @@ struct ImportOptions {
     bool overwrite = false;
 };
 
+// The text from its file, or from standard input for "-".
+team_import::Result readText(const std::string& path) {
+    if (!output_target::isStandardStream(path)) {
+        return team_import::readFile(path);
+    }
+    team_import::Result result = team_import::parseText(output_target::readStandardInput());
+    if (!result.ok) {
+        result.error = "standard input: " + result.error;
+    }
+    return result;
+}
+
 void importTeam(const ImportOptions& options) {
-    team_import::Result imported = team_import::readFile(options.text);
+    const std::string out = output_target::isStandardStream(options.team)
+                                ? options.team
+                                : team_import::teamFilePath(options.team);
+    output_target::refuseExisting(out, options.overwrite);
+    team_import::Result imported = readText(options.text);
     if (!imported.ok) {
         throw ToolError(imported.error);
     }
-    const std::string out = team_import::teamFilePath(options.team);
-    std::error_code ec;
-    if (!options.overwrite && std::filesystem::exists(out, ec)) {
-        throw ToolError(out + ": exists already; give --overwrite to replace it");
+    if (!output_target::isStandardStream(out)) {
+        imported.team.fileName = out;
     }
+    std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!imported.team.save(out, &error)) {
+    if (!imported.team.toBytes(bytes, error)) {
         throw ToolError(error);
     }
+    output_target::write(out, bytes);
 }
 
 }  // namespace
@@ -41,10 +58,12 @@ void addTeamImportCommand(CLI::App& team) {
         "import",
         "Build a team file from a text file: team name, coach and assistant coach on lines 1 "
         "to 3, then one player a line as name,position,floor slot,number");
-    import->add_option("text", options->text, "the text file (*.txt)")->required();
+    import->add_option("text", options->text, "the text file (*.txt; - reads standard input)")
+        ->required();
     import
         ->add_option("team", options->team,
-                     "the team file to write (*.tem; added when the name has no extension)")
+                     "the team file to write (*.tem; added when the name has no extension; - "
+                     "writes it to standard output)")
         ->required();
     import->add_flag("--overwrite", options->overwrite, "replace an existing team file");
     import->callback([options] { importTeam(*options);

@@ -45,6 +45,7 @@ public:
     ScratchDir& operator=(const ScratchDir&) = delete;
 
     std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string path() const { return path_.string(); }
 
     // Writes the input to a file of this folder, plainly (no temporary, no fsync: speed).
     std::string write(const std::string& name, const std::uint8_t* data, std::size_t size) const {

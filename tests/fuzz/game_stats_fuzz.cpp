@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(unreadable == (readable ? 0 : 2), "unreadable files are left out");
     check(stat.leftOut().empty() == stat.leftOutText().empty(), "left-out games are named");
     const PlayerStat& totals = stat.players().back();
-    // At least every file; a roster naming a player twice counts him twice a game.
-    check(totals.gamesPlayed >= 2, "every file counts toward the games played");
+    // Only the games the team played; a roster naming a player twice counts him twice a game.
+    const bool counted = stat.leftOut().empty();
+    check(counted ? totals.gamesPlayed >= 2 : totals.gamesPlayed == 0,
+          "the games the team played count toward its games played");
     std::int64_t points = 0;
     for (int i = 0; i + 1 < stat.playerCount(); ++i) {
         points += stat.players()[static_cast<std::size_t>(i)].totalPoints;

@@ -229,10 +229,14 @@ TEST_F(LivePathTest, GameEditOfAnUnreadableFileStartsAnEmptyGameCarryingItsName)
     });
     onDialog(scripted, [&](QDialog& court) { stopGameSaving(court); });
     window->command(menu_id::kGameEdit);
-    auto told = std::find_if(scripted.messages.begin(), scripted.messages.end(),
-                             [](const auto& m) { return m.text == "Can't load game !"; });
+    auto told = std::find_if(scripted.messages.begin(), scripted.messages.end(), [](const auto& m) {
+        return m.text.startsWith(QStringLiteral("Can't load game !\n"));
+    });
     ASSERT_NE(told, scripted.messages.end());
     EXPECT_EQ(told->caption, "File corrupt ?");
+    // Under it the file and why.
+    EXPECT_TRUE(told->text.endsWith(missing + QStringLiteral(": No such file or directory")))
+        << told->text.toStdString();
     EXPECT_EQ(loadedFile<Game>(missing).header.homeTeamName, "H");
 }
 

@@ -1,9 +1,12 @@
 // A game in progress is never lost: the recovery copy follows every change and goes when the
 // game ends, the next start offers it back, and a second copy of the program keeps off a game
 // being scored.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
+
 #include <csignal>
 #include <filesystem>
 
@@ -307,7 +310,8 @@ TEST_F(RecoveryOfferTest, AtStartYesRestoresEveryEventForScoring) {
     ASSERT_FALSE(scripted.messages.empty());
     EXPECT_EQ(scripted.messages[0].text,
               "The game Harbor Hawks vs Valley Vipers of 3/14/97 was not saved when the program "
-              "last ended: 3 events are newer than the game file. Recover them?");
+              "last ended. The recovery copy has 2 home and 1 visiting events; the game file "
+              "has 0 and 0. Recover the copy?");
     EXPECT_EQ(scripted.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(scripted.dialogsRun, QStringList{"Court"});  // straight to scoring
     EXPECT_EQ(homeWhileScoring, later.homeEvents);
@@ -347,10 +351,63 @@ TEST_F(RecoveryOfferTest, GameEditOffersTheCopyOfTheFileItOpens) {
     onDialog(scripted, [](QDialog& d) { click(d, dialog_id::kCancel); });
     window->command(menu_id::kGameEdit);
     ASSERT_GE(scripted.messages.size(), 2u);
-    EXPECT_TRUE(scripted.messages[0].text.endsWith("Recover them?"));
+    EXPECT_TRUE(scripted.messages[0].text.endsWith("Recover the copy?"));
     // Declined, Game Edit goes on with the game file itself.
     EXPECT_EQ(scripted.dialogsRun, QStringList{"GameEdit"});
     EXPECT_TRUE(fs::exists(copyPath));
+}
+
+TEST_F(RecoveryOfferTest, ADamagedCopyIsNamedWithWhereItWasLeft) {
+    std::vector<std::uint8_t> cut = readBytes(copyPath);
+    cut.resize(cut.size() - 10);
+    writeBytes(copyPath, cut);
+    offerRecoveryAtStart(*window);
+    EXPECT_EQ(scripted.messageTexts(),
+              QStringList{toQt("The recovery copy of league.gam cannot be read (cut short); it "
+                               "was left at " +
+                               copyPath + ".")});
+    EXPECT_TRUE(fs::exists(copyPath));
+    EXPECT_TRUE(noted().empty());
+    EXPECT_TRUE(scripted.dialogsRun.isEmpty());
+}
+
+// The file holds more than the copy: Yes would lose events, so No is the answer Enter gives.
+TEST_F(RecoveryOfferTest, ACopyDifferentFromTheFileIsOfferedWithNoAsTheDefault) {
+    ASSERT_TRUE(later.save(gamePath));
+    Game fewer = later;
+    fewer.homeEvents.resize(1);
+    std::string error;
+    ASSERT_TRUE(RecoveryCopy(gamePath, state()).write(fewer, error)) << error;
+    scripted.messageAnswers.assign({dialog_result::kNo, dialog_result::kNo});
+    offerRecoveryAtStart(*window);
+    ASSERT_EQ(scripted.messages.size(), 2u);
+    EXPECT_EQ(scripted.messages[0].text,
+              "The game Harbor Hawks vs Valley Vipers of 3/14/97 has a recovery copy that is "
+              "different from the game file, not newer: it does not hold every event of the "
+              "file. The recovery copy has 1 home and 1 visiting event; the game file has 2 and "
+              "1. Recover the copy?");
+    EXPECT_EQ(scripted.messages[0].buttons, MessageButtons::YesNoDefaultNo);
+    Game file;
+    ASSERT_TRUE(file.load(gamePath));
+    EXPECT_EQ(file.homeEvents, later.homeEvents);
+}
+
+// A FIFO named in the note, or chosen in Game Edit, is never opened: the start and the command
+// go on at once (an alarm ends the child if anything waits).
+TEST_F(RecoverySessionTest, AFifoInTheNoteOrChosenForGameEditNeverHangs) {
+    const std::string fifo = fromQt(startupFile(QStringLiteral("fifo.gam")));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    ASSERT_TRUE(GameInProgressNote(state()).add(fifo));
+    constexpr unsigned kPatienceSeconds = 5;
+    EXPECT_EXIT(
+        {
+            ::alarm(kPatienceSeconds);
+            offerRecoveryAtStart(*window);
+            scripted.fileAnswers.push_back(toQt(fifo));
+            window->command(menu_id::kGameEdit);
+            ::_exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RecoveryOfferTest, ACopyWithNothingNewIsRemovedUnasked) {

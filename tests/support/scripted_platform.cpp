@@ -19,9 +19,16 @@ T takeFront(std::deque<T>& queue, T fallback) {
 }
 
 int defaultAnswer(MessageButtons buttons) {
-    return buttons == MessageButtons::Ok      ? dialog_result::kOk
-           : buttons == MessageButtons::YesNo ? dialog_result::kNo
-                                              : dialog_result::kCancel;
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return dialog_result::kOk;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoDefaultNo:
+            return dialog_result::kNo;
+        case MessageButtons::YesNoCancel:
+            break;
+    }
+    return dialog_result::kCancel;
 }
 
 constexpr int kImageWidth = 850;

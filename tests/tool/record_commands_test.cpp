@@ -43,8 +43,8 @@ TEST_F(ToolRecords, TeamShowThenWriteReproducesTheFile) {
     EXPECT_NE(shown.output.find("\"logoFade\": 20"), std::string::npos);
     writeText(dir.file("team.json"), shown.output);
 
-    ProcessResult written =
-        run("team write " + shellQuote(path) + " < " + shellQuote(dir.file("team.json")));
+    ProcessResult written = run("team write --overwrite " + shellQuote(path) + " < " +
+                                shellQuote(dir.file("team.json")));
     ASSERT_EQ(written.exitCode, 0) << errorText();
     Team back;
     ASSERT_TRUE(back.load(path));
@@ -54,9 +54,10 @@ TEST_F(ToolRecords, TeamShowThenWriteReproducesTheFile) {
         return c;
     }());
     std::vector<std::uint8_t> before = readBytes(path);
-    ASSERT_EQ(
-        run("team write " + shellQuote(path) + " < " + shellQuote(dir.file("team.json"))).exitCode,
-        0);
+    ASSERT_EQ(run("team write --overwrite " + shellQuote(path) + " < " +
+                  shellQuote(dir.file("team.json")))
+                  .exitCode,
+              0);
     EXPECT_EQ(readBytes(path), before);
 }
 

@@ -126,7 +126,8 @@ TEST_P(ShotsJson, PointsOfThePeriodChoiceInCollectionOrder) {
     for (const auto& item : j.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"team", "selection", "period", "made", "missed"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"formatVersion", "team", "selection", "period",
+                                              "made", "missed"}));
     EXPECT_EQ(j["team"], kTeam);
     EXPECT_EQ(j["selection"], c.selection);
     EXPECT_EQ(j["period"], c.period);

@@ -137,14 +137,16 @@ TEST_F(StatsTool, JsonAddsEffectiveAndTrueShooting) {
     ToolRun run = stats({"--json", "--sort", "GP"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(run.out);
+    // Percentages as the table shows them, to four decimals.
     std::map<std::string, std::pair<double, double>> expected = {
-        // Ann: 2M 1 of 1, 3M 1 of 1, FT 0 of 1, TP 5.
-        {"Ann", {(2 + 0.5) / 2, 5 / (2 * (2 + 0.44))}},
+        // Ann: 2M 1 of 1, 3M 1 of 1, FT 0 of 1, TP 5: (2 + 0.5) / 2 and 5 / (2 x 2.44).
+        {"Ann", {125.0, 102.459}},
         // Bob: 3M 1 of 1, TP 3.
-        {"Bob", {1.5, 1.5}},
+        {"Bob", {150.0, 150.0}},
         // Cy took no shot.
         {"Cy", {0, 0}},
-        {"TEAM TOTALS", {(3 + 0.5 * 2) / 3, 8 / (2 * (3 + 0.44))}},
+        // (3 + 0.5 x 2) / 3 and 8 / (2 x 3.44)
+        {"TEAM TOTALS", {133.3333, 116.2791}},
     };
     ASSERT_EQ(j["players"].size(), expected.size());
     for (const auto& record : j["players"]) {
@@ -204,12 +206,14 @@ TEST_F(StatsTool, JsonCarriesTheFieldsOfEveryRecord) {
         for (std::size_t i = 0; i < fieldOrder().size(); ++i) {
             const StatColumn& c = statColumn(fieldOrder()[i]);
             EXPECT_EQ(keys[i + 1], c.fieldName);
-            EXPECT_FLOAT_EQ(record[keys[i + 1]].get<float>(), static_cast<float>(c.value(want)))
+            // Rates to four decimals.
+            EXPECT_NEAR(record[keys[i + 1]].get<double>(), c.value(want), 0.00005)
                 << want.name << " " << c.fieldName;
         }
     }
     EXPECT_EQ(j["players"].back()["name"], "TEAM TOTALS");
-    EXPECT_EQ(j["players"].back()["gamesPlayed"], 3);
+    // other.gam is a game without the team.
+    EXPECT_EQ(j["players"].back()["gamesPlayed"], 2);
 }
 
 class StatsToolFailures : public StatsTool, public ::testing::WithParamInterface<FailureCase> {};

@@ -59,8 +59,7 @@ TEST_F(ToolTeamImport, AnExistingTeamFileIsReplacedOnlyWithOverwrite) {
     const std::string out = text("lions.tem", "keep me");
     ProcessResult kept = run(shellQuote(in) + " " + shellQuote(out));
     EXPECT_EQ(kept.exitCode, 1);
-    EXPECT_EQ(errorText(),
-              "hoopsy-tool: " + out + ": exists already; give --overwrite to replace it\n");
+    EXPECT_EQ(errorText(), "hoopsy-tool: " + out + " already exists; give --overwrite\n");
     EXPECT_EQ(readText(out), "keep me");
 
     ProcessResult replaced = run(shellQuote(in) + " " + shellQuote(out) + " --overwrite");

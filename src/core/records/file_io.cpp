@@ -64,6 +64,55 @@ std::string notAFileReason(mode_t mode) {
     return S_ISDIR(mode) ? "is a folder, not a file" : "is not a regular file";
 }
 
+bool ownedByUser(const struct stat& st) {
+    return st.st_uid == ::geteuid();
+}
+
+// Why a file that was found was not opened: a link or another user's file where only the
+// user's own will do, or no regular file.
+std::string refusalReason(const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) {
+        return "is a symbolic link";
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return notAFileReason(st.st_mode);
+    }
+    return ownedByUser(st) ? "changed while it was opened" : "belongs to another user";
+}
+
+bool acceptable(const struct stat& st, bool ownOnly) {
+    return S_ISREG(st.st_mode) && (!ownOnly || ownedByUser(st));
+}
+
+// Checked before opening, so a FIFO or a device is never opened at all, and again on the open
+// file, which the non-blocking open cannot have waited for. On failure st is what was found
+// (all zero when nothing was) and errno the reason.
+int openRegular(const std::string& path, int flags, bool ownOnly, struct stat& st) {
+    st = {};
+    struct stat found {};
+    const int named = ownOnly ? ::lstat(path.c_str(), &found) : ::stat(path.c_str(), &found);
+    if (named != 0) {
+        return -1;
+    }
+    if (!acceptable(found, ownOnly)) {
+        st = found;
+        errno = S_ISDIR(found.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    const int noFollow = ownOnly ? O_NOFOLLOW : 0;
+    Descriptor fd(::open(path.c_str(), flags | noFollow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return -1;
+    }
+    if (::fstat(fd.get(), &found) != 0 || !acceptable(found, ownOnly)) {
+        st = found;
+        errno = EINVAL;
+        return -1;
+    }
+    st = found;
+    return fd.release();
+}
+
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -296,9 +345,18 @@ mode_t newFileMode(const struct stat* old, bool executable) {
     return executable ? mode | (mode & 0444) >> 2 : mode;
 }
 
-// Refuses what a save must not replace: a folder, a device, a FIFO, a write-protected file.
-// Returns the reason, or an empty text.
-std::string notReplaceable(const struct stat& st, int& errorNumber) {
+// Refuses what a save must not replace: a folder, a device, a FIFO, a write-protected file, and
+// for the program's own files a link or another user's file. Returns the reason, or an empty
+// text.
+std::string notReplaceable(const struct stat& st, bool ownOnly, int& errorNumber) {
+    if (S_ISLNK(st.st_mode)) {
+        errorNumber = ELOOP;
+        return "it is a symbolic link";
+    }
+    if (ownOnly && !ownedByUser(st)) {
+        errorNumber = EPERM;
+        return "it belongs to another user";
+    }
     if (S_ISDIR(st.st_mode)) {
         errorNumber = EISDIR;
         return systemReason(EISDIR);
@@ -323,23 +381,20 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::open(const std::string& path, ReadLimit limit, std::string& error) {
-    // Checked before opening, so a FIFO or a device is never opened at all.
+    return openChecked(path, limit, false, error);
+}
+
+bool InputFile::openOwn(const std::string& path, ReadLimit limit, std::string& error) {
+    return openChecked(path, limit, true, error);
+}
+
+bool InputFile::openChecked(const std::string& path, ReadLimit limit, bool ownOnly,
+                            std::string& error) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        error = "cannot open " + path + ": " + systemReason();
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = path + " " + notAFileReason(st.st_mode);
-        return false;
-    }
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd(openRegular(path, O_RDONLY, ownOnly, st));
     if (!fd.valid()) {
-        error = "cannot open " + path + ": " + systemReason();
-        return false;
-    }
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = path + " " + notAFileReason(st.st_mode);
+        error = st.st_mode == 0 ? "cannot open " + path + ": " + systemReason()
+                                : path + " " + refusalReason(st);
         return false;
     }
     if (static_cast<std::uintmax_t>(st.st_size) > limit.maxBytes) {
@@ -351,6 +406,16 @@ bool InputFile::open(const std::string& path, ReadLimit limit, std::string& erro
     size_ = static_cast<std::size_t>(st.st_size);
     done_ = 0;
     return true;
+}
+
+int openRegularFile(const std::string& path, int flags) {
+    struct stat st {};
+    return openRegular(path, flags, false, st);
+}
+
+bool isOwnRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && acceptable(st, true);
 }
 
 bool InputFile::read(std::uint8_t* out, std::size_t count, std::size_t& got) {
@@ -373,13 +438,10 @@ bool InputFile::read(std::uint8_t* out, std::size_t count, std::size_t& got) {
     return true;
 }
 
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
-              ReadLimit limit) {
-    bytes.clear();
-    InputFile file;
-    if (!file.open(path, limit, error)) {
-        return false;
-    }
+namespace {
+
+bool readWhole(InputFile& file, const std::string& path, std::vector<std::uint8_t>& bytes,
+               std::string& error) {
     bytes.resize(file.size());
     std::size_t got = 0;
     if (!file.read(bytes.data(), bytes.size(), got)) {
@@ -389,6 +451,22 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
     }
     bytes.resize(got);
     return true;
+}
+
+}  // namespace
+
+bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
+              ReadLimit limit) {
+    bytes.clear();
+    InputFile file;
+    return file.open(path, limit, error) && readWhole(file, path, bytes, error);
+}
+
+bool readOwnFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
+                 ReadLimit limit) {
+    bytes.clear();
+    InputFile file;
+    return file.openOwn(path, limit, error) && readWhole(file, path, bytes, error);
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
@@ -419,14 +497,16 @@ WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std:
         const int errorNumber = errno;
         return fail(stage, errorNumber, systemReason(errorNumber));
     };
-    std::string target;
-    if (!finalTarget(path, target)) {
+    // The program's own files replace their name itself; a link there is refused below.
+    std::string target = path;
+    if (!options.ownFileOnly && !finalTarget(path, target)) {
         return failWithErrno(WriteStage::kCreate);
     }
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
     int refusal = 0;
-    if (const std::string reason = exists ? notReplaceable(old, refusal) : std::string();
+    if (const std::string reason =
+            exists ? notReplaceable(old, options.ownFileOnly, refusal) : std::string();
         !reason.empty()) {
         return fail(WriteStage::kCreate, refusal, reason);
     }

@@ -22,6 +22,9 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     bool open(const std::string& path, ReadLimit limit, std::string& error);
+    // As open, for a file the program keeps for itself: a symbolic link, or a file of another
+    // user, is refused.
+    bool openOwn(const std::string& path, ReadLimit limit, std::string& error);
     // The size measured when it was opened; reading stops there.
     std::size_t size() const { return size_; }
     // Reads up to count bytes into out and says how many came (0 at the end of the file);
@@ -29,6 +32,8 @@ public:
     bool read(std::uint8_t* out, std::size_t count, std::size_t& got);
 
 private:
+    bool openChecked(const std::string& path, ReadLimit limit, bool ownOnly, std::string& error);
+
     int fd_ = -1;
     std::size_t size_ = 0;
     std::size_t done_ = 0;
@@ -39,6 +44,19 @@ private:
 // returns false with a reason in error that names the path.
 bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
               ReadLimit limit);
+// As readFile, for a file the program keeps for itself: a symbolic link, or a file of another
+// user, is refused.
+bool readOwnFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
+                 ReadLimit limit);
+
+// Opens a path the program did not just create without ever waiting on it: only a regular file
+// is opened (checked before and after the open, which never blocks), so a FIFO or a device named
+// there cannot hang the program. The open descriptor, or -1 with the reason in errno (EINVAL for
+// no regular file).
+int openRegularFile(const std::string& path, int flags);
+
+// Whether path names a regular file of this user itself (no symbolic link, no other owner).
+bool isOwnRegularFile(const std::string& path);
 
 // How long an atomic write waits for the disk before the new file replaces the old one.
 enum class Durability {
@@ -76,6 +94,10 @@ struct WriteOptions {
     // When set, the new file is flock'ed before the rename and stays open: on success
     // *lockedFd is the locked new file.
     int* lockedFd = nullptr;
+    // For a file the program keeps for itself (a recovery copy, a note): the name itself is
+    // replaced, never a file a link there points to, and a name that is a link, no regular file
+    // or another user's file is refused.
+    bool ownFileOnly = false;
 };
 WriteOutcome writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                  const WriteOptions& options);

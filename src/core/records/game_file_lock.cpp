@@ -26,10 +26,11 @@ bool fdIsAtPath(int fd, const std::string& path) {
     return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && sameFile(open, named);
 }
 
-// Opens and locks the file at path; the open, locked descriptor or -1 with the outcome.
+// Opens and locks the file at path; the open, locked descriptor or -1 with the outcome. Only a
+// regular file is opened, never waiting: a FIFO there would hang the open.
 int openLocked(const std::string& path, GameFileLock::Outcome& outcome) {
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = file_io::openRegularFile(path, O_RDONLY);
         if (fd < 0) {
             outcome = GameFileLock::Outcome::Unavailable;
             return -1;

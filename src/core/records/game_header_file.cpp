@@ -4,10 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "core/records/byte_reader.h"
+#include "core/records/file_io.h"
 
 bool gameHeaderFromBytes(std::span<const std::uint8_t> bytes, GameHeader& header,
                          std::string& error) {
@@ -26,14 +27,17 @@ HeaderRead readGameHeaderFile(const std::string& path, GameHeader& header, std::
         error = "cannot open " + path + ": it is a folder";
         return HeaderRead::CannotOpen;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
+    // Only the header is read, whatever the file's size; a FIFO or a device is never opened.
+    file_io::InputFile in;
+    if (!in.open(path, {std::numeric_limits<std::size_t>::max(), "game file"}, error)) {
         return HeaderRead::CannotOpen;
     }
     std::array<std::uint8_t, GameHeader::kSize> raw{};
-    in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size()));
-    auto got = static_cast<std::size_t>(in.gcount());
+    std::size_t got = 0;
+    if (!in.read(raw.data(), raw.size(), got)) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return HeaderRead::CannotOpen;
+    }
     if (!gameHeaderFromBytes(std::span(raw).first(got), header, error)) {
         error = path + " is damaged: " + error;
         return HeaderRead::Damaged;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include "core/records/file_io.h"
+#include "core/records/recovery_copy.h"
+#include "core/records/state_directory.h"
 
 namespace {
 
@@ -46,18 +49,29 @@ std::string GameInProgressNote::format(const std::vector<std::string>& paths) {
 }
 
 std::vector<std::string> GameInProgressNote::paths() const {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    // Its most paths of the longest length, each with its line end.
-    constexpr std::size_t kMaxFileSize = kMaxPaths * (kMaxPathLength + 1);
-    if (file_.empty() || !file_io::readFile(file_, bytes, error, {kMaxFileSize, "note"})) {
+    std::string unusable;
+    if (file_.empty() || !stateDirectoryUsable(directory_, unusable)) {
         return {};
     }
-    return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    // Its most paths of the longest length, each with its line end: a longer note is read that
+    // far, as the paths after its first kMaxPaths are never believed anyway.
+    constexpr std::size_t kMaxFileSize = kMaxPaths * (kMaxPathLength + 1);
+    file_io::InputFile in;
+    std::string error;
+    if (!in.openOwn(file_, {std::numeric_limits<std::size_t>::max(), "note"}, error)) {
+        return {};
+    }
+    std::vector<std::uint8_t> bytes(std::min(in.size(), kMaxFileSize));
+    std::size_t got = 0;
+    if (!in.read(bytes.data(), bytes.size(), got)) {
+        return {};
+    }
+    return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), got));
 }
 
 bool GameInProgressNote::store(const std::vector<std::string>& paths) const {
-    if (file_.empty()) {
+    std::string error;
+    if (file_.empty() || !prepareStateDirectory(directory_, error)) {
         return false;
     }
     if (paths.empty()) {
@@ -65,15 +79,16 @@ bool GameInProgressNote::store(const std::vector<std::string>& paths) const {
         std::filesystem::remove(file_, ec);
         return !ec;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(directory_, ec);
     const std::string text = format(paths);
-    std::string error;
     return file_io::writeFileAtomically(file_, std::vector<std::uint8_t>(text.begin(), text.end()),
-                                        error);
+                                        {.ownFileOnly = true})
+               .stage == file_io::WriteStage::kDone;
 }
 
-bool GameInProgressNote::add(const std::string& gamePath) {
+bool GameInProgressNote::add(const std::string& gamePath, bool* full) {
+    if (full != nullptr) {
+        *full = false;
+    }
     std::vector<std::string> noted = paths();
     if (!notable(gamePath)) {
         return false;
@@ -82,7 +97,16 @@ bool GameInProgressNote::add(const std::string& gamePath) {
         return true;
     }
     if (noted.size() >= kMaxPaths) {
-        noted.erase(noted.begin());  // the oldest game gives way
+        // Only games whose copy is gone give way: a live one is never dropped for another.
+        std::erase_if(noted, [this](const std::string& path) {
+            return RecoveryCopy(path, directory_).find().empty();
+        });
+    }
+    if (noted.size() >= kMaxPaths) {
+        if (full != nullptr) {
+            *full = true;
+        }
+        return false;
     }
     noted.push_back(gamePath);
     return store(noted);

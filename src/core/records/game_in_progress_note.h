@@ -21,8 +21,10 @@ public:
     // The paths noted now; none when there is no note.
     std::vector<std::string> paths() const;
     // Notes path, or drops it; each rewrites the note atomically. False when it cannot be
-    // written (the state folder unusable): recovery then works through Game Edit only.
-    bool add(const std::string& gamePath);
+    // written (the state folder unusable): recovery then works through Game Edit only. A full
+    // note first drops the games whose recovery copy is gone; when every one still has its
+    // copy the note is kept as it is, false, and *full (when given) is set.
+    bool add(const std::string& gamePath, bool* full = nullptr);
     bool remove(const std::string& gamePath);
 
     // The note's text read as paths: absolute paths only, each once, within the bounds.

@@ -1,6 +1,20 @@
 #include "core/records/game_safekeeping.h"
 
+#include <string>
+
 #include "core/records/game.h"
+#include "core/records/state_directory.h"
+
+namespace {
+
+std::string noteFullNotice() {
+    return "The note of games in progress is full: " +
+           std::to_string(GameInProgressNote::kMaxPaths) +
+           " games still have their recovery copies. This game is not noted, so after a crash "
+           "its copy is offered only when Game Edit opens it.";
+}
+
+}  // namespace
 
 GameSafekeeping::GameSafekeeping(std::string stateDirectory)
     : stateDirectory_(std::move(stateDirectory)), note_(stateDirectory_) {}
@@ -12,9 +26,35 @@ GameFileLock::Outcome GameSafekeeping::begin(const Game& game, std::string& erro
         return outcome;
     }
     copy_.emplace(game.fileName, stateDirectory_);
-    note_.add(game.fileName);
+    checkStateDirectory();
+    note(game.fileName);
     changed(game, error);
     return outcome;
+}
+
+void GameSafekeeping::checkStateDirectory() {
+    std::string reason;
+    if (!stateFolderTold_ && !prepareStateDirectory(stateDirectory_, reason)) {
+        notices_.push_back(reason);
+        stateFolderTold_ = true;
+    }
+}
+
+void GameSafekeeping::note(const std::string& gamePath) {
+    bool full = false;
+    if (!note_.add(gamePath, &full) && full && !noteFullTold_) {
+        notices_.push_back(noteFullNotice());
+        noteFullTold_ = true;
+    }
+}
+
+std::string GameSafekeeping::takeNotices() {
+    std::string text;
+    for (const std::string& notice : notices_) {
+        text += (text.empty() ? "" : "\n") + notice;
+    }
+    notices_.clear();
+    return text;
 }
 
 void GameSafekeeping::follow(const Game& game) {
@@ -24,7 +64,7 @@ void GameSafekeeping::follow(const Game& game) {
     copy_->remove();
     note_.remove(copy_->gamePath());
     copy_.emplace(game.fileName, stateDirectory_);
-    note_.add(game.fileName);
+    note(game.fileName);
 }
 
 bool GameSafekeeping::changed(const Game& game, std::string& error) {

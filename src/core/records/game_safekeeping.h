@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/game_file_lock.h"
 #include "core/records/game_in_progress_note.h"
@@ -37,11 +38,21 @@ public:
     // The recovery copy's place while active.
     const RecoveryCopy* copy() const { return copy_ ? &*copy_ : nullptr; }
 
+    // What the scorer should be told since the last call, each at most once a run: a state
+    // folder that is not used (another user's, or writable by others), a full note. Empty when
+    // there is nothing; the lines are joined by a line end.
+    std::string takeNotices();
+
 private:
     void follow(const Game& game);
+    void checkStateDirectory();
+    void note(const std::string& gamePath);
 
     std::string stateDirectory_;
     GameInProgressNote note_;
     GameFileLock lock_;
     std::optional<RecoveryCopy> copy_;
+    std::vector<std::string> notices_;
+    bool stateFolderTold_ = false;
+    bool noteFullTold_ = false;
 };

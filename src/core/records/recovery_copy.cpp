@@ -9,6 +9,7 @@
 #include "core/records/file_io.h"
 #include "core/records/fnv_hash.h"
 #include "core/records/game.h"
+#include "core/records/state_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -46,9 +47,11 @@ bool fileBytes(const Game& game, std::vector<std::uint8_t>& bytes, std::string& 
     return purged.toBytes(bytes, error);
 }
 
+// Only a copy the user wrote counts: a link or another user's file of the same name is
+// never read as one, nor removed.
 bool exists(const std::string& path, fs::file_time_type& modified) {
     std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) {
+    if (path.empty() || !file_io::isOwnRegularFile(path)) {
         return false;
     }
     modified = fs::last_write_time(path, ec);
@@ -78,9 +81,7 @@ bool RecoveryCopy::write(const Game& game, std::string& error) {
         return false;
     }
     if (!besideRefused_) {
-        if (file_io::writeFileAtomically(besidePath(), bytes, error,
-                                         file_io::Durability::Started)) {
-            writtenTo_ = besidePath();
+        if (writeOwn(besidePath(), bytes, error)) {
             return true;
         }
         besideRefused_ = true;
@@ -89,12 +90,19 @@ bool RecoveryCopy::write(const Game& game, std::string& error) {
     if (inState.empty()) {
         return false;  // error still says why the game's folder refused it
     }
-    std::error_code ec;
-    fs::create_directories(stateDirectory_, ec);
-    if (!file_io::writeFileAtomically(inState, bytes, error, file_io::Durability::Started)) {
+    return prepareStateDirectory(stateDirectory_, error) && writeOwn(inState, bytes, error);
+}
+
+// A name another user planted (a link to the scorer's file, say) is refused, never followed.
+bool RecoveryCopy::writeOwn(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                            std::string& error) {
+    const file_io::WriteOutcome outcome = file_io::writeFileAtomically(
+        path, bytes, {.durability = file_io::Durability::Started, .ownFileOnly = true});
+    if (outcome.stage != file_io::WriteStage::kDone) {
+        error = outcome.error;
         return false;
     }
-    writtenTo_ = inState;
+    writtenTo_ = path;
     return true;
 }
 
@@ -102,7 +110,9 @@ std::string RecoveryCopy::find() const {
     fs::file_time_type beside;
     fs::file_time_type inState;
     const bool hasBeside = exists(besidePath(), beside);
-    const bool hasState = exists(statePath(), inState);
+    std::string unusable;
+    const bool hasState =
+        stateDirectoryUsable(stateDirectory_, unusable) && exists(statePath(), inState);
     if (hasBeside && (!hasState || beside >= inState)) {
         return besidePath();
     }
@@ -111,7 +121,7 @@ std::string RecoveryCopy::find() const {
 
 void RecoveryCopy::remove() {
     for (const std::string& path : {besidePath(), statePath()}) {
-        if (!path.empty()) {
+        if (!path.empty() && file_io::isOwnRegularFile(path)) {
             std::remove(path.c_str());
         }
     }

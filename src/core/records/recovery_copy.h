@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class Game;
 
@@ -20,18 +22,23 @@ public:
     std::string statePath() const;
 
     // Writes the game atomically, without waiting for the disk: beside the game file, or in
-    // the state folder when the game's folder refuses it. Events marked deleted are left out. After
-    // such a refusal the copy stays in the state folder for the rest of the game.
+    // the state folder when the game's folder refuses it or the name there is a link, no
+    // regular file or another user's file (never written through). Events marked deleted are left
+    // out. After such a refusal the copy stays in the state folder for the rest of the game.
     bool write(const Game& game, std::string& error);
     // Where the last write went; empty before the first.
     const std::string& writtenTo() const { return writtenTo_; }
 
     // The copy on disk now: the newer one when both places hold one; empty when none does.
+    // Only the user's own regular files count, and the state folder only when it is usable.
     std::string find() const;
     // Removes the copy from both places.
     void remove();
 
 private:
+    bool writeOwn(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                  std::string& error);
+
     std::string gamePath_;
     std::string stateDirectory_;
     std::string writtenTo_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "core/records/file_io.h"
@@ -40,7 +41,35 @@ Game withRecoveredNames(Game saved, const Game& recovered) {
     return saved;
 }
 
+// Whether recovered holds saved's events, each as it stands, followed by more or none.
+bool continues(const std::vector<GameEvent>& saved, const std::vector<GameEvent>& recovered) {
+    return saved.size() <= recovered.size() &&
+           std::equal(saved.begin(), saved.end(), recovered.begin());
+}
+
+std::string eventFigures(std::size_t home, std::size_t visiting) {
+    return std::to_string(home) + " home and " + std::to_string(visiting) + " visiting event" +
+           (home == 1 && visiting == 1 ? "" : "s");
+}
+
+// A copy that ends early (a crash during its write on a file system without atomic renames, a
+// full disk) is said to be cut short however its reading noticed it.
+std::string shortDamage(const std::string& reason) {
+    for (const char* cut : {"cut short", "missing", "do not match the file's size"}) {
+        if (reason.find(cut) != std::string::npos) {
+            return "cut short";
+        }
+    }
+    return reason;
+}
+
 }  // namespace
+
+bool onlyAddsTo(const Game& saved, const Game& recovered) {
+    const Game named = withRecoveredNames(saved, recovered);
+    return continues(named.homeEvents, recovered.homeEvents) &&
+           continues(named.visitorEvents, recovered.visitorEvents);
+}
 
 int newerEventCount(const Game& saved, const Game& recovered) {
     const Game named = withRecoveredNames(saved, recovered);
@@ -58,8 +87,14 @@ RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOf
     Game recovered;
     recovered.fileName = copy.gamePath();
     const file_io::ReadLimit gameFile{Game::kMaxFileSize, "game file"};
-    if (!file_io::readFile(found, copyBytes, error, gameFile) ||
-        !recovered.fromBytes(copyBytes, error)) {
+    if (!file_io::readOwnFile(found, copyBytes, error, gameFile)) {
+        offer.copyPath = found;
+        offer.damage = error;
+        return Finding::Damaged;
+    }
+    if (!recovered.fromBytes(copyBytes, error)) {
+        offer.copyPath = found;
+        offer.damage = shortDamage(error);
         return Finding::Damaged;
     }
     std::vector<std::uint8_t> gameBytes;
@@ -70,18 +105,32 @@ RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOf
         return Finding::SameAsGame;
     }
     offer.newerEvents = newerEventCount(gameRead ? saved : Game(), recovered);
+    offer.gameFileRead = gameRead;
+    offer.fileEvents = {saved.homeEvents.size(), saved.visitorEvents.size()};
+    offer.copyEvents = {recovered.homeEvents.size(), recovered.visitorEvents.size()};
     offer.recovered = std::move(recovered);
     offer.copyPath = found;
-    return Finding::Newer;
+    offer.different = gameRead && !onlyAddsTo(saved, offer.recovered);
+    return offer.different ? Finding::Different : Finding::Newer;
+}
+
+std::string RecoveryOffer::damagedNotice(const std::string& gamePath) const {
+    return "The recovery copy of " + std::filesystem::path(gamePath).filename().string() +
+           " cannot be read (" + damage + "); it was left at " + copyPath + ".";
 }
 
 std::string RecoveryOffer::question() const {
     const GameHeader& h = recovered.header;
-    // Without new events the copy still holds substitutions, a period step or player changes.
-    const std::string what = newerEvents == 0   ? "the recovery copy holds changes that are"
-                             : newerEvents == 1 ? "1 event is"
-                                                : std::to_string(newerEvents) + " events are";
-    return "The game " + h.homeTeamName + " vs " + h.visitorTeamName + " of " + h.dateText() +
-           " was not saved when the program last ended: " + what +
-           " newer than the game file. Recover them?";
+    const std::string game =
+        "The game " + h.homeTeamName + " vs " + h.visitorTeamName + " of " + h.dateText();
+    const std::string lead = different ? game +
+                                             " has a recovery copy that is different from the game "
+                                             "file, not newer: it does not hold every event of the "
+                                             "file. "
+                                       : game + " was not saved when the program last ended. ";
+    const std::string file = gameFileRead ? "the game file has " + std::to_string(fileEvents.home) +
+                                                " and " + std::to_string(fileEvents.visiting)
+                                          : "the game file cannot be read";
+    return lead + "The recovery copy has " + eventFigures(copyEvents.home, copyEvents.visiting) +
+           "; " + file + ". Recover the copy?";
 }

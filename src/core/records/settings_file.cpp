@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t kLineCount = 14;
 // Fourteen lines, one of them a path; anything much larger is no settings file.
-constexpr std::size_t kMaxFileSize = 64 * 1024;
 constexpr unsigned kSystemCommandMask = 0xFFF0;
 
 // Where one conversion of a line's format stores its value.
@@ -163,7 +162,8 @@ void parseSettings(std::string_view text, SettingsRecords records) {
 void ReadSettings(const std::string& dir, SettingsRecords records) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!file_io::readFile(settingsPath(dir), bytes, error, {kMaxFileSize, "settings file"})) {
+    if (!file_io::readFile(settingsPath(dir), bytes, error,
+                           {kMaxSettingsFileSize, "settings file"})) {
         return;
     }
     parseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

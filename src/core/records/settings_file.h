@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 #include "core/records/window_settings.h"
 
 constexpr const char* kSettingsFileName = "hoopsy.ini";
+// The largest settings file read.
+constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
 
 // System command codes the main window passes to NoteSystemCommand.
 namespace system_command {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct InstallEntry {
     bool executable = false;
 
     std::string sourceName() const;
+    // The most its kind of file may hold: a compressed file claiming more is refused unexpanded.
+    std::size_t maxExpandedBytes() const;
 };
 
 // The files of the program, in the order they are installed.

@@ -42,7 +42,7 @@ FileOutcome installFile(const InstallPlan& plan, const InstallEntry& entry, Inst
     }
     if (entry.compressed) {
         std::vector<std::uint8_t> expanded;
-        if (!expandSzdd(bytes, expanded, outcome.error)) {
+        if (!expandSzdd(bytes, expanded, outcome.error, entry.maxExpandedBytes())) {
             outcome.error = entry.sourceName() + ": " + outcome.error;
             outcome.result = WriteResult::kFailed;
             return outcome;

@@ -58,8 +58,13 @@ int memoryWrite(mspack_file* handle, void* buffer, int bytes) {
     if (file->output->size() + count > file->outputLimit) {
         return -1;
     }
+    // Grown by doubling as usual, but never past the header's length.
+    std::vector<std::uint8_t>& out = *file->output;
+    if (out.size() + count > out.capacity()) {
+        out.reserve(std::min(file->outputLimit, std::max(out.size() + count, 2 * out.capacity())));
+    }
     const auto* data = static_cast<const std::uint8_t*>(buffer);
-    file->output->insert(file->output->end(), data, data + count);
+    out.insert(out.end(), data, data + count);
     return bytes;
 }
 
@@ -163,7 +168,7 @@ std::optional<std::uint32_t> szddExpandedLength(const std::vector<std::uint8_t>&
 }
 
 bool expandSzdd(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_t>& expanded,
-                std::string& error) {
+                std::string& error, std::size_t maxLength) {
     expanded.clear();
     int selftest = MSPACK_ERR_OK;
     MSPACK_SYS_SELFTEST(selftest);
@@ -185,6 +190,11 @@ bool expandSzdd(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_
         return false;
     }
     const auto length = static_cast<std::size_t>(header->length);
+    if (length > maxLength) {
+        error = "damaged compressed file: its header claims " + std::to_string(length) +
+                " bytes, more than such a file may hold (" + std::to_string(maxLength) + ")";
+        return false;
+    }
     MemoryFile output;
     output.output = &expanded;
     output.outputLimit = length;

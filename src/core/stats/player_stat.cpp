@@ -12,11 +12,11 @@ constexpr long double kPercent = 100.0L;
 constexpr long double kPerGame = 1.0L;
 
 // num / den × scale in extended precision, or 0 when either count is below 1.
-float quotient(std::int32_t num, std::int32_t den, long double scale) {
+double quotient(std::int32_t num, std::int32_t den, long double scale) {
     if (num < 1 || den < 1) {
         return 0;
     }
-    return static_cast<float>(static_cast<long double>(num) / den * scale);
+    return static_cast<double>(static_cast<long double>(num) / den * scale);
 }
 
 void countShot(PlayerStat& s, std::int16_t result) {

@@ -7,7 +7,8 @@ struct GameEvent;
 struct Player;
 
 // One statistics line: a player's figures over the selected games, or the team's totals.
-// Counters are 32-bit so that a season of games cannot overflow the team's totals.
+// Counters are 32-bit so that a season of games cannot overflow the team's totals; rates are
+// double so that the export's six decimals are all true (66.666667, not 66.666664).
 struct PlayerStat {
     std::string name;
     std::int32_t gamesPlayed = 0;
@@ -30,17 +31,17 @@ struct PlayerStat {
     std::int32_t steals = 0;
     std::int32_t blockedShots = 0;
     std::int32_t turnovers = 0;
-    float pointsPerGame = 0;
-    float twoPercent = 0;
-    float threePercent = 0;
-    float fieldGoalPercent = 0;
-    float freeThrowPercent = 0;
-    float assistsPerGame = 0;
-    float foulsPerGame = 0;
-    float reboundsPerGame = 0;
-    float stealsPerGame = 0;
-    float blockedShotsPerGame = 0;
-    float turnoversPerGame = 0;
+    double pointsPerGame = 0;
+    double twoPercent = 0;
+    double threePercent = 0;
+    double fieldGoalPercent = 0;
+    double freeThrowPercent = 0;
+    double assistsPerGame = 0;
+    double foulsPerGame = 0;
+    double reboundsPerGame = 0;
+    double stealsPerGame = 0;
+    double blockedShotsPerGame = 0;
+    double turnoversPerGame = 0;
 
     PlayerStat() = default;
     explicit PlayerStat(std::string playerName) : name(std::move(playerName)) {}

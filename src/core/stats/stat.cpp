@@ -45,7 +45,8 @@ void Stat::accumulate() {
     for (const std::string& path : files_) {
         accumulateFile(path);
     }
-    addTotals();
+    // Only the games the team played are its games; the others are named as left out.
+    addTotals(fileCount() - static_cast<int>(leftOut_.size()));
 }
 
 std::string Stat::leftOutText() const {
@@ -85,9 +86,9 @@ void Stat::countSide(const Team& team, const std::vector<GameEvent>& events) {
     }
 }
 
-void Stat::addTotals() {
+void Stat::addTotals(int gamesCounted) {
     PlayerStat totals{std::string(kTotalsName)};
-    totals.gamesPlayed = fileCount();
+    totals.gamesPlayed = gamesCounted;
     for (const PlayerStat& record : players_) {
         record.addInto(totals);
     }

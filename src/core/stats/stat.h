@@ -39,8 +39,8 @@ public:
     int playerCount() const { return static_cast<int>(players_.size()); }
     const std::vector<PlayerStat>& players() const { return players_; }
 
-    // Games of the last accumulation that added nothing but a game to the totals' GP, in
-    // the order selected.
+    // Games of the last accumulation that added nothing, not even a game to the totals' GP,
+    // in the order selected.
     const std::vector<LeftOutGame>& leftOut() const { return leftOut_; }
     // The line that names them; empty when every game counted.
     std::string leftOutText() const;
@@ -52,7 +52,8 @@ private:
     PlayerStat& recordFor(const PlayerName& name);
     void accumulateFile(const std::string& path);
     void countSide(const Team& team, const std::vector<GameEvent>& events);
-    void addTotals();
+    // The totals line over the games that counted; a player's GP can only be larger.
+    void addTotals(int gamesCounted);
     void swapRecords(int a, int b);
 
     std::vector<std::string> files_;

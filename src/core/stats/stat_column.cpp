@@ -13,7 +13,7 @@ constexpr StatColumn counter(std::string_view sortName, std::string_view label,
 }
 
 constexpr StatColumn derived(std::string_view sortName, std::string_view label,
-                             std::string_view fieldName, float S::*field) {
+                             std::string_view fieldName, double S::*field) {
     return {sortName, label, label, fieldName, nullptr, field};
 }
 

@@ -34,12 +34,12 @@ struct StatColumn {
     std::string_view exportHeader;
     std::string_view fieldName;
     std::int32_t PlayerStat::*counter = nullptr;
-    float PlayerStat::*derived = nullptr;
+    double PlayerStat::*derived = nullptr;
 
     bool isCounter() const { return counter != nullptr; }
-    // Both kinds widen to double exactly, so comparing these compares the fields themselves.
+    // Counters widen to double exactly, so comparing these compares the fields themselves.
     double value(const PlayerStat& s) const {
-        return isCounter() ? static_cast<double>(s.*counter) : static_cast<double>(s.*derived);
+        return isCounter() ? static_cast<double>(s.*counter) : s.*derived;
     }
 };
 

@@ -49,11 +49,10 @@ std::string nameField(const std::string& name) {
     return quoted;
 }
 
-// Counters as "%d", derived values widened to double as "%f", with a full stop in every locale.
+// Counters as "%d", derived values as "%f", with a full stop in every locale.
 std::string valueField(const PlayerStat& record, const StatColumn& column) {
-    return column.isCounter()
-               ? std::to_string(record.*column.counter)
-               : stat_format::fixed(static_cast<double>(record.*column.derived), kDecimals);
+    return column.isCounter() ? std::to_string(record.*column.counter)
+                              : stat_format::fixed(record.*column.derived, kDecimals);
 }
 
 std::string recordLine(const PlayerStat& record) {

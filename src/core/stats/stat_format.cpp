@@ -21,8 +21,8 @@ std::string fixed(double value, int decimals) {
 
 // The "%4.2f" and "%4.3f" of the table: no value of either form is narrower than four
 // characters, so the width never pads.
-std::string derivedText(float value) {
-    if (value >= 1.0f) {
+std::string derivedText(double value) {
+    if (value >= 1.0) {
         return fixed(value, kLargeDecimals);
     }
     std::string text = fixed(value, kSmallDecimals);

@@ -13,7 +13,7 @@ namespace stat_format {
 std::string fixed(double value, int decimals);
 
 // "%4.2f" at 1 or more; below 1 three decimals without the leading zero (".750", ".000").
-std::string derivedText(float value);
+std::string derivedText(double value);
 // A counter as "%d", a derived value as derivedText.
 std::string cellText(const PlayerStat& record, const StatColumn& column);
 

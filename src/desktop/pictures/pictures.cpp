@@ -1,7 +1,9 @@
 #include "desktop/pictures/pictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +21,26 @@ constexpr int kFullIntensity = 255;
 // Far above any picture the program shows, and the most Qt reads anyway.
 constexpr std::size_t kMaxBitmapFileSize = 256 * 1024 * 1024;
 
+// The largest picture read: a side a picture place can measure, and more pixels than any logo or
+// wallpaper place shows. Larger ones are refused from their header, before a pixel is decoded.
+constexpr int kMaxPictureSide = 32767;
+constexpr qint64 kMaxPicturePixels = 16'000'000;
+
+bool acceptableSize(const QSize& size) {
+    return size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide &&
+           static_cast<qint64>(size.width()) * size.height() <= kMaxPicturePixels;
+}
+
+// Decodes a BMP whose header gives an acceptable size; dib is left as it is otherwise.
+bool decodeBitmap(QImageReader& reader, QImage& dib) {
+    QImage loaded;
+    if (!acceptableSize(reader.size()) || !reader.read(&loaded) || !acceptableSize(loaded.size())) {
+        return false;
+    }
+    dib = loaded;
+    return true;
+}
+
 // Without an owner the message goes over the window the user works in. Right after a file
 // chooser closes no window is active yet, so a picture chosen there names its owner.
 void showLoadFailure(QWidget* owner, const QString& text) {
@@ -27,12 +49,8 @@ void showLoadFailure(QWidget* owner, const QString& text) {
 }
 
 bool loadResource(const QString& path, QImage& dib) {
-    QImage loaded;
-    if (!loaded.load(path, "BMP")) {
-        return false;
-    }
-    dib = loaded;
-    return true;
+    QImageReader reader(path, "BMP");
+    return decodeBitmap(reader, dib);
 }
 
 int fadedComponent(int c, int add) {
@@ -75,12 +93,12 @@ bool readDibFile(const QString& fileName, QImage& dib) {
                                                  error, {kMaxBitmapFileSize, "bitmap file"})) {
         return false;
     }
-    QImage loaded;
-    if (!loaded.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP")) {
-        return false;
-    }
-    dib = loaded;
-    return true;
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    return decodeBitmap(reader, dib);
 }
 
 bool LoadDibFile(const QString& fileName, QImage& dib, QWidget* owner) {

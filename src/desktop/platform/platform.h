@@ -11,7 +11,8 @@ class QPrinter;
 class QRect;
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No the default, for a question whose Yes may lose data.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MessageIcon { None, Exclamation, Stop, Question, Information };
 
 constexpr const char* kApplicationName = "Corvane Basketball Hoopsheet";

@@ -62,6 +62,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo:
+        case MessageButtons::YesNoDefaultNo:
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -69,6 +70,19 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
             break;
     }
     return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton defaultButton(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::YesNoDefaultNo:
+            return QMessageBox::No;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel:
+            break;
+    }
+    return QMessageBox::Yes;
 }
 
 int dialogResult(int pressed) {
@@ -139,8 +153,8 @@ int QtPlatform::detailedMessageBox(QWidget* owner, const QString& text, const QS
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         label->setTextFormat(Qt::PlainText);
     }
-    box.setDefaultButton(buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
-    if (buttons == MessageButtons::YesNo) {
+    box.setDefaultButton(defaultButton(buttons));
+    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo) {
         box.setEscapeButton(QMessageBox::No);
     }
     keepCaptionVisible(box);

@@ -4,8 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "core/records/game.h"
 #include "core/records/game_file_lock.h"
+#include "core/records/game_header_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -104,6 +109,43 @@ TEST_F(GameFileLockTest, ALockOfAKilledProcessNeverBlocks) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(mine.lock(path), Outcome::Locked);
+}
+
+// A FIFO where a game is looked for (named in the note of games in progress, chosen for Save As
+// or Game Edit) would hold a blocking open until some writer came: it is never opened at all.
+// Each step runs in a child that an alarm ends if it waits.
+TEST_F(GameFileLockTest, AFifoAtThePathIsNeverWaitedFor) {
+    const std::string fifo = dir.file("fifo.gam");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    constexpr unsigned kPatienceSeconds = 3;
+    const auto withinPatience = [&](const std::function<bool()>& step) {
+        ::alarm(kPatienceSeconds);
+        ::_exit(step() ? 0 : 1);
+    };
+    EXPECT_EXIT(withinPatience([&] { return !GameFileLock::heldElsewhere(fifo); }),
+                ::testing::ExitedWithCode(0), "")
+        << "the lock check at start and before Game Edit";
+    EXPECT_EXIT(withinPatience([&] {
+                    GameFileLock lock;
+                    return lock.lock(fifo) == Outcome::Unavailable;
+                }),
+                ::testing::ExitedWithCode(0), "")
+        << "locking for scoring";
+    EXPECT_EXIT(withinPatience([&] {
+                    GameFileLock lock;
+                    Game game;
+                    std::string error;
+                    return !lock.save(game, fifo, error) && !error.empty();
+                }),
+                ::testing::ExitedWithCode(0), "")
+        << "Save As onto it";
+    EXPECT_EXIT(withinPatience([&] {
+                    GameHeader header;
+                    std::string error;
+                    return readGameHeaderFile(fifo, header, error) == HeaderRead::CannotOpen;
+                }),
+                ::testing::ExitedWithCode(0), "")
+        << "the header of a game listed for analysis";
 }
 
 }  // namespace

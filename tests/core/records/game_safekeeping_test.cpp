@@ -102,4 +102,39 @@ TEST_F(GameSafekeepingTest, AGameWithoutAFileIsKeptInTheStateFolder) {
     EXPECT_EQ(noted(), std::vector<std::string>{game.fileName});
 }
 
+// The scorer hears once a run why the state folder is not used, and once that the note is full;
+// the games are scored all the same.
+TEST_F(GameSafekeepingTest, AnUnusableStateFolderAndAFullNoteAreToldOnce) {
+    fs::create_directories(state);
+    fs::permissions(state, fs::perms::all);  // others can write to it
+    ASSERT_EQ(keeping.begin(game, error), GameFileLock::Outcome::Locked) << error;
+    EXPECT_EQ(keeping.takeNotices(),
+              "The state folder " + state +
+                  " is not used: others can write to it. The game goes on without a recovery "
+                  "copy there.");
+    EXPECT_EQ(readBytes(path + ".recovery"), bytesOf(game));
+    keeping.end();
+    ASSERT_EQ(keeping.begin(game, error), GameFileLock::Outcome::Locked) << error;
+    EXPECT_EQ(keeping.takeNotices(), "");
+    keeping.end();
+
+    fs::permissions(state, fs::perms::owner_all);
+    GameInProgressNote note(state);
+    for (std::size_t i = 0; i < GameInProgressNote::kMaxPaths; ++i) {
+        const std::string other = dir.file("live" + std::to_string(i) + ".gam");
+        ASSERT_TRUE(note.add(other));
+        writeText(other + ".recovery", "copy");
+    }
+    GameSafekeeping fresh(state);
+    ASSERT_EQ(fresh.begin(game, error), GameFileLock::Outcome::Locked) << error;
+    EXPECT_EQ(fresh.takeNotices(),
+              "The note of games in progress is full: 64 games still have their recovery "
+              "copies. This game is not noted, so after a crash its copy is offered only when "
+              "Game Edit opens it.");
+    EXPECT_EQ(noted().size(), GameInProgressNote::kMaxPaths);
+    fresh.end();
+    ASSERT_EQ(fresh.begin(game, error), GameFileLock::Outcome::Locked) << error;
+    EXPECT_EQ(fresh.takeNotices(), "");
+}
+
 }  // namespace

@@ -186,7 +186,8 @@ TEST_F(RecoveryTest, OfferComparesTheCopyWithItsGameFile) {
     EXPECT_EQ(offer.recovered.fileName, gamePath);
     EXPECT_EQ(offer.question(),
               "The game Harbor Hawks vs Valley Vipers of 3/14/97 was not saved when the program "
-              "last ended: 3 events are newer than the game file. Recover them?");
+              "last ended. The recovery copy has 3 home and 1 visiting events; the game file "
+              "has 1 and 0. Recover the copy?");
 
     std::vector<std::uint8_t> cut = readBytes(gamePath + ".recovery");
     cut.resize(cut.size() - 10);
@@ -219,7 +220,9 @@ TEST_F(RecoveryTest, WithoutItsGameFileEveryEventOfTheCopyIsNewer) {
     ASSERT_EQ(RecoveryOffer::check(RecoveryCopy(lost, state), offer),
               RecoveryOffer::Finding::Newer);
     EXPECT_EQ(offer.newerEvents, 1);
-    EXPECT_NE(offer.question().find(": 1 event is newer than the game file."), std::string::npos)
+    EXPECT_NE(offer.question().find(". The recovery copy has 1 home and 0 visiting events; the "
+                                    "game file cannot be read. Recover the copy?"),
+              std::string::npos)
         << offer.question();
 }
 
@@ -234,10 +237,57 @@ TEST_F(RecoveryTest, ACopyWithoutNewEventsSaysItHoldsNewerChanges) {
     ASSERT_EQ(RecoveryOffer::check(RecoveryCopy(gamePath, state), offer),
               RecoveryOffer::Finding::Newer);
     EXPECT_EQ(offer.newerEvents, 0);
-    EXPECT_NE(offer.question().find(": the recovery copy holds changes that are newer than the "
-                                    "game file. Recover them?"),
+    EXPECT_NE(offer.question().find(" was not saved when the program last ended. The recovery "
+                                    "copy has 0 home and 0 visiting events; the game file has 0 "
+                                    "and 0. Recover the copy?"),
               std::string::npos)
         << offer.question();
+}
+
+// A copy planted beside the game, or one left by an older run, may hold less than the file:
+// taking it would lose the file's events, so it is called different, not newer.
+TEST_F(RecoveryTest, ACopyLackingEventsOfTheFileIsDifferentNotNewer) {
+    struct Case {
+        const char* what;
+        std::size_t keptHome;     // of the file's 12 home events
+        const char* changedHome;  // the copy's 3rd home event instead, when set
+        std::size_t addedVisitor;
+    };
+    const Case cases[] = {
+        {"5 of the file's 12 home events", 5, nullptr, 0},
+        {"fewer home events and more visiting ones", 11, nullptr, 2},
+        {"as many events, one of them another", 12, "X9", 0},
+    };
+    for (int i = 0; i < 12; ++i) {
+        game.homeEvents.push_back(made(i % 2 == 0 ? "H1" : "H2"));
+    }
+    saveGame();
+    for (const Case& c : cases) {
+        Game copy = game;
+        copy.homeEvents.resize(c.keptHome);
+        if (c.changedHome != nullptr) {
+            copy.homeEvents[2] = made(c.changedHome);
+        }
+        for (std::size_t v = 0; v < c.addedVisitor; ++v) {
+            copy.visitorEvents.push_back(made("V1"));
+        }
+        writeCopy(copy, gamePath);
+        RecoveryOffer offer;
+        const RecoveryOffer::Finding finding =
+            RecoveryOffer::check(RecoveryCopy(gamePath, state), offer);
+        EXPECT_NE(finding, RecoveryOffer::Finding::Newer) << c.what;
+        EXPECT_NE(finding, RecoveryOffer::Finding::SameAsGame) << c.what;
+        const std::string figures = "The recovery copy has " + std::to_string(c.keptHome) +
+                                    " home and " + std::to_string(c.addedVisitor) +
+                                    " visiting events; the game file has 12 and 0. Recover "
+                                    "the copy?";
+        EXPECT_EQ(offer.question(),
+                  "The game Harbor Hawks vs Valley Vipers of 3/14/97 has a recovery copy that is "
+                  "different from the game file, not newer: it does not hold every event of the "
+                  "file. " +
+                      figures)
+            << c.what;
+    }
 }
 
 TEST(NewerEventCount, CountsFromTheFirstEventThatDiffers) {
@@ -365,6 +415,52 @@ TEST(GameInProgressNote, AddsAndDropsGamesInTheStateFolder) {
     GameInProgressNote nowhere("");
     EXPECT_FALSE(nowhere.add("/a/one.gam"));
     EXPECT_TRUE(nowhere.paths().empty());
+}
+
+// A full note drops only games whose copy is gone; when every noted game still has its copy,
+// the new one is refused and the note kept as it is.
+TEST(GameInProgressNote, AFullNoteDropsOnlyGamesWhoseCopyIsGone) {
+    TempDir dir;
+    GameInProgressNote note(dir.file("state/hoopsheet"));
+    const auto game = [&](std::size_t i) { return dir.file("g" + std::to_string(i) + ".gam"); };
+    const std::size_t gone = 3;  // the first three games' copies are gone
+    for (std::size_t i = 0; i < GameInProgressNote::kMaxPaths; ++i) {
+        ASSERT_TRUE(note.add(game(i)));
+        if (i >= gone) {
+            writeText(game(i) + RecoveryCopy::kSuffix, "copy");
+        }
+    }
+    ASSERT_TRUE(note.add(game(100)));
+    std::vector<std::string> expected;
+    for (std::size_t i = gone; i < GameInProgressNote::kMaxPaths; ++i) {
+        expected.push_back(game(i));
+    }
+    expected.push_back(game(100));
+    EXPECT_EQ(note.paths(), expected);
+
+    for (std::size_t i = 101; note.paths().size() < GameInProgressNote::kMaxPaths; ++i) {
+        ASSERT_TRUE(note.add(game(i)));
+        writeText(game(i) + RecoveryCopy::kSuffix, "copy");
+    }
+    writeText(game(100) + RecoveryCopy::kSuffix, "copy");
+    const std::vector<std::string> full = note.paths();
+    EXPECT_FALSE(note.add(game(200)));
+    EXPECT_EQ(note.paths(), full);
+}
+
+// A note grown past its limit (another program appended to it) is read as far as the limit,
+// not taken for empty and overwritten.
+TEST(GameInProgressNote, ANoteOverItsSizeIsReadAsFarAsItsLimit) {
+    TempDir dir;
+    GameInProgressNote note(dir.file("state/hoopsheet"));
+    ASSERT_TRUE(note.add("/a/one.gam"));
+    ASSERT_TRUE(note.add("/b/two.gam"));
+    const std::string over(GameInProgressNote::kMaxPaths * (GameInProgressNote::kMaxPathLength + 1),
+                           'x');
+    writeText(note.file(), readText(note.file()) + over + "\n");
+    EXPECT_EQ(note.paths(), (std::vector<std::string>{"/a/one.gam", "/b/two.gam"}));
+    ASSERT_TRUE(note.add("/c/three.gam"));
+    EXPECT_EQ(note.paths(), (std::vector<std::string>{"/a/one.gam", "/b/two.gam", "/c/three.gam"}));
 }
 
 TEST(AtomicWrite, EitherDurabilityReplacesTheFileWhole) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/records/game.h"
 #include "core/setup/installer.h"
 #include "core/setup/installer_texts.h"
 #include "core/setup/memory_writer.h"
@@ -162,6 +163,24 @@ TEST_F(InstallerTest, FilesFailingForOtherReasonsAreNamedAndTheInstallIsIncomple
     EXPECT_EQ(end.find("hoopsy.doc"), std::string::npos);
     EXPECT_EQ(view.messages[0].caption, "Setup Incomplete");
     EXPECT_EQ(view.messages[0].icon, MessageIcon::kExclamation);
+}
+
+// A packed file whose header claims more than its kind of file may hold (a game far over the
+// largest game file) is refused before it is expanded, and the install goes on with the rest.
+TEST_F(InstallerTest, AFileClaimingMoreThanItsKindMayHoldIsRefusedUnexpanded) {
+    const Bytes huge(Game::kMaxFileSize + 1, 'g');
+    disk.files["/dist/sample.ga_"] = packSzdd(huge, 'm');
+    EXPECT_EQ(runInstall(plan, disk, view), InstallOutcome::kIncomplete);
+    EXPECT_EQ(disk.files.count(installed("sample.gam")), 0u);
+    EXPECT_TRUE(disk.files[installed("hoopsy")] == contents["hoopsy"]);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_NE(view.messages[0].text.find("sample.gam (sample.ga_: damaged compressed file: its "
+                                         "header claims " +
+                                         std::to_string(huge.size()) +
+                                         " bytes, more than such a file may hold (" +
+                                         std::to_string(Game::kMaxFileSize) + "))"),
+              std::string::npos)
+        << view.messages[0].text;
 }
 
 // A file that fails leaves the menu to a program that was installed; without the program

@@ -109,7 +109,7 @@ TEST_P(NumberLocale, EveryExportRowHasItsThirtyTwoFields) {
         start = end + 2;
     }
     EXPECT_EQ(lines, 3);
-    EXPECT_NE(text.find("Ann,1,3,3,3.000000,1,2,50.000000,0,1,0.000000,1,3,33.333332,1,1,"
+    EXPECT_NE(text.find("Ann,1,3,3,3.000000,1,2,50.000000,0,1,0.000000,1,3,33.333333,1,1,"
                         "100.000000,"),
               std::string::npos)
         << text;

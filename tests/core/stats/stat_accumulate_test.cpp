@@ -48,8 +48,7 @@ void expectColumns(const PlayerStat& r, const Expected& expected, bool allCounte
     for (const StatColumn& c : statColumns()) {
         auto it = expected.find(std::string(c.label));
         if (it != expected.end()) {
-            EXPECT_FLOAT_EQ(static_cast<float>(c.value(r)), static_cast<float>(it->second))
-                << c.label;
+            EXPECT_DOUBLE_EQ(c.value(r), it->second) << c.label;
         } else if (allCounters && c.isCounter()) {
             EXPECT_EQ(c.value(r), 0) << c.label;
         }
@@ -85,7 +84,8 @@ TEST_F(Accumulate, WorkedExampleGivesCountsAndPercentages) {
                    {"FG%", 200.0 / 3.0},
                    {"PPG", 5}},
                   true);
-    EXPECT_EQ(record("Ann").fieldGoalPercent, static_cast<float>(2.0L / 3.0L * 100.0L));
+    // Computed in double: the six decimals of the export are all true.
+    EXPECT_EQ(record("Ann").fieldGoalPercent, 200.0 / 3.0);
 }
 
 struct CountingCase {
@@ -196,7 +196,7 @@ TEST_F(Accumulate, ScorerWithoutFlagsGetsNoGameAndNoRates) {
     g.player(Side::Home, "Ann", {}).repeat(Side::Home, shot("Ann", shot_result::kTwoPointMade), 3);
     run({g});
     expectColumns(record("Ann"), {{"TP", 6}, {"GP", 0}, {"PPG", 0}}, false);
-    EXPECT_FLOAT_EQ(totals().pointsPerGame, 6.0f);  // the team's game counts
+    EXPECT_DOUBLE_EQ(totals().pointsPerGame, 6.0);  // the team's game counts
 }
 
 TEST_F(Accumulate, ZeroOfFourShowsNoPercentage) {
@@ -265,7 +265,7 @@ TEST_F(Accumulate, TotalsPeriodsAreTheLargestNotTheSum) {
     EXPECT_EQ(totals().gamesPlayed, 1);
 }
 
-TEST_F(Accumulate, GameWithoutTheTeamAddsOnlyAGameToTheTotals) {
+TEST_F(Accumulate, GameWithoutTheTeamAddsNothingToTheTotals) {
     GameBuilder ours(kTeam, kOpponent), theirs("Owls", kOpponent);
     ours.player(Side::Home, "Ann", {0})
         .events(Side::Home, {shot("Ann", shot_result::kTwoPointMade)});
@@ -273,7 +273,7 @@ TEST_F(Accumulate, GameWithoutTheTeamAddsOnlyAGameToTheTotals) {
         .events(Side::Home, {shot("Zed", shot_result::kTwoPointMade)});
     run({ours, theirs});
     EXPECT_EQ(names(), (std::vector<std::string>{"Ann", std::string(kTotalsName)}));
-    expectColumns(totals(), {{"GP", 2}, {"TP", 2}, {"PPG", 1}}, false);
+    expectColumns(totals(), {{"GP", 1}, {"TP", 2}, {"PPG", 2}}, false);
     EXPECT_EQ(record("Ann").gamesPlayed, 1);
     EXPECT_EQ(stat.leftOut(),
               (std::vector<LeftOutGame>{{stat.files()[1], LeftOutGame::Reason::WithoutTeam, ""}}));
@@ -281,7 +281,35 @@ TEST_F(Accumulate, GameWithoutTheTeamAddsOnlyAGameToTheTotals) {
               "1 of 2 games was left out: game1.gam (without " + std::string(kTeam) + ")");
 }
 
-TEST_F(Accumulate, UnreadableFileCountsAsAGameAndIsReported) {
+// The team's per-game rates divide by the games it played, whatever else was selected.
+TEST_F(Accumulate, TeamRatesDivideByTheGamesTheTeamPlayed) {
+    GameBuilder ours(kTeam, kOpponent), others("Owls", "Lynx");
+    ours.player(Side::Home, "Ann", {0, 1})
+        .player(Side::Home, "Bob", {0})
+        .events(Side::Home,
+                {shot("Ann", shot_result::kThreePointMade), shot("Bob", shot_result::kTwoPointMade),
+                 event("Bob", event_type::kAssist),
+                 event("Ann", kRebound, rebound_kind::kDefensive), event("Ann", kSteal),
+                 event("Bob", kTurnover), event("Bob", kFoul, foul_kind::kDefensive)});
+    others.player(Side::Home, "Zed", {0})
+        .events(Side::Home, {shot("Zed", shot_result::kTwoPointMade)});
+    run({others, ours, others});
+    expectColumns(totals(),
+                  {{"GP", 1},
+                   {"PP", 2},
+                   {"TP", 5},
+                   {"PPG", 5},
+                   {"APG", 1},
+                   {"RPG", 1},
+                   {"SPG", 1},
+                   {"TPG", 1},
+                   {"FPG", 1}},
+                  false);
+    expectColumns(record("Ann"), {{"GP", 1}, {"PPG", 3}, {"RPG", 1}}, false);
+    EXPECT_EQ(stat.leftOut().size(), 2u);
+}
+
+TEST_F(Accumulate, UnreadableFileAddsNothingAndIsReported) {
     GameBuilder g(kTeam, kOpponent);
     g.events(Side::Home, {shot("Ann", shot_result::kTwoPointMade)});
     stat.teamName = kTeam;
@@ -290,8 +318,9 @@ TEST_F(Accumulate, UnreadableFileCountsAsAGameAndIsReported) {
     writeText(dir.file("short.gam"), "not a game");
     stat.addFile(dir.file("short.gam"));
     stat.accumulate();
-    EXPECT_EQ(totals().gamesPlayed, 3);
+    EXPECT_EQ(totals().gamesPlayed, 1);
     EXPECT_EQ(totals().totalPoints, 2);
+    EXPECT_EQ(totals().pointsPerGame, 2);
     ASSERT_EQ(stat.leftOut().size(), 2u);
     for (const LeftOutGame& game : stat.leftOut()) {
         EXPECT_EQ(game.reason, LeftOutGame::Reason::Unreadable);
@@ -302,6 +331,14 @@ TEST_F(Accumulate, UnreadableFileCountsAsAGameAndIsReported) {
     EXPECT_EQ(stat.leftOutText(),
               "2 of 3 games were left out: missing.gam (cannot be read), short.gam (cannot be "
               "read)");
+}
+
+TEST_F(Accumulate, NoGameOfTheTeamLeavesTheTotalsAtNoGames) {
+    GameBuilder others("Owls", kOpponent);
+    others.player(Side::Home, "Zed", {0});
+    run({others});
+    EXPECT_EQ(names(), (std::vector<std::string>{std::string(kTotalsName)}));
+    EXPECT_EQ(totals().gamesPlayed, 0);
 }
 
 TEST_F(Accumulate, TeamIsCountedFromItsOwnSideAsHomeAndAsVisitor) {
@@ -333,7 +370,7 @@ TEST_F(Accumulate, TeamNameMatchesExactly) {
         .events(Side::Visitor, {shot("Bob", shot_result::kTwoPointMade)});
     run({g});
     EXPECT_EQ(names(), std::vector<std::string>{std::string(kTotalsName)});
-    EXPECT_EQ(totals().gamesPlayed, 1);
+    EXPECT_EQ(totals().gamesPlayed, 0);
 }
 
 TEST_F(Accumulate, RecordsAppearInOrderOfFirstMeeting) {
@@ -388,7 +425,7 @@ TEST_F(Accumulate, TotalsPassTheSixteenBitRange) {
     EXPECT_EQ(record("Ann").totalPoints, 72000);
     EXPECT_EQ(totals().totalPoints, 72000);
     EXPECT_EQ(totals().threeAttempted, 24000);
-    EXPECT_FLOAT_EQ(record("Ann").pointsPerGame, 36000.0f);
+    EXPECT_DOUBLE_EQ(record("Ann").pointsPerGame, 36000.0);
 }
 
 TEST_F(Accumulate, MoreThanAThousandGamesAndLongPathsAllCount) {

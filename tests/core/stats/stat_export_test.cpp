@@ -2,6 +2,7 @@
 
 #include "core/stats/stat.h"
 #include "core/stats/stat_export.h"
+#include "core/stats/stat_format.h"
 #include "support/stats_games.h"
 
 using namespace stats_games;
@@ -127,6 +128,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"OverwriteAFolder", "folder", stat_export::Mode::Overwrite, "Is a directory"},
         FailureCase{"AppendToAFolder", "folder", stat_export::Mode::Append, "folder"}),
     CaseName());
+
+TEST(ExportRates, TwoOfThreeIsWrittenWithSixTrueDecimals) {
+    TempDir dir;
+    GameBuilder g("Eagles", "Hawks");
+    g.player(Side::Home, "Ann", {0})
+        .events(Side::Home,
+                {shot("Ann", shot_result::kTwoPointMade), shot("Ann", shot_result::kTwoPointMade),
+                 shot("Ann", shot_result::kThreePointMissed)});
+    Stat stat;
+    stat.teamName = "Eagles";
+    stat.addFile(g.save(dir, "g.gam"));
+    stat.accumulate();
+    const std::string text = stat_export::text(stat);
+    const std::string line = text.substr(text.find("\r\n") + 2, text.rfind("\r\n"));
+    // FGM 2, FGA 3, then FG%.
+    EXPECT_NE(line.find(",2,3,66.666667,"), std::string::npos) << line;
+    EXPECT_EQ(stat_format::derivedText(stat.players()[0].fieldGoalPercent), "66.67");
+}
 
 TEST_F(Export, ResortingChangesTheOrderOfTheLines) {
     stat.sortBy(sortKeyNamed("Steals"));

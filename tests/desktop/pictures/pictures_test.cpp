@@ -46,9 +46,74 @@ int countPixels(const QImage& image, QRgb colour) {
     return n;
 }
 
+// A two-colour BMP declaring width x height, with dataBytes of pixel rows (fewer than it
+// declares, as a hostile file has).
+QByteArray monoBitmap(std::int32_t width, std::int32_t height, int dataBytes) {
+    constexpr int kHeaders = 14 + 40;
+    constexpr int kPalette = 2 * 4;
+    QByteArray b;
+    const auto u16 = [&b](int v) {
+        b.append(static_cast<char>(v & 0xff)).append(static_cast<char>((v >> 8) & 0xff));
+    };
+    const auto u32 = [&](std::int64_t v) {
+        u16(static_cast<int>(v & 0xffff));
+        u16(static_cast<int>((v >> 16) & 0xffff));
+    };
+    b.append("BM");
+    u32(kHeaders + kPalette + dataBytes);
+    u32(0);
+    u32(kHeaders + kPalette);
+    u32(40);
+    u32(width);
+    u32(height);
+    u16(1);  // planes
+    u16(1);  // bits per pixel
+    u32(0);  // no compression
+    u32(dataBytes);
+    u32(2835);
+    u32(2835);
+    u32(2);
+    u32(0);
+    b.append("\0\0\0\0\xff\xff\xff\0", kPalette);
+    b.append(QByteArray(dataBytes, '\x55'));
+    return b;
+}
+
 }  // namespace
 
 using PicturesTest = ShellTest;
+
+// A picture larger than any picture place shows is refused from its header, before its pixels
+// are decoded or drawn: the place shows nothing, as for any unreadable picture.
+TEST_F(PicturesTest, OversizedPicturesAreRefusedBeforeDecoding) {
+    struct Case {
+        const char* what;
+        std::int32_t width;
+        std::int32_t height;
+        int dataBytes;
+        bool read;
+    };
+    const Case cases[] = {
+        {"1,048,579 x 2 in 162 bytes", 1048579, 2, 100, false},
+        {"taller than 32,767", 8, 32768, 32768 * 4, false},
+        {"over 16 million pixels", 4001, 4001, 4001 * 504, false},
+        {"32,767 wide, one row", 32767, 1, 4096, true},
+        {"4000 x 4000", 4000, 4000, 4000 * 500, true},
+    };
+    for (const Case& c : cases) {
+        const QString path = startupFile(QStringLiteral("big.bmp"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(monoBitmap(c.width, c.height, c.dataBytes));
+        file.close();
+        QImage dib;
+        EXPECT_EQ(readDibFile(path, dib), c.read) << c.what;
+        EXPECT_EQ(dib.isNull(), !c.read) << c.what;
+        if (c.read) {
+            EXPECT_EQ(dib.size(), QSize(c.width, c.height)) << c.what;
+        }
+    }
+}
 
 TEST(DrawWallpaper, TilesWholePicturesClippedAtTheRightAndBottom) {
     QImage out = paintWallpaper(markedPicture(100, 60), 1);

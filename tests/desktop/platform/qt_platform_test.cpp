@@ -221,6 +221,34 @@ TEST(QtPlatformMessages, ShowTheButtonsAndIconAndReportThePress) {
     }
 }
 
+// Enter takes the default button: Yes for an ordinary question, No for one whose Yes may lose
+// the scorer's data; Escape is No for both.
+TEST(QtPlatformMessages, EnterTakesYesOrNoAsTheQuestionSays) {
+    struct Case {
+        MessageButtons buttons;
+        int key;
+        int result;
+    };
+    const Case cases[] = {
+        {MessageButtons::YesNo, Qt::Key_Return, dialog_result::kYes},
+        {MessageButtons::YesNoDefaultNo, Qt::Key_Return, dialog_result::kNo},
+        {MessageButtons::YesNoDefaultNo, Qt::Key_Escape, dialog_result::kNo},
+    };
+    QtPlatform desktop;
+    for (const Case& c : cases) {
+        QMessageBox::StandardButtons shown;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            shown = box.standardButtons();
+            QTest::keyClick(&box, static_cast<Qt::Key>(c.key));
+        });
+        EXPECT_EQ(desktop.messageBox(nullptr, QStringLiteral("Recover the copy?"), QString(),
+                                     c.buttons, MessageIcon::Question),
+                  c.result)
+            << static_cast<int>(c.buttons) << " " << c.key;
+        EXPECT_EQ(shown, QMessageBox::Yes | QMessageBox::No);
+    }
+}
+
 TEST(QtPlatformMessages, AShortMessageGetsABoxWideEnoughForItsCaption) {
     QtPlatform desktop;
     int width = 0;

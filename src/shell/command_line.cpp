@@ -1,0 +1,87 @@
+#include "shell/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <array>
+
+namespace {
+
+constexpr const char* kProgram = "hoopsy";
+
+// The options QGuiApplication and QApplication take from the command line themselves.
+constexpr std::array kQtValueOptions = {"platform",
+                                        "platformpluginpath",
+                                        "platformtheme",
+                                        "plugin",
+                                        "qwindowgeometry",
+                                        "qwindowicon",
+                                        "qwindowtitle",
+                                        "display",
+                                        "geometry",
+                                        "style",
+                                        "stylesheet",
+                                        "session",
+                                        "name",
+                                        "title",
+                                        "qmljsdebugger"};
+constexpr std::array kQtFlagOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void addHidden(QCommandLineParser& parser, const char* name, const QString& valueName) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+}
+
+}  // namespace
+
+QString CommandLine::usage() {
+    return QStringLiteral(
+        "usage: hoopsy [FILE.gam]\n"
+        "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does.\n"
+        "  -v, --version  print the version\n"
+        "  -h, --help     print this text\n");
+}
+
+CommandLine::CommandLine(const QStringList& arguments, const QString& version) {
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform), so -h and -v are words too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(versionOption);
+    for (const char* name : kQtValueOptions) {
+        addHidden(parser, name, QStringLiteral("value"));
+    }
+    for (const char* name : kQtFlagOptions) {
+        addHidden(parser, name, QString());
+    }
+    parser.addPositionalArgument(QStringLiteral("FILE.gam"), QString());
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
+        starts_ = false;
+        output_ = usage();
+        return;
+    }
+    if (parser.isSet(versionOption)) {
+        starts_ = false;
+        output_ = QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), version);
+        return;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (!parsed) {
+        refuse(parser.errorText());
+    } else if (files.size() > 1) {
+        refuse(QStringLiteral("one game file at a time, not %1").arg(files.size()));
+    } else if (!files.isEmpty()) {
+        gameFile_ = QFileInfo(files.front()).absoluteFilePath();
+    }
+}
+
+void CommandLine::refuse(const QString& why) {
+    starts_ = false;
+    exitCode_ = kExitUsage;
+    errors_ = QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), why) + usage();
+}
