@@ -189,7 +189,8 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
 bool Game::save(const std::string& path, std::string* error, const GameStoredPaths* stored) {
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    bool ok = toBytes(bytes, reason, stored) && file_io::writeFileAtomically(path, bytes, reason);
+    bool ok = toBytes(bytes, reason, stored) && file_io::writeFileAtomically(path, bytes, reason) &&
+              lineup_file::keep(path, lineups, reason);
     if (ok) {
         fileName = path;
     } else if (error) {
@@ -215,6 +216,9 @@ bool Game::loadFile(const std::string& path, std::string* error, GameStoredPaths
     if (ok) {
         ByteReader in(file);
         ok = readFrom(in, reason, stored, choose);
+    }
+    if (ok) {
+        lineups = lineup_file::take(path);
     }
     if (!ok && error) {
         *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 
 #include "core/records/file_io.h"
 
@@ -172,10 +173,44 @@ bool read(const std::string& gamePath, LineupRecord& record, std::string& error)
     return true;
 }
 
-bool write(const std::string& gamePath, const LineupRecord& record, std::string& error) {
+bool write(const std::string& gamePath, const LineupRecord& record, std::string& error,
+           bool ownFileOnly) {
     const std::string text = format(record);
-    return file_io::writeFileAtomically(pathFor(gamePath),
-                                        std::vector<std::uint8_t>(text.begin(), text.end()), error);
+    const file_io::WriteOutcome outcome = file_io::writeFileAtomically(
+        pathFor(gamePath), std::vector<std::uint8_t>(text.begin(), text.end()),
+        {.durability = ownFileOnly ? file_io::Durability::Started : file_io::Durability::Synced,
+         .ownFileOnly = ownFileOnly});
+    error = outcome.error;
+    return outcome.stage == file_io::WriteStage::kDone;
+}
+
+bool keep(const std::string& gamePath, const LineupRecord& record, std::string& error,
+          bool ownFileOnly) {
+    struct stat st {};
+    if (record.empty() && ::lstat(pathFor(gamePath).c_str(), &st) != 0) {
+        return true;
+    }
+    if (!write(gamePath, record, error, ownFileOnly)) {
+        error = "the lineup file beside it cannot be written: " + error;
+        return false;
+    }
+    return true;
+}
+
+LineupRecord take(const std::string& gamePath) {
+    LineupRecord record;
+    std::string error;
+    if (!read(gamePath, record, error)) {
+        return {};
+    }
+    return record;
+}
+
+void discard(const std::string& gamePath) {
+    const std::string path = pathFor(gamePath);
+    if (file_io::isOwnRegularFile(path)) {
+        std::remove(path.c_str());
+    }
 }
 
 }  // namespace lineup_file

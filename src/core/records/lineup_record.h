@@ -34,6 +34,9 @@ struct LineupRecord {
     ClockState clock;
     std::vector<Substitution> substitutions;
 
+    // Nothing to keep: the clock was never started and nobody was substituted.
+    bool empty() const { return !clock.known && substitutions.empty(); }
+
     bool operator==(const LineupRecord&) const = default;
 };
 
@@ -51,7 +54,19 @@ bool parse(std::string_view text, LineupRecord& record, std::string& error);
 
 // Reads the companion file of a game. A missing file is no error: false with error empty.
 bool read(const std::string& gamePath, LineupRecord& record, std::string& error);
-// Writes it atomically beside the game file.
-bool write(const std::string& gamePath, const LineupRecord& record, std::string& error);
+// Writes it atomically beside the game file. ownFileOnly: the name itself is replaced, never
+// through a link, and another user's file there is refused (for the recovery copy's companion).
+bool write(const std::string& gamePath, const LineupRecord& record, std::string& error,
+           bool ownFileOnly = false);
+
+// What a save does with the companion: written when the record holds something or a
+// companion is already there (so an emptied record does not leave an old one standing).
+bool keep(const std::string& gamePath, const LineupRecord& record, std::string& error,
+          bool ownFileOnly = false);
+// What a load does: the companion's record, or an empty one when there is none or it cannot
+// be read (the game then loads as one without it; its figures are not known).
+LineupRecord take(const std::string& gamePath);
+// Removes the companion when it is the user's own regular file.
+void discard(const std::string& gamePath);
 
 }  // namespace lineup_file

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/records/game.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -77,6 +78,40 @@ TEST(LineupFile, ARunningClockIsOnlyTakenFromAKnownOne) {
     std::string error;
     ASSERT_TRUE(lineup_file::parse("hoopsheet-lineups\t1\nclock\t0\t1\t10\t20\n", record, error));
     EXPECT_FALSE(record.clock.running);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LineupFile, ASaveWritesTheCompanionOnlyWhenThereIsSomethingToKeep) {
+    TempDir dir;
+    const std::string path = dir.file("g.gam");
+    Game game;
+    ASSERT_TRUE(game.save(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".lineups"));
+    game.lineups = sampleRecord();
+    ASSERT_TRUE(game.save(path));
+    Game loaded;
+    ASSERT_TRUE(loaded.load(path));
+    EXPECT_EQ(loaded.lineups, sampleRecord());
+    // Emptied (every substitution undone), the record replaces the old companion.
+    game.lineups = {};
+    ASSERT_TRUE(game.save(path));
+    ASSERT_TRUE(loaded.load(path));
+    EXPECT_TRUE(loaded.lineups.empty());
+}
+
+TEST(LineupFile, ADamagedCompanionLeavesTheGameLoadingWithoutOne) {
+    TempDir dir;
+    const std::string path = dir.file("g.gam");
+    Game game;
+    ASSERT_TRUE(game.save(path));
+    { std::ofstream(path + ".lineups") << "hoopsheet-lineups\t1\nsub\tbroken\n"; }
+    Game loaded;
+    std::string error;
+    ASSERT_TRUE(loaded.load(path, &error)) << error;
+    EXPECT_TRUE(loaded.lineups.empty());
 }
 
 }  // namespace
