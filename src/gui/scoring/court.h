@@ -27,7 +27,7 @@ class TStatic256;
 // from the main window and ends with 1 through Stop Game or its close box; Escape is Cancel
 // Action and never ends it. Every change it makes to the game is reported to its host.
 // Keys: the players' 1-5 and A-E alone; every other button with Alt; Ctrl+Z and Ctrl+Shift+Z
-// undo and redo the latest recorded event; PageUp and PageDown step the period; F5, F6, + and -
+// undo and redo the latest recorded event; PageUp and PageDown step the period; F5, F7, + and -
 // run the game clock (CourtClock).
 class Court : public ModalDialog, public ScoringScreenLink {
     Q_OBJECT

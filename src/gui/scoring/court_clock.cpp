@@ -28,7 +28,7 @@ const QKeySequence& CourtClock::startStopKey() {
 }
 
 const QKeySequence& CourtClock::setKey() {
-    static const QKeySequence key(Qt::Key_F6);
+    static const QKeySequence key(Qt::Key_F7);
     return key;
 }
 
@@ -152,5 +152,5 @@ void CourtClock::show() {
     display_->setText(time);
     display_->setAccessibleDescription(
         (clock_.running() ? tr("Running.") : tr("Stopped.")) + QLatin1Char(' ') +
-        tr("F5 starts and stops it, + and - give it a second more or less, F6 sets it"));
+        tr("F5 starts and stops it, + and - give it a second more or less, F7 sets it"));
 }

@@ -16,7 +16,7 @@ class QLabel;
 class QWidget;
 
 // The game clock on the scoring screen: the time left of the period, shown above the court.
-// F5 starts and stops it, + and - give it a second more or less, F6 sets it exactly. It runs
+// F5 starts and stops it, + and - give it a second more or less, F7 sets it exactly. It runs
 // on a timer of the event loop, so it never holds the screen up; at 0:00 it stops and plays
 // the end-of-period cue. Off until the scorer first starts it. Its state goes into the game's
 // lineup record at every change, so the recovery copy keeps it.

@@ -62,7 +62,7 @@ TEST_F(CourtTest, APeriodStepSetsTheFullLengthOfTheNewPeriod) {
     game.currentPeriod = 3;
     run([&](Court& court) {
         scripted.dialogHandlers.push_back(typeTime("1:05"));
-        typeKey(court, Qt::Key_F6);
+        typeKey(court, Qt::Key_F7);
         EXPECT_EQ(game.lineups.clock.remainingTenths, 650);
         typeKey(court, Qt::Key_F5);
         typeKey(court, Qt::Key_PageUp);  // into overtime
@@ -81,7 +81,7 @@ TEST_F(CourtTest, ATimeThatIsNoTimeIsRefusedAndTheClockStaysAsItWas) {
             dialog.accept();
             return dialog.result();
         });
-        typeKey(court, Qt::Key_F6);
+        typeKey(court, Qt::Key_F7);
         EXPECT_FALSE(court.gameClock().clock().known());
         court.done(1);
     });
@@ -93,7 +93,7 @@ TEST_F(CourtTest, AtZeroTheClockStopsOnceWithTheEndOfPeriodCue) {
     run([&](Court& court) {
         court.setCuePlayer([&](const SoundCue& cue) { cues.push_back(cue); });
         scripted.dialogHandlers.push_back(typeTime("0.3"));
-        typeKey(court, Qt::Key_F6);
+        typeKey(court, Qt::Key_F7);
         typeKey(court, Qt::Key_F5);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !court.gameClock().clock().running(); }, 2000));
         QTest::qWait(250);
