@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 
 #include "core/stats/period_range.h"
 #include "core/stats/scatter_info.h"
+#include "core/stats/zone_tally.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "gui/analysis/shot_chart.h"
 #include "tool/left_out_check.h"
@@ -111,12 +113,32 @@ json pointsJson(const std::vector<ShotPoint>& points) {
     return out;
 }
 
-void printJson(const ScatterInfo& scatter, const PeriodChoice& choice) {
+// A percentage from 0 to 100, to four decimals.
+double percentJson(double percent) {
+    constexpr double kDecimals = 10000.0;
+    return std::round(percent * kDecimals) / kDecimals;
+}
+
+json countJson(const ZoneCount& c) {
+    return {{"made", c.made}, {"attempted", c.attempted}, {"percent", percentJson(c.percent())}};
+}
+
+// All the field goals of the period choice, then each court zone's.
+json zonesJson(const ZoneTally& tally) {
+    json out = {{"all", countJson(tally.total())}};
+    for (CourtZone z : court_zone::all()) {
+        out[std::string(court_zone::key(z))] = countJson(tally.zone(z));
+    }
+    return out;
+}
+
+void printJson(const ScatterInfo& scatter, const PeriodChoice& choice, int arc) {
     json j = {{"team", scatter.teamName},
               {"selection", scatter.playerSelection},
               {"period", choice.text},
               {"made", pointsJson(shotsIn(scatter.made(), choice.range))},
-              {"missed", pointsJson(shotsIn(scatter.missed(), choice.range))}};
+              {"missed", pointsJson(shotsIn(scatter.missed(), choice.range))},
+              {"zones", zonesJson(ZoneTally(scatter.made(), scatter.missed(), choice.range, arc))}};
     std::cout << j.dump(2) << '\n';
 }
 
@@ -168,7 +190,7 @@ void runShots(const ShotsOptions& o) {
         writePng(scatter, choice, o);
     }
     if (o.asJson) {
-        printJson(scatter, choice);
+        printJson(scatter, choice, arcSetting(o.arc));
     } else if (o.periodGiven) {
         printSummary(scatter, {choice});
     } else {
@@ -184,10 +206,11 @@ const ToolCommand shotsCommand([](CLI::App& app) {
         "shots", "Count or list the made and missed field goals of a team over game files");
     CLI::Option* period = addSelectionOptions(*cmd, *o);
     cmd->add_flag("--json", o->asJson,
-                  "print the team, the selection and the made and missed points of the period "
-                  "choice as JSON");
+                  "print the team, the selection, the made and missed points of the period "
+                  "choice and their zones as JSON");
     cmd->add_option("--arc", o->arc,
-                    "the court of the --png chart: none, college or pro (default college)")
+                    "the three-point line of the zones and the court of the --png chart: none, "
+                    "college or pro (default college)")
         ->check(CLI::Validator(checkArc, "ARC", "three-point arc"));
     cmd->add_option("--png", o->png,
                     "also write the shot chart of the period choice as a PNG picture, as the "

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "core/stats/period_range.h"
 #include "core/stats/scatter_info.h"
@@ -126,7 +127,8 @@ TEST_P(ShotsJson, PointsOfThePeriodChoiceInCollectionOrder) {
     for (const auto& item : j.items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"team", "selection", "period", "made", "missed"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"team", "selection", "period", "made", "missed", "zones"}));
     EXPECT_EQ(j["team"], kTeam);
     EXPECT_EQ(j["selection"], c.selection);
     EXPECT_EQ(j["period"], c.period);
@@ -156,6 +158,61 @@ INSTANTIATE_TEST_SUITE_P(
                  {{10, 12, 2}},
                  {}}),
     CaseName());
+
+// Made, attempted and percent of one entry of "zones".
+using ZoneFigures = std::tuple<int, int, double>;
+
+ZoneFigures figuresOf(const nlohmann::json& zone) {
+    return {zone["made"].get<int>(), zone["attempted"].get<int>(), zone["percent"].get<double>()};
+}
+
+// The whole team's three field goals: a made three at (57, 77), 32.6 feet out; a made two
+// at (10, 12), 20.6 feet left and 3.9 out, beyond the college line in its corner but inside
+// the pro line; a missed two at (20, 30), 20.0 feet away, beyond the college line only.
+TEST_F(ShotsTool, JsonZonesFollowTheArcAndGivePercentagesToFourDecimals) {
+    struct Case {
+        const char* arc;
+        std::vector<std::pair<const char*, ZoneFigures>> zones;
+    };
+    const Case cases[] = {
+        {"college",
+         {{"all", {2, 3, 66.6667}},
+          {"restrictedArea", {0, 0, 0.0}},
+          {"paint", {0, 0, 0.0}},
+          {"midRange", {0, 0, 0.0}},
+          {"leftCorner3", {1, 1, 100.0}},
+          {"rightCorner3", {0, 0, 0.0}},
+          {"aboveTheBreak3", {1, 2, 50.0}}}},
+        {"pro",
+         {{"all", {2, 3, 66.6667}},
+          {"restrictedArea", {0, 0, 0.0}},
+          {"paint", {0, 0, 0.0}},
+          {"midRange", {1, 2, 50.0}},
+          {"leftCorner3", {0, 0, 0.0}},
+          {"rightCorner3", {0, 0, 0.0}},
+          {"aboveTheBreak3", {1, 1, 100.0}}}},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = shots({"--json", "--arc", c.arc});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::ordered_json j = nlohmann::ordered_json::parse(run.out);
+        std::vector<std::string> keys;
+        for (const auto& item : j["zones"].items()) {
+            keys.push_back(item.key());
+        }
+        ASSERT_EQ(keys.size(), c.zones.size()) << c.arc;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keys[i], c.zones[i].first) << c.arc;
+            EXPECT_EQ(figuresOf(j["zones"][keys[i]]), c.zones[i].second) << c.arc << " " << keys[i];
+        }
+    }
+    // The period choice limits the zones as it limits the points.
+    ToolRun overtime = shots({"--json", "--period", "overtime"});
+    ASSERT_EQ(overtime.exitCode, 0) << overtime.err;
+    const nlohmann::json j = nlohmann::json::parse(overtime.out);
+    EXPECT_EQ(figuresOf(j["zones"]["all"]), (ZoneFigures{1, 1, 100.0}));
+    EXPECT_EQ(figuresOf(j["zones"]["leftCorner3"]), (ZoneFigures{0, 0, 0.0}));
+}
 
 class ShotsFailures : public ShotsTool, public ::testing::WithParamInterface<FailureCase> {};
 
