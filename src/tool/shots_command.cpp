@@ -20,6 +20,7 @@
 #include "desktop/pictures/bitmap_ids.h"
 #include "gui/analysis/shot_chart.h"
 #include "tool/left_out_check.h"
+#include "tool/print_output.h"
 #include "tool/shots_options.h"
 #include "tool/tool_command.h"
 
@@ -167,6 +168,7 @@ void printSummary(const ScatterInfo& scatter, const std::vector<PeriodChoice>& c
 
 // The chart the shot analysis shows, at the court picture's own size.
 void writePng(const ScatterInfo& scatter, const PeriodChoice& choice, const ShotsOptions& o) {
+    const GuiSession session;  // the labels of the spots holding several shots need fonts
     const QImage court = shotChartCourt(arcSetting(o.arc), false);
     if (court.isNull()) {
         throw ToolError("the court picture is missing from this build");

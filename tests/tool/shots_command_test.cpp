@@ -105,6 +105,28 @@ TEST_F(ShotsTool, PngIsTheScreenChartAtThePicturesSize) {
     EXPECT_EQ(QImage(QString::fromStdString(noArc)).pixelColor(57, 77), QColor(0, 255, 100));
 }
 
+TEST_F(ShotsTool, PngLabelsASpotHoldingSeveralShots) {
+    GameBuilder stacked(kTeam, "Hawks");
+    stacked.events(Side::Home, {fieldGoal("Ann", shot_result::kTwoPointMade, 57, 8, 0),
+                                fieldGoal("Ann", shot_result::kTwoPointMissed, 57, 8, 0),
+                                fieldGoal("Ann", shot_result::kTwoPointMissed, 57, 8, 1)});
+    const std::string game = stacked.save(dir, "stacked.gam");
+    const std::string png = dir.file("stacked.png");
+    ToolRun run = runTool(dir, {"shots", "--team", kTeam, "--png", png, game});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage chart(QString::fromStdString(png));
+    ASSERT_EQ(chart.size(), QSize(118, 199));
+    EXPECT_EQ(chart.pixelColor(57, 6), QColor(0, 255, 100));  // the disc, under its cross
+    // The label "1/3" right of the mark: dark text on its light box.
+    int dark = 0;
+    for (int y = 5; y <= 11; ++y) {
+        for (int x = 61; x <= 75; ++x) {
+            dark += chart.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 5);
+}
+
 struct JsonCase {
     const char* what;
     std::vector<std::string> args;

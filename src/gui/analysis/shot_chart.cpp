@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
+#include <algorithm>
+#include <array>
 
 #include "core/stats/spot_count.h"
 #include "core/stats/zone_tally.h"
@@ -86,19 +88,46 @@ void drawCrosses(QPainter& painter, const std::vector<QPoint>& spots, const Shot
     painter.restore();
 }
 
-// Right of the mark, or left of it where the label would run off the court.
-void drawLabel(QPainter& painter, const SpotCount& spot, const ShotMarks& marks) {
-    const QString text = QString::fromStdString(ZoneCount{spot.made, spot.attempted()}.countText());
-    const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(text);
-    const int gap = std::max(marks.discReach, marks.crossReach) + 1;
-    double left = spot.x + gap;
-    if (left + width > court_picture::kWidth) {
-        left = spot.x - gap - width;
+// Where a label goes: right of its mark, else left, above or below it, the first place that
+// stays on the court and clear of the labels already placed; right of it when none is.
+QRectF labelBox(const SpotCount& spot, QSizeF size, int gap, const std::vector<QRectF>& placed) {
+    const QPointF at(spot.x, spot.y);
+    const double halfWidth = size.width() / 2.0;
+    const double halfHeight = size.height() / 2.0;
+    const std::array<QPointF, 4> corners = {
+        at + QPointF(gap, -halfHeight),
+        at + QPointF(-gap - size.width(), -halfHeight),
+        at + QPointF(-halfWidth, -gap - size.height()),
+        at + QPointF(-halfWidth, gap),
+    };
+    const QRectF court(0, 0, court_picture::kWidth, court_picture::kHeight);
+    for (const QPointF& corner : corners) {
+        const QRectF box(corner, size);
+        const bool clear = std::none_of(placed.begin(), placed.end(),
+                                        [&](const QRectF& other) { return other.intersects(box); });
+        if (court.contains(box) && clear) {
+            return box;
+        }
     }
-    const QRectF box(left, spot.y - metrics.height() / 2.0, width, metrics.height());
-    painter.fillRect(box, kLabelBack);
-    painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
+    return QRectF(corners[0], size);
+}
+
+void drawLabels(QPainter& painter, const std::vector<SpotCount>& spots, const ShotMarks& marks) {
+    const QFontMetricsF metrics(painter.font());
+    const int gap = std::max(marks.discReach, marks.crossReach) + 1;
+    std::vector<QRectF> placed;
+    for (const SpotCount& spot : spots) {
+        if (spot.attempted() < 2) {
+            continue;
+        }
+        const QString text =
+            QString::fromStdString(ZoneCount{spot.made, spot.attempted()}.countText());
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+        const QRectF box = labelBox(spot, size, gap, placed);
+        placed.push_back(box);
+        painter.fillRect(box, kLabelBack);
+        painter.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
+    }
 }
 
 void drawMarks(QPainter& painter, const ShotChart& chart, const ShotMarks& marks) {
@@ -124,11 +153,7 @@ void drawMarks(QPainter& painter, const ShotChart& chart, const ShotMarks& marks
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    for (const SpotCount& s : spots) {
-        if (s.attempted() > 1) {
-            drawLabel(painter, s, marks);
-        }
-    }
+    drawLabels(painter, spots, marks);
 }
 
 }  // namespace

@@ -190,6 +190,34 @@ TEST(ShotChartRender, TheScreenLabelsTheSpotsOfSeveralShotsAndStaysOnTheCourt) {
     EXPECT_EQ(recorder.texts.size(), 2u);
 }
 
+TEST(ShotChartRender, LabelsOfNeighbouringSpotsKeepClearOfEachOther) {
+    ScatterInfo scatter;
+    for (int x : {57, 62, 60}) {
+        scatter.addMade(static_cast<std::int16_t>(x), 10, 0);
+        scatter.addMissed(static_cast<std::int16_t>(x), 10, 0);
+    }
+    PaintRecorder recorder(236, 398);
+    {
+        QPainter p(&recorder);
+        const QImage court = shotChartCourt(1, false);
+        renderShotChart(p, QRect(0, 0, 236, 398),
+                        {court, scatter.made(), scatter.missed(), PeriodRange{0, 30}});
+    }
+    ASSERT_EQ(recorder.texts.size(), 3u);
+    std::vector<QRectF> boxes;
+    for (const PaintRecorder::Text& t : recorder.texts) {
+        const QFontMetricsF m(t.font);
+        // The font is set in court pixels and drawn at twice the size.
+        boxes.emplace_back(t.at.x(), t.at.y() - 2 * m.ascent(), 2 * m.horizontalAdvance(t.text),
+                           2 * m.height());
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+        }
+    }
+}
+
 TEST(ShotPage, TheCaptionSaysWhatTheChartShows) {
     const std::string team = "Eagles";
     const std::string opponents(ScatterInfo::kOpponents);
