@@ -238,17 +238,23 @@ protected:
         printToPdf(out, pdf);
         return pdfPageCount(pdf);
     }
+
+    // Both teams of the live game with these events, one page each: the pages' texts.
+    std::pair<std::string, std::string> printBoth(std::vector<GameEvent> home,
+                                                  std::vector<GameEvent> visitors) {
+        Game game = liveGame();
+        game.homeEvents = std::move(home);
+        game.visitorEvents = std::move(visitors);
+        game.header.homeTeamName = game.homeTeam.teamName;
+        game.header.visitorTeamName = game.visitorTeam.teamName;
+        EXPECT_EQ(print(game, TeamChoice::Both), 2);
+        return {pdfText(pdf, 1), pdfText(pdf, 2)};
+    }
 };
 
 TEST_F(BoxScorePdf, BothPrintsHomeThenVisitorsEachWithTheFinalScore) {
-    Game game = liveGame();
-    game.homeEvents = {shotOf("H1", shot_result::kThreePointMade)};
-    game.visitorEvents = {shotOf("V1", shot_result::kTwoPointMade)};
-    game.header.homeTeamName = game.homeTeam.teamName;
-    game.header.visitorTeamName = game.visitorTeam.teamName;
-    EXPECT_EQ(print(game, TeamChoice::Both), 2);
-    const std::string home = pdfText(pdf, 1);
-    const std::string visitors = pdfText(pdf, 2);
+    const auto [home, visitors] = printBoth({shotOf("H1", shot_result::kThreePointMade)},
+                                            {shotOf("V1", shot_result::kTwoPointMade)});
     EXPECT_NE(home.find("H7"), std::string::npos);
     EXPECT_EQ(home.find("V1"), std::string::npos);
     EXPECT_NE(visitors.find("V7"), std::string::npos);
@@ -284,19 +290,16 @@ TEST_F(BoxScorePdf, ALongRosterContinuesWithHeaderHeadingsAndFinalScore) {
         EXPECT_NE(second.find(repeated), std::string::npos) << repeated;
     }
     EXPECT_EQ(count(first + second, "Final Score"), 2);
+    // The totals row follows the last player only.
+    EXPECT_EQ(first.find("Team Totals"), std::string::npos);
+    EXPECT_LT(second.find("H30"), second.find("Team Totals"));
 }
 
 TEST_F(BoxScorePdf, EachTeamsLastPageEndsWithItsTotalsRow) {
-    Game game = liveGame();
-    game.homeEvents = {
-        shotOf("H1", shot_result::kThreePointMade), shotOf("H2", shot_result::kTwoPointMade, 1),
-        shotOf("H7", shot_result::kFreeThrowMade, 2), event("H3", event_type::kFoul)};
-    game.visitorEvents = {shotOf("V1", shot_result::kTwoPointMade)};
-    game.header.homeTeamName = game.homeTeam.teamName;
-    game.header.visitorTeamName = game.visitorTeam.teamName;
-    EXPECT_EQ(print(game, TeamChoice::Both), 2);
-    const std::string home = pdfText(pdf, 1);
-    const std::string visitors = pdfText(pdf, 2);
+    const auto [home, visitors] = printBoth(
+        {shotOf("H1", shot_result::kThreePointMade), shotOf("H2", shot_result::kTwoPointMade, 1),
+         shotOf("H7", shot_result::kFreeThrowMade, 2), event("H3", event_type::kFoul)},
+        {shotOf("V1", shot_result::kTwoPointMade)});
     EXPECT_NE(home.find("Team Totals"), std::string::npos) << home;
     std::string packed = home;
     std::erase(packed, ' ');
