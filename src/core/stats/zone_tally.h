@@ -1,26 +1,12 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "core/stats/court_zone.h"
 #include "core/stats/period_range.h"
 #include "core/stats/shot_point.h"
-
-// Made and attempted field goals of one part of a shot chart.
-struct ZoneCount {
-    int made = 0;
-    int attempted = 0;
-
-    // 0 to 100; 0 without attempts.
-    double percent() const;
-    // "40.0%" with one decimal, "-" without attempts.
-    std::string percentText() const;
-    // "12/30".
-    std::string countText() const;
-    bool operator==(const ZoneCount&) const = default;
-};
+#include "core/stats/zone_count.h"
 
 // The field goals of a shot chart's period range, in all and by court zone.
 class ZoneTally {

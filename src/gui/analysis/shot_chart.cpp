@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/stats/spot_count.h"
-#include "core/stats/zone_tally.h"
+#include "core/stats/zone_count.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "desktop/pictures/pictures.h"
 
