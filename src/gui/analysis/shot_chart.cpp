@@ -88,17 +88,20 @@ void drawCrosses(QPainter& painter, const std::vector<QPoint>& spots, const Shot
     painter.restore();
 }
 
-// Where a label goes: right of its mark, else left, above or below it, the first place that
-// stays on the court and clear of the labels already placed; right of it when none is.
+// Where a label goes: right of its mark, else left, above or below it, else at one of its
+// corners, the first place that stays on the court and clear of the labels already placed;
+// right of it when none is.
 QRectF labelBox(const SpotCount& spot, QSizeF size, int gap, const std::vector<QRectF>& placed) {
     const QPointF at(spot.x, spot.y);
     const double halfWidth = size.width() / 2.0;
     const double halfHeight = size.height() / 2.0;
-    const std::array<QPointF, 4> corners = {
-        at + QPointF(gap, -halfHeight),
-        at + QPointF(-gap - size.width(), -halfHeight),
-        at + QPointF(-halfWidth, -gap - size.height()),
-        at + QPointF(-halfWidth, gap),
+    const double left = -gap - size.width();
+    const double above = -gap - size.height();
+    const std::array<QPointF, 8> corners = {
+        at + QPointF(gap, -halfHeight),  at + QPointF(left, -halfHeight),
+        at + QPointF(-halfWidth, above), at + QPointF(-halfWidth, gap),
+        at + QPointF(gap, above),        at + QPointF(left, above),
+        at + QPointF(gap, gap),          at + QPointF(left, gap),
     };
     const QRectF court(0, 0, court_picture::kWidth, court_picture::kHeight);
     for (const QPointF& corner : corners) {
