@@ -70,11 +70,6 @@ constexpr double kLaneMarkLength = 0.75;
 // Lane marks, in feet from the baseline of a real court.
 constexpr double kLaneMarksFromBaseline[] = {7.0, 8.0, 11.0, 14.0, 17.0};
 
-double freeThrowLine() {
-    return court_ft::kFreeThrowFromBackboard -
-           (court_ft::kBasketFromBaseline - court_ft::kBackboardFromBaseline);
-}
-
 void addThreePointLine(CourtPaths& paths, const EndPen& pen, const CourtMarkings& markings,
                        double baseline) {
     if (markings.arc == ThreePointArc::None) {
@@ -114,7 +109,7 @@ void addEnd(CourtPaths& paths, const EndPen& pen, const CourtMarkings& markings,
             const CourtLayout& layout) {
     double baseline = -layout.baselineBehind;
     double half = markings.laneWidth / 2.0;
-    double ft = freeThrowLine();
+    double ft = court_ft::kFreeThrowFromBasket;
     QPainterPath lane;
     pen.rectangle(lane, baseline, -half, ft, half);
     paths.lanes.addPath(lane);

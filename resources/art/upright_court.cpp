@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/records/three_point_line.h"
 #include "court_lines.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "indexed_image.h"
@@ -46,8 +47,7 @@ CourtLayout uprightLayout() {
 CourtMarkings markingsFor(int arcSetting) {
     CourtMarkings markings;
     markings.arc = static_cast<ThreePointArc>(arcSetting);
-    markings.laneWidth =
-        markings.arc == ThreePointArc::None ? court_ft::kNarrowLane : court_ft::kWideLane;
+    markings.laneWidth = court_feet::laneWidth(arcSetting);
     return markings;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -16,12 +17,14 @@
 
 #include "core/stats/period_range.h"
 #include "core/stats/scatter_info.h"
+#include "core/stats/zone_tally.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "gui/analysis/shot_chart.h"
 #include "tool/file_kind.h"
 #include "tool/json_document.h"
 #include "tool/left_out_check.h"
 #include "tool/output_target.h"
+#include "tool/print_output.h"
 #include "tool/shots_options.h"
 #include "tool/tool_command.h"
 
@@ -116,12 +119,32 @@ json pointsJson(const std::vector<ShotPoint>& points) {
     return out;
 }
 
-void printJson(const ScatterInfo& scatter, const PeriodChoice& choice) {
+// A percentage from 0 to 100, to four decimals.
+double percentJson(double percent) {
+    constexpr double kDecimals = 10000.0;
+    return std::round(percent * kDecimals) / kDecimals;
+}
+
+json countJson(const ZoneCount& c) {
+    return {{"made", c.made}, {"attempted", c.attempted}, {"percent", percentJson(c.percent())}};
+}
+
+// All the field goals of the period choice, then each court zone's.
+json zonesJson(const ZoneTally& tally) {
+    json out = {{"all", countJson(tally.total())}};
+    for (CourtZone z : court_zone::all()) {
+        out[std::string(court_zone::key(z))] = countJson(tally.zone(z));
+    }
+    return out;
+}
+
+void printJson(const ScatterInfo& scatter, const PeriodChoice& choice, int arc) {
     json j = {{"team", scatter.teamName},
               {"selection", scatter.playerSelection},
               {"period", choice.text},
               {"made", pointsJson(shotsIn(scatter.made(), choice.range))},
-              {"missed", pointsJson(shotsIn(scatter.missed(), choice.range))}};
+              {"missed", pointsJson(shotsIn(scatter.missed(), choice.range))},
+              {"zones", zonesJson(ZoneTally(scatter.made(), scatter.missed(), choice.range, arc))}};
     std::cout << json_document::text(j);
 }
 
@@ -150,6 +173,7 @@ void printSummary(const ScatterInfo& scatter, const std::vector<PeriodChoice>& c
 
 // The chart the shot analysis shows, at the court picture's own size.
 void writePng(const ScatterInfo& scatter, const PeriodChoice& choice, const ShotsOptions& o) {
+    const GuiSession session;  // the labels of the spots holding several shots need fonts
     const QImage court = shotChartCourt(arcSetting(o.arc), false);
     if (court.isNull()) {
         throw ToolError("the court picture is missing from this build");
@@ -185,7 +209,7 @@ void runShots(const ShotsOptions& o) {
     }
     // A chart on standard output is all that is printed there.
     if (o.asJson) {
-        printJson(scatter, choice);
+        printJson(scatter, choice, arcSetting(o.arc));
     } else if (!pngToOutput) {
         printSummary(scatter, o.periodGiven ? std::vector<PeriodChoice>{choice}
                                             : std::vector<PeriodChoice>(periodChoices().begin(),
@@ -200,10 +224,11 @@ const ToolCommand shotsCommand([](CLI::App& app) {
         "shots", "Count or list the made and missed field goals of a team over game files");
     CLI::Option* period = addSelectionOptions(*cmd, *o);
     cmd->add_flag("--json", o->asJson,
-                  "print the team, the selection and the made and missed points of the period "
-                  "choice as JSON");
+                  "print the team, the selection, the made and missed points of the period "
+                  "choice and their zones as JSON");
     cmd->add_option("--arc", o->arc,
-                    "the court of the --png chart: none, college or pro (default college)")
+                    "the three-point line of the zones and the court of the --png chart: none, "
+                    "college or pro (default college)")
         ->check(CLI::Validator(checkArc, "ARC", "three-point arc"));
     cmd->add_option("--png", o->png,
                     "also write the shot chart of the period choice as a PNG picture, as the "

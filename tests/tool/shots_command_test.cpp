@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "core/stats/period_range.h"
 #include "core/stats/scatter_info.h"
@@ -104,6 +105,28 @@ TEST_F(ShotsTool, PngIsTheScreenChartAtThePicturesSize) {
     EXPECT_EQ(QImage(QString::fromStdString(noArc)).pixelColor(57, 77), QColor(0, 255, 100));
 }
 
+TEST_F(ShotsTool, PngLabelsASpotHoldingSeveralShots) {
+    GameBuilder stacked(kTeam, "Hawks");
+    stacked.events(Side::Home, {fieldGoal("Ann", shot_result::kTwoPointMade, 57, 8, 0),
+                                fieldGoal("Ann", shot_result::kTwoPointMissed, 57, 8, 0),
+                                fieldGoal("Ann", shot_result::kTwoPointMissed, 57, 8, 1)});
+    const std::string game = stacked.save(dir, "stacked.gam");
+    const std::string png = dir.file("stacked.png");
+    ToolRun run = runTool(dir, {"shots", "--team", kTeam, "--png", png, game});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage chart(QString::fromStdString(png));
+    ASSERT_EQ(chart.size(), QSize(118, 199));
+    EXPECT_EQ(chart.pixelColor(57, 6), QColor(0, 255, 100));  // the disc, under its cross
+    // The label "1/3" right of the mark: dark text on its light box.
+    int dark = 0;
+    for (int y = 5; y <= 11; ++y) {
+        for (int x = 61; x <= 75; ++x) {
+            dark += chart.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 5);
+}
+
 struct JsonCase {
     const char* what;
     std::vector<std::string> args;
@@ -127,7 +150,7 @@ TEST_P(ShotsJson, PointsOfThePeriodChoiceInCollectionOrder) {
         keys.push_back(item.key());
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"formatVersion", "team", "selection", "period",
-                                              "made", "missed"}));
+                                              "made", "missed", "zones"}));
     EXPECT_EQ(j["team"], kTeam);
     EXPECT_EQ(j["selection"], c.selection);
     EXPECT_EQ(j["period"], c.period);
@@ -157,6 +180,61 @@ INSTANTIATE_TEST_SUITE_P(
                  {{10, 12, 2}},
                  {}}),
     CaseName());
+
+// Made, attempted and percent of one entry of "zones".
+using ZoneFigures = std::tuple<int, int, double>;
+
+ZoneFigures figuresOf(const nlohmann::json& zone) {
+    return {zone["made"].get<int>(), zone["attempted"].get<int>(), zone["percent"].get<double>()};
+}
+
+// The whole team's three field goals: a made three at (57, 77), 32.6 feet out; a made two
+// at (10, 12), 20.6 feet left and 3.9 out, beyond the college line in its corner but inside
+// the pro line; a missed two at (20, 30), 20.0 feet away, beyond the college line only.
+TEST_F(ShotsTool, JsonZonesFollowTheArcAndGivePercentagesToFourDecimals) {
+    struct Case {
+        const char* arc;
+        std::vector<std::pair<const char*, ZoneFigures>> zones;
+    };
+    const Case cases[] = {
+        {"college",
+         {{"all", {2, 3, 66.6667}},
+          {"restrictedArea", {0, 0, 0.0}},
+          {"paint", {0, 0, 0.0}},
+          {"midRange", {0, 0, 0.0}},
+          {"leftCorner3", {1, 1, 100.0}},
+          {"rightCorner3", {0, 0, 0.0}},
+          {"aboveTheBreak3", {1, 2, 50.0}}}},
+        {"pro",
+         {{"all", {2, 3, 66.6667}},
+          {"restrictedArea", {0, 0, 0.0}},
+          {"paint", {0, 0, 0.0}},
+          {"midRange", {1, 2, 50.0}},
+          {"leftCorner3", {0, 0, 0.0}},
+          {"rightCorner3", {0, 0, 0.0}},
+          {"aboveTheBreak3", {1, 1, 100.0}}}},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = shots({"--json", "--arc", c.arc});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::ordered_json j = nlohmann::ordered_json::parse(run.out);
+        std::vector<std::string> keys;
+        for (const auto& item : j["zones"].items()) {
+            keys.push_back(item.key());
+        }
+        ASSERT_EQ(keys.size(), c.zones.size()) << c.arc;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keys[i], c.zones[i].first) << c.arc;
+            EXPECT_EQ(figuresOf(j["zones"][keys[i]]), c.zones[i].second) << c.arc << " " << keys[i];
+        }
+    }
+    // The period choice limits the zones as it limits the points.
+    ToolRun overtime = shots({"--json", "--period", "overtime"});
+    ASSERT_EQ(overtime.exitCode, 0) << overtime.err;
+    const nlohmann::json j = nlohmann::json::parse(overtime.out);
+    EXPECT_EQ(figuresOf(j["zones"]["all"]), (ZoneFigures{1, 1, 100.0}));
+    EXPECT_EQ(figuresOf(j["zones"]["leftCorner3"]), (ZoneFigures{0, 0, 0.0}));
+}
 
 class ShotsFailures : public ShotsTool, public ::testing::WithParamInterface<FailureCase> {};
 

@@ -9,11 +9,15 @@ constexpr double kBackboardFromBaseline = 4.0;
 constexpr double kBackboardWidth = 6.0;
 constexpr double kRimRadius = 0.75;
 constexpr double kFreeThrowFromBackboard = 15.0;
+// Where the lane ends, measured from the centre of the rim as every spot is.
+constexpr double kFreeThrowFromBasket =
+    kFreeThrowFromBackboard - (kBasketFromBaseline - kBackboardFromBaseline);
 constexpr double kCircleRadius = 6.0;  // free-throw circles and the centre circle
 constexpr double kInnerCircleRadius = 2.0;
-constexpr double kCollegeArc = 19.75;  // 19'9"
-constexpr double kProArc = 23.75;      // 23'9"
-constexpr double kProCorner = 22.0;    // the pro arc's straight parts, from the middle
+constexpr double kCollegeArc = 19.75;   // 19'9"
+constexpr double kProArc = 23.75;       // 23'9"
+constexpr double kProCorner = 22.0;     // the pro arc's straight parts, from the middle
+constexpr double kRestrictedArc = 4.0;  // the restricted area's half circle round the basket
 constexpr double kNarrowLane = 12.0;
 constexpr double kWideLane = 16.0;
 }  // namespace court_ft

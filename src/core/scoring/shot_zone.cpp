@@ -6,6 +6,7 @@
 
 #include "core/records/court_picture.h"
 #include "core/records/league_rules.h"
+#include "core/records/three_point_line.h"
 
 namespace shot_zone {
 namespace {
@@ -25,10 +26,7 @@ constexpr std::array<Zone, 9> kTwoZones = {{
     {0, 0.9},
     {25, 0.9},
     {-45, 0.7},
-    {0,
-     court_ft::kFreeThrowFromBackboard -
-         (court_ft::kBasketFromBaseline - court_ft::kBackboardFromBaseline),
-     true},
+    {0, court_ft::kFreeThrowFromBasket, true},
     {45, 0.7},
     {-75, 0.55},
     {0, 3.0, true},  // under the basket
@@ -48,21 +46,6 @@ constexpr std::array<Zone, 9> kThreeZones = {{
 constexpr double kCornerOff = 1.5;     // feet outside the straight part of the line
 constexpr double kCornerAlong = 2.0;   // feet out from the basket's level
 constexpr double kCornerDegrees = 90;  // marks the corner zones
-
-// The three-point line: a circle round the basket, and straight parts parallel to the
-// sidelines at side feet from the middle, from the baseline to where they meet the circle.
-struct ArcLine {
-    double radius;
-    double side;
-    double cornerEnd() const { return radius * std::cos(std::asin(side / radius)); }
-};
-
-ArcLine arcLine(int threePointArc) {
-    if (three_point_arc::shown(threePointArc) == three_point_arc::kPro) {
-        return {court_ft::kProArc, court_ft::kProCorner};
-    }
-    return {court_ft::kCollegeArc, court_ft::kCollegeArc};
-}
 
 // A point given in feet from the basket, across (v) and along the court (u), as a spot.
 ShotSpot toSpot(double across, double along) {
@@ -84,7 +67,7 @@ std::optional<ShotSpot> spotFor(int key, bool threePointer, int threePointArc) {
         return std::nullopt;
     }
     const auto index = static_cast<std::size_t>(key - kFirstKey);
-    const ArcLine line = arcLine(threePointArc);
+    const ThreePointLine line = ThreePointLine::forArc(threePointArc);
     if (!threePointer) {
         const Zone& z = kTwoZones[index];
         return polarSpot(z.degrees, z.fixedFeet ? z.reach : z.reach * line.radius);
@@ -97,12 +80,8 @@ std::optional<ShotSpot> spotFor(int key, bool threePointer, int threePointArc) {
 }
 
 bool isBeyondArc(ShotSpot spot, int threePointArc) {
-    const ArcLine line = arcLine(threePointArc);
-    const double across = (spot.x - court_picture::kBasketX) / court_picture::kPixelsPerFootAcross;
-    const double along = (spot.y - court_picture::kBasketY) / court_picture::kPixelsPerFootAlong;
-    const bool inside = std::abs(across) < line.side &&
-                        (along <= line.cornerEnd() || std::hypot(across, along) < line.radius);
-    return !inside;
+    const ThreePointLine line = ThreePointLine::forArc(threePointArc);
+    return line.isBeyond(court_feet::across(spot.x), court_feet::along(spot.y));
 }
 
 }  // namespace shot_zone

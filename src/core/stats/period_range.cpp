@@ -30,3 +30,9 @@ int periodChoiceNamed(std::string_view keyword) {
                            [&](const PeriodChoice& c) { return c.keyword == keyword; });
     return it == kChoices.end() ? -1 : static_cast<int>(it - kChoices.begin());
 }
+
+int periodChoiceFor(PeriodRange range) {
+    auto it = std::find_if(kChoices.begin(), kChoices.end(),
+                           [&](const PeriodChoice& c) { return c.range == range; });
+    return it == kChoices.end() ? -1 : static_cast<int>(it - kChoices.begin());
+}

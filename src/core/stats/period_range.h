@@ -32,3 +32,5 @@ constexpr int kLastPeriod = 30;
 const std::array<PeriodChoice, period_choice::kCount>& periodChoices();
 // The index of a choice by its keyword, or -1.
 int periodChoiceNamed(std::string_view keyword);
+// The index of the choice that sets this range, or -1; no two choices set the same one.
+int periodChoiceFor(PeriodRange range);

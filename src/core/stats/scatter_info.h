@@ -49,6 +49,8 @@ public:
     int madeCount() const { return static_cast<int>(made_.size()); }
     int missedCount() const { return static_cast<int>(missed_.size()); }
 
+    // The games that gave names and shots, once read.
+    int analysedGameCount() const { return static_cast<int>(games_.size()); }
     // The games that gave neither names nor shots, once read; and the line naming them.
     const std::vector<LeftOutGame>& leftOut();
     std::string leftOutText();

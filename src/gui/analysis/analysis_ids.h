@@ -32,6 +32,7 @@ constexpr int kPeriods = 181;
 constexpr int kPrint = 102;
 constexpr int kSetupPrinter = 107;
 constexpr int kChart = 160;
+constexpr int kZones = 161;
 constexpr int kLeftOut = 190;
 }  // namespace show_scatter_id
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/stats/scatter_info.h"
+#include "core/stats/zone_tally.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -18,13 +19,15 @@
 #include "gui/analysis/analysis_ids.h"
 #include "gui/analysis/shot_chart.h"
 #include "gui/analysis/shot_chart_view.h"
+#include "gui/analysis/shot_zones_view.h"
 
 namespace {
 
 namespace id = show_scatter_id;
 
 // The controls stand in a column right of the chart, laid out in dialog units from the
-// column's top-left corner; the left-out line runs under the chart.
+// column's top-left corner, and the zones' figures right of them; the left-out line runs under
+// the chart.
 constexpr int kColumnWidth = 96;
 constexpr int kColumnHeight = 178;
 constexpr int kMargin = 6;
@@ -78,6 +81,8 @@ void ShowScatter::buildControls() {
     leftOut_->setGeometry(kMargin, chartBottom, chart_->width() + columnSize.width() - kMargin,
                           kLeftOutHeight);
     leftOut_->setWordWrap(false);
+    zones_ = new ShotZonesView(this);
+    zones_->setObjectName(QString::number(id::kZones));
     setFixedSize(column.x() + columnSize.width(),
                  std::max(chartBottom + kLeftOutHeight, columnSize.height()));
     useFixedDialogFrame(*this);
@@ -108,6 +113,7 @@ void ShowScatter::setupWindow() {
     const int wholeTeam = static_cast<int>(scatter_.playerNames().size());
     players_->setCurrentIndex(wholeTeam);
     fitPlayerList();
+    placeZones();
     periods_->clear();
     for (const PeriodChoice& choice : periodChoices()) {
         periods_->addItem(
@@ -116,6 +122,7 @@ void ShowScatter::setupWindow() {
     periods_->setCurrentIndex(period_choice::kWholeGame);
     chart_->setPeriods(periodChoices()[period_choice::kWholeGame].range);
     scatter_.collectForEntry(wholeTeam);
+    showZones();
     const QString leftOut = toQt(scatter_.leftOutText());
     showFittedText(*leftOut_, leftOut);
     leftOut_->setVisible(!leftOut.isEmpty());
@@ -151,13 +158,35 @@ void ShowScatter::fitPlayerList() {
     setFixedSize(width() + extra, height());
 }
 
+// Right of the control column, at the top; the dialog widens to hold it.
+void ShowScatter::placeZones() {
+    int right = 0;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w != zones_ && w != leftOut_ && !w->isWindow()) {
+            right = std::max(right, w->geometry().right() + 1);
+        }
+    }
+    zones_->adjustSize();
+    zones_->move(right + kMargin, kMargin);
+    const int width = zones_->geometry().right() + 1 + kMargin;
+    leftOut_->resize(width - 2 * kMargin, leftOut_->height());
+    setFixedSize(width, std::max(height(), zones_->geometry().bottom() + 1 + kMargin));
+}
+
+void ShowScatter::showZones() {
+    zones_->showTally(
+        ZoneTally(scatter_.made(), scatter_.missed(), chart_->periods(), threePointArc_));
+}
+
 void ShowScatter::playerChanged(int index) {
     scatter_.collectForEntry(index);
+    showZones();
     chart_->repaint();
 }
 
 void ShowScatter::periodChanged(int index) {
     if (index >= 0 && index < period_choice::kCount) {
         chart_->setPeriods(periodChoices()[static_cast<std::size_t>(index)].range);
+        showZones();
     }
 }

@@ -11,9 +11,11 @@ class QLabel;
 class QPrinter;
 class ScatterInfo;
 class ShotChartView;
+class ShotZonesView;
 
 // The "Shot Analysis" dialog: the court with the made and missed field goals of the whole
-// team, one player or the opponents, for the whole game or one period. Print prints the
+// team, one player or the opponents, for the whole game or one period, and beside it their
+// figures in all and by court zone. Print prints the
 // chart at once through the function it is given; Setup Printer sets up the printer. It
 // opens on "Whole Team" and "Whole Game" and ends with 1.
 class ShowScatter : public ModalDialog {
@@ -31,6 +33,7 @@ public:
                 PrintChart print);
 
     ShotChartView* chart() const { return chart_; }
+    ShotZonesView* zones() const { return zones_; }
     const ScatterInfo& scatter() const { return scatter_; }
 
 protected:
@@ -41,12 +44,15 @@ private:
     void fitPlayerList();
     void playerChanged(int index);
     void periodChanged(int index);
+    void placeZones();
+    void showZones();
 
     ScatterInfo& scatter_;
     QPrinter& printer_;
     int threePointArc_;
     PrintChart print_;
     ShotChartView* chart_ = nullptr;
+    ShotZonesView* zones_ = nullptr;
     QGroupBox* playerGroup_ = nullptr;
     QComboBox* players_ = nullptr;
     QComboBox* periods_ = nullptr;

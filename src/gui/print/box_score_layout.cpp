@@ -107,6 +107,25 @@ std::vector<ShotSummary> blockFigures(std::string_view name, const std::vector<G
     return figures;
 }
 
+TeamLine teamLine(const std::vector<Player>& players, const std::vector<GameEvent>& events,
+                  const std::vector<Block>& blocks) {
+    TeamLine line{std::vector<ShotSummary>(blocks.size()), {}};
+    for (const Player& player : players) {
+        const std::vector<ShotSummary> figures = blockFigures(player.name, events, blocks);
+        for (std::size_t b = 0; b < figures.size(); ++b) {
+            line.figures[b] += figures[b];
+        }
+        const FoulSummary fouls = foulSummary(player.name, events);
+        line.fouls.personal += fouls.personal;
+        line.fouls.technical += fouls.technical;
+    }
+    return line;
+}
+
+std::string teamFoulsText(const FoulSummary& fouls) {
+    return "P " + std::to_string(fouls.personal) + "   T " + std::to_string(fouls.technical);
+}
+
 Geometry::Geometry(int pageWidth, int pageHeight, const Measures& measures, int blockCount)
     : pageHeight_(pageHeight),
       m_(measures),
@@ -159,12 +178,14 @@ std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayer
                            int rowsPerPage) {
     std::vector<Page> pages;
     const auto addTeam = [&](Side side, int players) {
+        const int rows = players + 1;  // the totals row last
         int first = 0;
         do {
-            const int count = std::min(rowsPerPage, players - first);
-            pages.push_back({side, first, count});
+            const int count = std::min(rowsPerPage, rows - first);
+            const bool totals = first + count == rows;
+            pages.push_back({side, first, totals ? count - 1 : count, totals});
             first += count;
-        } while (first < players);
+        } while (first < rows);
     };
     if (choice != TeamChoice::Visitor) {
         addTeam(Side::Home, homePlayers);

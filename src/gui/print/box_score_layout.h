@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/records/game.h"
+#include "core/scoring/foul_summary.h"
 #include "core/scoring/shot_summary.h"
 
 // The printed box score's page arithmetic and texts. Every measure is in device units of
@@ -52,6 +53,17 @@ bool hasOvertime(const std::vector<GameEvent>& events);
 // already folded.
 std::vector<ShotSummary> blockFigures(std::string_view name, const std::vector<GameEvent>& events,
                                       const std::vector<Block>& blocks);
+
+// The team totals row: the sum of the players' lines, block by block and box by box.
+struct TeamLine {
+    std::vector<ShotSummary> figures;
+    FoulSummary fouls;  // may pass the boxes of one player
+};
+TeamLine teamLine(const std::vector<Player>& players, const std::vector<GameEvent>& events,
+                  const std::vector<Block>& blocks);
+inline constexpr const char* kTeamTotals = "Team Totals";
+// "P 14   T 1": the fouls the players' boxes show, in the fouls column.
+std::string teamFoulsText(const FoulSummary& fouls);
 
 // A column line of the figure blocks: every fifth is thick and runs from the table's top.
 struct ColumnLine {
@@ -106,14 +118,17 @@ private:
     int nameEnd_;
 };
 
-// One page of the printout: which team, and which of its roster players.
+// One page of the printout: which team, which of its roster players, and whether the team
+// totals row follows them.
 struct Page {
     Side side = Side::Home;
     int firstPlayer = 0;
     int playerCount = 0;
+    bool totals = false;
 };
-// The pages in print order: "Both" prints the home team's pages first. A team with no
-// players still gets its page, with header and final score.
+// The pages in print order: "Both" prints the home team's pages first. The team totals row
+// takes the row after the last player, on a page of its own when his page is full. A team
+// with no players still gets its page, with header, totals and final score.
 std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayers, int rowsPerPage);
 
 // "%s vs %s ,scored on %d/%d/%d at %d:" with the minute as two digits.

@@ -162,6 +162,13 @@ void drawFigures(QPainter& p, const Sheet& page, int block, int top, const ShotS
     }
 }
 
+void drawBlocks(QPainter& p, const Sheet& page, int y, const std::vector<ShotSummary>& figures) {
+    p.setFont(page.fonts.body);
+    for (std::size_t b = 0; b < figures.size(); ++b) {
+        drawFigures(p, page, static_cast<int>(b), y + page.geo.measures().g, figures[b]);
+    }
+}
+
 void drawPlayer(QPainter& p, const Sheet& page, int y, const Player& player,
                 const std::vector<GameEvent>& events, const std::vector<Block>& blocks) {
     const Geometry& g = page.geo;
@@ -178,12 +185,25 @@ void drawPlayer(QPainter& p, const Sheet& page, int y, const Player& player,
                    ColumnAlign::Left);
     drawTextTop(p, numberLeft, y + m.g, parts[2]);
     drawBoxLabels(p, page, y);
-    p.setFont(page.fonts.body);
-    const std::vector<ShotSummary> figures = blockFigures(player.name, events, blocks);
-    for (std::size_t b = 0; b < figures.size(); ++b) {
-        drawFigures(p, page, static_cast<int>(b), y + m.g, figures[b]);
-    }
+    drawBlocks(p, page, y, blockFigures(player.name, events, blocks));
     drawFouls(p, page, y, foulSummary(player.name, events));
+}
+
+// Under a thick rule where the rule between two players lies: "Team Totals" in the name
+// column, the fouls as figures in theirs.
+void drawTeamLine(QPainter& p, const Sheet& page, int y, const TeamLine& line) {
+    const Geometry& g = page.geo;
+    const Measures& m = g.measures();
+    const int rule = y - g.rowHeight() + static_cast<int>(kRowRule * m.g);
+    p.setPen(page.pens.thick);
+    p.drawLine(g.left(), rule, g.right(), rule);
+    p.setFont(page.fonts.body);
+    p.setPen(page.pens.thin);
+    const int nameLeft = kTabOrigin + g.nameLeft();
+    drawColumnText(p, nameLeft, g.numberLeft() - m.l / 2 - nameLeft, y + m.g,
+                   QString::fromLatin1(kTeamTotals), ColumnAlign::Left);
+    drawTextCentred(p, g.foulsLeft(), g.foulsWidth(), y + m.g, text(teamFoulsText(line.fouls)));
+    drawBlocks(p, page, y, line.figures);
 }
 
 void drawFinalScore(QPainter& p, const Sheet& page, int y, const Game& game) {
@@ -261,6 +281,10 @@ void render(QPainter& p, const QRect& pageRect, const PageView& v) {
             const int rule = y + static_cast<int>(kRowRule * geo.measures().g);
             p.drawLine(geo.left(), rule, geo.right(), rule);
         }
+        y += geo.rowHeight();
+    }
+    if (v.page.totals) {
+        drawTeamLine(p, page, y, teamLine(players, folded, blocks));
         y += geo.rowHeight();
     }
     drawFrame(p, page, y);

@@ -7,16 +7,21 @@ namespace {
 constexpr int kUnitsAcross = 40;
 constexpr int kMarginParts = 15;
 constexpr int kTitleUnits = 2;
-constexpr int kMadeReach = 2;    // picture pixels each way
-constexpr int kMissedReach = 1;  // picture pixels each way
+constexpr int kGapParts = 4;  // a quarter unit between the lines
+constexpr int kCaptionUnits = 1;
+
+int lineStep(int u) {
+    return u + u / kGapParts;
+}
+
 }  // namespace
 
-Layout layoutFor(int W, int H, int bw, int bh) {
+Layout layoutFor(int W, int H, int bw, int bh, int below) {
     Layout l;
     l.u = W / kUnitsAcross;
     l.m = H / kMarginParts;
     l.f = bw > 0 ? W / bw : 0;
-    while (l.f > 0 && H - l.m < l.f * bh) {
+    while (l.f > 0 && H - l.m - below < l.f * bh) {
         --l.f;
     }
     l.pictureWidth = l.f * bw;
@@ -33,8 +38,17 @@ int legendHeight(const Layout& l) {
     return l.u;
 }
 
+Layout chartPageLayout(int W, int H, int bw, int bh) {
+    const int u = W / kUnitsAcross;
+    return layoutFor(W, H, bw, bh, (1 + kZoneRows) * lineStep(u));
+}
+
 int titleTop(const Layout& l) {
-    return l.m - kTitleUnits * l.u;
+    return std::max(0, captionTop(l) - kTitleUnits * l.u);
+}
+
+int captionTop(const Layout& l) {
+    return l.m - kCaptionUnits * l.u - l.u / kGapParts;
 }
 
 int legendTop(const Layout& l, int pageHeight, int lineHeight) {
@@ -45,18 +59,12 @@ int legendX(const Layout& l, int pageWidth, int legendWidth) {
     return l.pictureWidth / 2 + (pageWidth - l.pictureWidth) / 2 - legendWidth / 2;
 }
 
-Box madeMark(const Layout& l, int x, int y) {
-    return {l.f * (x - kMadeReach) + l.x0, l.f * (y - kMadeReach) + l.m,
-            l.f * (x + kMadeReach) + l.x0, l.f * (y + kMadeReach) + l.m};
+int zoneRowHeight(const Layout& l) {
+    return lineStep(l.u);
 }
 
-std::array<Box, 2> missedMark(const Layout& l, int x, int y) {
-    const int left = l.f * (x - kMissedReach) + l.x0;
-    const int right = l.f * (x + kMissedReach) + l.x0;
-    const int top = l.f * (y - kMissedReach) + l.m;
-    const int bottom = l.f * (y + kMissedReach) + l.m;
-    // Each stroke from its first corner to its second.
-    return {Box{left, top, right, bottom}, Box{left, bottom, right, top}};
+int zoneRowTop(const Layout& l, int row) {
+    return l.m + l.pictureHeight + lineStep(l.u) * (1 + row) + l.u / kGapParts;
 }
 
 }  // namespace shot_page

@@ -1,19 +1,8 @@
 #pragma once
 
-#include <array>
-
 // The printed shot chart's page arithmetic: the court picture enlarged by a whole number
-// and centred, the title above it and the legend under it, the marks in picture pixels.
+// and centred, the title and its caption above it, the legend and the zones' figures under it.
 namespace shot_page {
-
-// A rectangle by its edges, as the marks are given.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const Box&) const = default;
-};
 
 struct Layout {
     int u = 0;   // the unit: the legend's height, half the title's
@@ -23,22 +12,26 @@ struct Layout {
     int pictureWidth = 0;
     int pictureHeight = 0;
 };
-// The layout on a page W x H of a picture bw x bh.
-Layout layoutFor(int pageWidth, int pageHeight, int pictureWidth, int pictureHeight);
+// The layout on a page W x H of a picture bw x bh, leaving below units free under it.
+Layout layoutFor(int pageWidth, int pageHeight, int pictureWidth, int pictureHeight, int below = 0);
+// The page's layout: room under the picture for the legend and the zones' rows.
+Layout chartPageLayout(int pageWidth, int pageHeight, int pictureWidth, int pictureHeight);
 
 int titleHeight(const Layout& layout);
 int legendHeight(const Layout& layout);
+// The title's first line, two units high, and its caption of one unit under it, ending a
+// quarter unit above the picture.
 int titleTop(const Layout& layout);
+int captionTop(const Layout& layout);
 // Under the picture; lifted so that its line ends on the page when the picture reaches the
 // bottom (a picture of 3200 - 213 - 2 units leaves no room for it).
 int legendTop(const Layout& layout, int pageHeight, int lineHeight);
 // Centred under the picture.
 int legendX(const Layout& layout, int pageWidth, int legendWidth);
 
-// The made mark around a point of the picture: 4 f units across.
-Box madeMark(const Layout& layout, int x, int y);
-// The missed mark: two strokes 2 f units long each way, drawn with kMissedPenWidth.
-constexpr int kMissedPenWidth = 8;
-std::array<Box, 2> missedMark(const Layout& layout, int x, int y);
+// The zones' figures stand in two columns of kZoneRows rows under the legend.
+constexpr int kZoneRows = 4;
+int zoneRowHeight(const Layout& layout);
+int zoneRowTop(const Layout& layout, int row);
 
 }  // namespace shot_page

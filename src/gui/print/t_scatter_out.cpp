@@ -6,7 +6,10 @@
 #include "gui/print/shot_page.h"
 
 TScatterOut::TScatterOut(const ScatterInfo& scatter, PeriodRange periods, int threePointArc)
-    : scatter_(scatter), periods_(periods), court_(shotChartCourt(threePointArc, true)) {}
+    : scatter_(scatter),
+      periods_(periods),
+      threePointArc_(threePointArc),
+      court_(shotChartCourt(threePointArc, true)) {}
 
 QString TScatterOut::title() const {
     return QString::fromLatin1(ShowScatter::kPrintTitle);
@@ -14,8 +17,9 @@ QString TScatterOut::title() const {
 
 void TScatterOut::printPage(QPainter& painter, int page, const QRect& pageRect) {
     if (page == 1) {
-        shot_page::render(
-            painter, pageRect,
-            {court_, scatter_.playerSelection, scatter_.made(), scatter_.missed(), periods_});
+        const shot_page::Selection shown{scatter_.teamName, scatter_.playerSelection, periods_,
+                                         scatter_.analysedGameCount()};
+        shot_page::render(painter, pageRect,
+                          {court_, shown, scatter_.made(), scatter_.missed(), threePointArc_});
     }
 }

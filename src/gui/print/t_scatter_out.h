@@ -24,5 +24,6 @@ public:
 private:
     const ScatterInfo& scatter_;
     PeriodRange periods_;
+    int threePointArc_;
     QImage court_;
 };

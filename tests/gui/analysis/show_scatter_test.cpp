@@ -19,6 +19,7 @@
 #include "gui/analysis/analysis_ids.h"
 #include "gui/analysis/shot_chart.h"
 #include "gui/analysis/shot_chart_view.h"
+#include "gui/analysis/shot_zones_view.h"
 #include "support/dialog_driver.h"
 
 namespace {
@@ -215,6 +216,42 @@ TEST_F(ShowScatterTest, OpponentsAndOnePlayerAreChosenFromTheList) {
         EXPECT_EQ(scatter.playerSelection, "Ann");
         EXPECT_EQ(shownAt(d, 10, 10), kMade);
         EXPECT_NE(shownAt(d, 20, 20), kMade);
+        click(d, dialog_id::kOk);
+    });
+}
+
+// The zones' figures beside the chart follow the player and the period chosen; the dialog is
+// opened on the pro court.
+TEST_F(ShowScatterTest, TheZonesBesideTheChartFollowThePlayerAndThePeriod) {
+    GameBuilder g("Eagles", "Hawks");
+    g.player(Side::Home, "Ann", {})
+        .events(Side::Home, {fieldGoal("Ann", shot_result::kTwoPointMade, 57, 8, 0),
+                             fieldGoal("Ann", shot_result::kTwoPointMissed, 57, 8, 0),
+                             fieldGoal("Bob", shot_result::kThreePointMade, 4, 10, 1),
+                             fieldGoal("Bob", shot_result::kTwoPointMade, 57, 40, 2)});
+    select({g});
+    auto figures = [](QDialog& d, const char* key) {
+        auto* view = findControl<ShotZonesView>(&d, id::kZones);
+        const QString k = QString::fromLatin1(key);
+        return view->findChild<QLabel*>(k + QStringLiteral("Count"))->text() + QLatin1Char(' ') +
+               view->findChild<QLabel*>(k + QStringLiteral("Percent"))->text();
+    };
+    run([&](QDialog& d) {
+        auto* view = findControl<ShotZonesView>(&d, id::kZones);
+        const QRect chart = findControl<ShotChartView>(&d, id::kChart)->geometry();
+        EXPECT_GT(view->x(), chart.right());  // beside the chart
+        EXPECT_LE(view->geometry().right(), d.width());
+        EXPECT_EQ(figures(d, "all"), "3/4 75.0%");
+        EXPECT_EQ(figures(d, "restrictedArea"), "1/2 50.0%");
+        EXPECT_EQ(figures(d, "leftCorner3"), "1/1 100.0%");
+        EXPECT_EQ(figures(d, "midRange"), "1/1 100.0%");
+        EXPECT_EQ(figures(d, "paint"), "0/0 -");
+        choose(d, id::kPeriods, 1);  // First Half
+        EXPECT_EQ(figures(d, "all"), "2/3 66.7%");
+        EXPECT_EQ(figures(d, "midRange"), "0/0 -");
+        choose(d, id::kPlayers, 0);  // Ann
+        EXPECT_EQ(figures(d, "all"), "1/2 50.0%");
+        EXPECT_EQ(figures(d, "leftCorner3"), "0/0 -");
         click(d, dialog_id::kOk);
     });
 }

@@ -154,7 +154,16 @@ TEST(BoxScorePagePlan, TeamsAndContinuations) {
         {"home only", TeamChoice::Home, 12, 10, {{H, 0, 12}}},
         {"visitors only", TeamChoice::Visitor, 12, 10, {{V, 0, 10}}},
         {"a long roster continues", TeamChoice::Home, 30, 0, {{H, 0, 28}, {H, 28, 2}}},
-        {"a full page, no empty one after it", TeamChoice::Home, 28, 0, {{H, 0, 28}}},
+        {"a full page with its totals, no empty one after it",
+         TeamChoice::Home,
+         27,
+         0,
+         {{H, 0, 27}}},
+        {"a full page of players: the totals row goes on",
+         TeamChoice::Home,
+         28,
+         0,
+         {{H, 0, 28}, {H, 28, 0}}},
         {"both with a long home roster",
          TeamChoice::Both,
          57,
@@ -169,6 +178,55 @@ TEST(BoxScorePagePlan, TeamsAndContinuations) {
         }
         EXPECT_EQ(got, c.pages) << c.what;
     }
+}
+
+// The totals row follows a team's last player, on his page or the next.
+TEST(BoxScorePagePlan, TheTotalsRowEndsEachTeam) {
+    auto totalsOf = [](const std::vector<Page>& pages) {
+        std::vector<bool> out;
+        for (const Page& p : pages) {
+            out.push_back(p.totals);
+        }
+        return out;
+    };
+    EXPECT_EQ(totalsOf(pagePlan(TeamChoice::Both, 12, 10, 28)), (std::vector<bool>{true, true}));
+    EXPECT_EQ(totalsOf(pagePlan(TeamChoice::Both, 57, 3, 28)),
+              (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(totalsOf(pagePlan(TeamChoice::Visitor, 0, 28, 28)), (std::vector<bool>{false, true}));
+    EXPECT_EQ(totalsOf(pagePlan(TeamChoice::Home, 0, 5, 28)), (std::vector<bool>{true}));
+}
+
+TEST(BoxScoreTeamLine, SumsThePlayersLinesBlockByBlock) {
+    using namespace shot_result;
+    Player ann;
+    ann.name = "Ann";
+    Player bob;
+    bob.name = "Bob";
+    auto shot = [](const char* name, std::int16_t result, int period) {
+        return stats_games::fieldGoal(name, result, 0, 0, period);
+    };
+    std::vector<GameEvent> events = {
+        shot("Ann", kTwoPointMade, 0),
+        shot("Ann", kThreePointMade, 1),
+        shot("Bob", kFreeThrowMade, 1),
+        shot("Bob", kFreeThrowMissed, 1),
+        shot("Bob", kTwoPointMade, 5),
+        shot("Cy", kTwoPointMade, 0),  // on no roster
+        stats_games::event("Bob", event_type::kFoul),
+        stats_games::event("Ann", event_type::kFoul),
+        stats_games::event("Ann", event_type::kTechnicalFoul, technical_kind::kPlayer),
+    };
+    events = foldOvertime(events);
+    const std::vector<Block> blocks = blocksFor(false, true);
+    const TeamLine line = teamLine({ann, bob}, events, blocks);
+    ASSERT_EQ(line.figures.size(), 6u);
+    EXPECT_EQ(line.figures[0], (ShotSummary{1, 0, 0, 0, 2}));
+    EXPECT_EQ(line.figures[1], (ShotSummary{0, 1, 2, 1, 4}));
+    EXPECT_EQ(line.figures[2], ShotSummary{});
+    EXPECT_EQ(line.figures[4], (ShotSummary{1, 0, 0, 0, 2}));  // the overtime
+    EXPECT_EQ(line.figures[5], (ShotSummary{2, 1, 2, 1, 8}));  // the game
+    EXPECT_EQ(line.fouls, (FoulSummary{2, 1}));
+    EXPECT_EQ(teamFoulsText(line.fouls), "P 2   T 1");
 }
 
 TEST(BoxScoreFigures, OvertimeFoldsIntoOneBlockAndTotalsSumTheBlocks) {

@@ -238,17 +238,23 @@ protected:
         printToPdf(out, pdf);
         return pdfPageCount(pdf);
     }
+
+    // Both teams of the live game with these events, one page each: the pages' texts.
+    std::pair<std::string, std::string> printBoth(std::vector<GameEvent> home,
+                                                  std::vector<GameEvent> visitors) {
+        Game game = liveGame();
+        game.homeEvents = std::move(home);
+        game.visitorEvents = std::move(visitors);
+        game.header.homeTeamName = game.homeTeam.teamName;
+        game.header.visitorTeamName = game.visitorTeam.teamName;
+        EXPECT_EQ(print(game, TeamChoice::Both), 2);
+        return {pdfText(pdf, 1), pdfText(pdf, 2)};
+    }
 };
 
 TEST_F(BoxScorePdf, BothPrintsHomeThenVisitorsEachWithTheFinalScore) {
-    Game game = liveGame();
-    game.homeEvents = {shotOf("H1", shot_result::kThreePointMade)};
-    game.visitorEvents = {shotOf("V1", shot_result::kTwoPointMade)};
-    game.header.homeTeamName = game.homeTeam.teamName;
-    game.header.visitorTeamName = game.visitorTeam.teamName;
-    EXPECT_EQ(print(game, TeamChoice::Both), 2);
-    const std::string home = pdfText(pdf, 1);
-    const std::string visitors = pdfText(pdf, 2);
+    const auto [home, visitors] = printBoth({shotOf("H1", shot_result::kThreePointMade)},
+                                            {shotOf("V1", shot_result::kTwoPointMade)});
     EXPECT_NE(home.find("H7"), std::string::npos);
     EXPECT_EQ(home.find("V1"), std::string::npos);
     EXPECT_NE(visitors.find("V7"), std::string::npos);
@@ -284,6 +290,65 @@ TEST_F(BoxScorePdf, ALongRosterContinuesWithHeaderHeadingsAndFinalScore) {
         EXPECT_NE(second.find(repeated), std::string::npos) << repeated;
     }
     EXPECT_EQ(count(first + second, "Final Score"), 2);
+    // The totals row follows the last player only.
+    EXPECT_EQ(first.find("Team Totals"), std::string::npos);
+    EXPECT_LT(second.find("H30"), second.find("Team Totals"));
+}
+
+TEST_F(BoxScorePdf, EachTeamsLastPageEndsWithItsTotalsRow) {
+    const auto [home, visitors] = printBoth(
+        {shotOf("H1", shot_result::kThreePointMade), shotOf("H2", shot_result::kTwoPointMade, 1),
+         shotOf("H7", shot_result::kFreeThrowMade, 2), event("H3", event_type::kFoul)},
+        {shotOf("V1", shot_result::kTwoPointMade)});
+    EXPECT_NE(home.find("Team Totals"), std::string::npos) << home;
+    std::string packed = home;
+    std::erase(packed, ' ');
+    // The fouls, then 1 three in the first quarter, 1 two in the second, 1 free throw in the
+    // third, none in the fourth, and the game's 1 two, 1 three, 1 of 1 free throws, 6 points.
+    EXPECT_NE(packed.find("TeamTotalsP1T00100310002001110000011116"), std::string::npos) << home;
+    EXPECT_NE(visitors.find("Team Totals"), std::string::npos) << visitors;
+    // Below the last player and above the final score.
+    EXPECT_LT(home.find("H7"), home.find("Team Totals"));
+    EXPECT_LT(home.find("Team Totals"), home.find("Final Score"));
+}
+
+TEST(BoxScorePage, TheTotalsRowSumsTheFiguresUnderAThickRule) {
+    Game game = liveGame();
+    game.homeEvents = {shotOf("H1", shot_result::kThreePointMade),
+                       shotOf("H2", shot_result::kTwoPointMade, 1),
+                       shotOf("H2", shot_result::kTwoPointMade, 1)};
+    PaintRecorder recorder(kPageWidth, kPageHeight);
+    QPainter p(&recorder);
+    const Measures m = measure(p, fontsFor(toolsFor(kPageWidth, false)));
+    render(p, QRect(0, 0, kPageWidth, kPageHeight),
+           {game, {Side::Home, 0, 7, true}, 1, kPrintDate});
+    const Geometry g(kPageWidth, kPageHeight, m, 5);
+    const int totalsTop = g.firstRowTop() + 7 * g.rowHeight();
+    const auto name = recorder.textsNamed(QStringLiteral("Team Totals"));
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_GT(name[0].at.y(), totalsTop);
+    EXPECT_LT(name[0].at.y(), totalsTop + g.rowHeight());
+    // The game's block: 2 twos, 1 three, no free throws, 7 points.
+    std::vector<QString> totals;
+    for (const PaintRecorder::Text& t : recorder.texts) {
+        if (t.at.x() >= g.blockLeft(4) && t.at.y() > totalsTop &&
+            t.at.y() < totalsTop + g.rowHeight()) {
+            totals.push_back(t.text);
+        }
+    }
+    EXPECT_EQ(totals, (std::vector<QString>{"2", "1", "0", "0", "7"}));
+    const int rule = totalsTop - g.rowHeight() + static_cast<int>(2.8 * m.g);
+    const bool thickRule =
+        std::any_of(recorder.lines.begin(), recorder.lines.end(), [&](const auto& l) {
+            return l.line.y1() == rule && l.line.y2() == rule &&
+                   l.width == toolsFor(kPageWidth, false).thickPen;
+        });
+    EXPECT_TRUE(thickRule);
+    // The frame closes under the totals row.
+    EXPECT_TRUE(std::any_of(recorder.lines.begin(), recorder.lines.end(), [&](const auto& l) {
+        return l.line.y1() == totalsTop + g.rowHeight() && l.line.y2() == l.line.y1() &&
+               l.line.x1() == g.left();
+    }));
 }
 
 TEST_F(BoxScorePdf, TheGameLineEndsWithTheStartTime) {

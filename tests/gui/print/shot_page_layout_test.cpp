@@ -38,7 +38,9 @@ TEST(ShotPageLayout, ThePicturesWholeNumberEnlargementCentredUnderTheMargin) {
 TEST(ShotPageLayout, TitleAboveAndLegendUnderThePicture) {
     const Layout l = layoutFor(2400, 3150, kCourtWidth, kCourtHeight);
     EXPECT_EQ(titleHeight(l), 120);
-    EXPECT_EQ(titleTop(l), 210 - 120);
+    // The caption, one unit high, ends a quarter unit above the picture; the title above it.
+    EXPECT_EQ(captionTop(l), 210 - 60 - 15);
+    EXPECT_EQ(titleTop(l), 210 - 60 - 15 - 120);
     EXPECT_EQ(legendHeight(l), 60);
     EXPECT_EQ(legendTop(l, 3150, 60), 210 + 2786);
     // Centred under the picture: f bw / 2 + (W - f bw) / 2 - width / 2.
@@ -48,14 +50,29 @@ TEST(ShotPageLayout, TitleAboveAndLegendUnderThePicture) {
     EXPECT_EQ(legendTop(tall, 3200, 60), 3200 - 60);
 }
 
-TEST(ShotPageLayout, MarksAroundTheirPointsInPicturePixels) {
-    const Layout l = layoutFor(2400, 3200, kCourtWidth, kCourtHeight);
-    // A made mark is 4 f across, a missed one 2 f each way.
-    EXPECT_EQ(madeMark(l, 57, 77),
-              (Box{15 * 55 + 315, 15 * 75 + 213, 15 * 59 + 315, 15 * 79 + 213}));
-    const auto missed = missedMark(l, 10, 20);
-    EXPECT_EQ(missed[0], (Box{15 * 9 + 315, 15 * 19 + 213, 15 * 11 + 315, 15 * 21 + 213}));
-    EXPECT_EQ(missed[1], (Box{15 * 9 + 315, 15 * 21 + 213, 15 * 11 + 315, 15 * 19 + 213}));
+TEST(ShotPageLayout, ThePageLeavesRoomUnderThePictureForTheLegendAndTheZones) {
+    struct Case {
+        int width;
+        int height;
+        int f;
+        int x0;
+    };
+    const Case cases[] = {
+        // (3200 - 213 - 5 x 75) / 199 = 13.1: the legend's line and four rows of zones.
+        {2400, 3200, 13, 433},
+        {2330, 3358, 13, 398},  // A4 with quarter-inch margins
+        {3150, 2400, 8, 1103},  // Letter lying down
+    };
+    for (const Case& c : cases) {
+        const Layout l = chartPageLayout(c.width, c.height, kCourtWidth, kCourtHeight);
+        EXPECT_EQ(l.f, c.f) << c.width << " x " << c.height;
+        EXPECT_EQ(l.x0, c.x0) << c.width << " x " << c.height;
+        EXPECT_GE(titleTop(l), 0) << c.width << " x " << c.height;
+        const int lastRow = zoneRowTop(l, kZoneRows - 1);
+        EXPECT_GE(zoneRowTop(l, 0), l.m + l.pictureHeight + legendHeight(l));
+        EXPECT_EQ(zoneRowTop(l, 1) - zoneRowTop(l, 0), zoneRowHeight(l));
+        EXPECT_LE(lastRow + legendHeight(l), c.height) << c.width << " x " << c.height;
+    }
 }
 
 }  // namespace
