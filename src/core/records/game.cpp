@@ -65,6 +65,10 @@ bool decodes(EventLists wanted, Side side) {
 
 }  // namespace
 
+int eventPoints(const GameEvent& event) {
+    return pointsOf(event);
+}
+
 int scoreOf(const std::vector<GameEvent>& events) {
     int total = 0;
     for (const GameEvent& e : events) {
