@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "desktop/platform/app_state.h"
 #include "desktop/platform/printing.h"
 #include "desktop/platform/record_files.h"
 #include "desktop/platform/record_text.h"
@@ -43,7 +44,7 @@ void printGame(GameWindow& window) {
         return;
     }
     game.recomputeScores();
-    TGameOut printout(game, choice, path, page_header::today());
+    TGameOut printout(game, choice, path, page_header::today(), leagueRules().threePointArc);
     printing::printNow(owner, window.printer(), printout);
 }
 

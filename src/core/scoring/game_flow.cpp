@@ -1,6 +1,7 @@
 #include "core/scoring/game_flow.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "core/records/court_lane.h"
@@ -233,25 +234,86 @@ std::string withMoment(int figure, const FlowMoment& at, bool usesHalves) {
     return figure == 0 ? "0" : std::to_string(figure) + " (" + momentText(at, usesHalves) + ")";
 }
 
-std::vector<std::string> figureLines(const GameFlow& flow, const Game& game) {
+std::vector<FigureRow> figureRows(const GameFlow& flow, bool usesHalves) {
+    const auto both = [&flow](auto figure) {
+        return std::pair{figure(flow.home), figure(flow.visitor)};
+    };
+    std::vector<FigureRow> rows;
+    const auto add = [&rows](const char* label, const std::pair<std::string, std::string>& f) {
+        rows.push_back({label, f.first, f.second});
+    };
+    add("Largest lead", both([usesHalves](const TeamFlow& t) {
+            return withMoment(t.largestLead, t.largestLeadAt, usesHalves);
+        }));
+    add("Longest run", both([usesHalves](const TeamFlow& t) {
+            return withMoment(t.longestRun, t.longestRunEnd, usesHalves);
+        }));
+    add("Points in the paint",
+        both([](const TeamFlow& t) { return std::to_string(t.paintPoints); }));
+    add("Second-chance points",
+        both([](const TeamFlow& t) { return std::to_string(t.secondChancePoints); }));
+    add("Points off turnovers",
+        both([](const TeamFlow& t) { return std::to_string(t.pointsOffTurnovers); }));
+    return rows;
+}
+
+std::vector<std::vector<std::string>> lineScoreRows(const GameFlow& flow, const Game& game) {
     const bool halves = game.usesHalves != 0;
+    std::vector<std::string> heading{""};
+    for (std::size_t c = 0; c < flow.columns.size(); ++c) {
+        heading.push_back(columnLabel(flow, c, halves));
+    }
+    heading.push_back("T");
+    std::vector<std::vector<std::string>> rows{heading};
+    const auto addRow = [&rows](std::string label, const std::vector<int>& figures) {
+        std::vector<std::string> row{std::move(label)};
+        int total = 0;
+        for (const int f : figures) {
+            row.push_back(std::to_string(f));
+            total += f;
+        }
+        row.push_back(std::to_string(total));
+        rows.push_back(std::move(row));
+    };
+    for (const Side side : {Side::Home, Side::Visitor}) {
+        addRow(game.team(side).teamName, flow.team(side).points);
+    }
+    for (const Side side : {Side::Home, Side::Visitor}) {
+        addRow(game.team(side).teamName + " fouls", flow.team(side).fouls);
+    }
+    for (const Side side : {Side::Home, Side::Visitor}) {
+        addRow(game.team(side).teamName + " time outs", flow.team(side).timeOuts);
+    }
+    return rows;
+}
+
+std::string leadLine(const GameFlow& flow) {
+    std::string line = "Lead changes: ";
+    line += std::to_string(flow.leadChanges);
+    line += ", times tied: ";
+    line += std::to_string(flow.timesTied);
+    if (flow.estimated) {
+        line += " (order estimated)";
+    }
+    return line;
+}
+
+std::vector<std::string> figureLines(const GameFlow& flow, const Game& game) {
     const std::string estimated = flow.estimated ? kEstimated : "";
     std::vector<std::string> lines = {
         "Lead changes: " + std::to_string(flow.leadChanges) + estimated,
         "Times tied: " + std::to_string(flow.timesTied) + estimated,
     };
+    const std::vector<FigureRow> rows = figureRows(flow, game.usesHalves != 0);
     for (const Side side : {Side::Home, Side::Visitor}) {
-        const TeamFlow& t = flow.team(side);
-        const std::string& name = game.team(side).teamName;
-        lines.push_back(name + " largest lead: " +
-                        withMoment(t.largestLead, t.largestLeadAt, halves) + estimated);
-        lines.push_back(name + " longest run: " +
-                        withMoment(t.longestRun, t.longestRunEnd, halves) + estimated);
-        lines.push_back(name + " points in the paint: " + std::to_string(t.paintPoints));
-        lines.push_back(name + " second-chance points: " + std::to_string(t.secondChancePoints) +
-                        estimated);
-        lines.push_back(name + " points off turnovers: " + std::to_string(t.pointsOffTurnovers) +
-                        estimated);
+        for (const FigureRow& row : rows) {
+            const bool needsOrder = row.label != "Points in the paint";
+            std::string label = row.label;
+            label[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[0])));
+            lines.push_back(game.team(side).teamName + " " + label + ": " +
+                            (side == Side::Home ? row.home : row.visitor) +
+                            (needsOrder ? estimated : ""));
+        }
     }
     return lines;
 }

@@ -52,6 +52,23 @@ std::string columnLabel(const GameFlow& flow, std::size_t column, bool usesHalve
 // "7 (Q2, 21-14)": a figure with the moment it was reached; just "0" when it never was.
 std::string withMoment(int figure, const FlowMoment& at, bool usesHalves);
 
+// One figure of both teams as the summary tables show it.
+struct FigureRow {
+    std::string label;
+    std::string home;
+    std::string visitor;
+};
+// "Largest lead", "Longest run", "Points in the paint", "Second-chance points", "Points off
+// turnovers".
+std::vector<FigureRow> figureRows(const GameFlow& flow, bool usesHalves);
+
+// The line score as rows of cells: a heading row ("", "1", ..., "OT1", "T"), then each team's
+// points, then each team's fouls and time outs by column ("<team> fouls", ...), totals last.
+std::vector<std::vector<std::string>> lineScoreRows(const GameFlow& flow, const Game& game);
+
+// "Lead changes: 3, times tied: 2", and " (order estimated)" when the order is.
+std::string leadLine(const GameFlow& flow);
+
 // The figures as lines of text: "Lead changes: 3", "Hawks largest lead: 7 (Q2, 21-14)", ...;
 // the order-dependent ones end in " (estimated)" when the order is.
 std::vector<std::string> figureLines(const GameFlow& flow, const Game& game);

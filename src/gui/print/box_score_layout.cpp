@@ -107,10 +107,12 @@ std::vector<ShotSummary> blockFigures(std::string_view name, const std::vector<G
     return figures;
 }
 
-Geometry::Geometry(int pageWidth, int pageHeight, const Measures& measures, int blockCount)
+Geometry::Geometry(int pageWidth, int pageHeight, const Measures& measures, int blockCount,
+                   int lowered)
     : pageHeight_(pageHeight),
       m_(measures),
       blockCount_(blockCount),
+      lowered_(lowered),
       q_(pageWidth * kMarginPercent / 100),
       nameEnd_(q_ + kNameEnd * measures.l) {}
 
@@ -155,13 +157,14 @@ std::vector<ColumnLine> Geometry::columnLines() const {
     return lines;
 }
 
-std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayers,
-                           int rowsPerPage) {
+std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayers, int rowsPerPage,
+                           int firstPageRows) {
     std::vector<Page> pages;
     const auto addTeam = [&](Side side, int players) {
         int first = 0;
         do {
-            const int count = std::min(rowsPerPage, players - first);
+            const int room = pages.empty() && firstPageRows > 0 ? firstPageRows : rowsPerPage;
+            const int count = std::min(room, players - first);
             pages.push_back({side, first, count});
             first += count;
         } while (first < players);
