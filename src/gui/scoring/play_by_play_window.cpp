@@ -165,7 +165,7 @@ void PlayByPlayWindow::buildControls() {
     layout->addLayout(summary);
 
     for (QComboBox* list : {team_, player_, period_, type_}) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { fillList(); });
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { fillList(selectedOrder()); });
     }
     connect(list_, &QTableWidget::itemSelectionChanged, this, &PlayByPlayWindow::updateButtons);
     connect(list_, &QTableWidget::cellDoubleClicked, this, [this] { editSelected(); });
@@ -177,10 +177,18 @@ void PlayByPlayWindow::buildControls() {
 }
 
 void PlayByPlayWindow::refresh() {
+    // Taken before the lines it points into go with the old play-by-play.
+    const int kept = selectedOrder();
+    shown_.clear();
     pbp_ = std::make_unique<PlayByPlay>(game_);
     fillFilters();
-    fillList();
+    fillList(kept);
     fillSummary();
+}
+
+int PlayByPlayWindow::selectedOrder() const {
+    const PlayLine* line = selectedLine();
+    return line ? pbp_->orderOf(*line) : -1;
 }
 
 // The filter lists keep their choice across a refresh where it still exists.
@@ -246,8 +254,7 @@ PlayFilter PlayByPlayWindow::filter() const {
     return f;
 }
 
-void PlayByPlayWindow::fillList() {
-    const int selectedOrder = selectedLine() ? pbp_->orderOf(*selectedLine()) : -1;
+void PlayByPlayWindow::fillList(int selectedOrder) {
     const bool atEnd = list_->rowCount() == 0 || list_->currentRow() < 0 ||
                        list_->currentRow() == list_->rowCount() - 1;
     shown_.clear();

@@ -56,7 +56,9 @@ protected:
 private:
     void buildControls();
     void fillFilters();
-    void fillList();
+    // selectedOrder: the order of the line to keep selected (-1: none).
+    void fillList(int selectedOrder);
+    int selectedOrder() const;
     void fillSummary();
     void updateButtons();
     PlayFilter filter() const;
