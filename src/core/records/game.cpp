@@ -65,6 +65,10 @@ bool decodes(EventLists wanted, Side side) {
 
 }  // namespace
 
+int eventPoints(const GameEvent& event) {
+    return pointsOf(event);
+}
+
 int scoreOf(const std::vector<GameEvent>& events) {
     int total = 0;
     for (const GameEvent& e : events) {
@@ -104,6 +108,16 @@ void Game::renamePlayer(Side side, const Player& oldPlayer, const Player& newPla
     }
     for (GameEvent& e : events(side)) {
         renameIn(e.player, before, newPlayer);
+    }
+    for (Substitution& s : lineups.substitutions) {
+        if (s.side != side) {
+            continue;
+        }
+        for (std::string* name : {&s.out, &s.in}) {
+            if (*name == before.name.view()) {
+                *name = newPlayer.name.str();
+            }
+        }
     }
 }
 

@@ -91,3 +91,5 @@ private:
 
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
 int scoreOf(const std::vector<GameEvent>& events);
+// The points of one event, as scoreOf counts them.
+int eventPoints(const GameEvent& event);

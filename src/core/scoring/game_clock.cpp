@@ -147,17 +147,24 @@ int periodLengthTenths(const ClockSettings& settings, bool halves, int periodInd
     return minutes * kTenthsPerMinute;
 }
 
-std::int16_t stampOf(const GameClock& clock, GameClock::Millis now) {
-    if (!clock.known()) {
-        return 0;
-    }
-    const int stamp = std::min(kMaxStamp, clock.remainingTenths(now) + 1);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(stamp));
+namespace {
+
+std::uint16_t stampOfTenths(bool known, int tenths) {
+    return known ? static_cast<std::uint16_t>(std::min(kMaxStamp, std::max(0, tenths) + 1)) : 0;
 }
 
-int tenthsOfStamp(std::int16_t stamp) {
-    const int value = static_cast<std::uint16_t>(stamp);
-    return value == 0 ? -1 : value - 1;
+}  // namespace
+
+std::uint16_t stampOf(const GameClock& clock, GameClock::Millis now) {
+    return stampOfTenths(clock.known(), clock.remainingTenths(now));
+}
+
+std::uint16_t stampOf(const ClockState& clock) {
+    return stampOfTenths(clock.known, clock.remainingTenths);
+}
+
+int tenthsOfStamp(std::uint16_t stamp) {
+    return stamp == 0 ? -1 : stamp - 1;
 }
 
 }  // namespace game_clock

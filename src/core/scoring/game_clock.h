@@ -57,8 +57,10 @@ bool parse(std::string_view text, int& tenths);
 // The length of a period: regulation periods by the game's scheme, every overtime alike.
 int periodLengthTenths(const ClockSettings& settings, bool halves, int periodIndex);
 // An event's stamp in its record: tenths left in the period + 1, 0 when the clock is off.
-std::int16_t stampOf(const GameClock& clock, GameClock::Millis now);
+std::uint16_t stampOf(const GameClock& clock, GameClock::Millis now);
+// The stamp of the clock as last kept in a game's lineup record.
+std::uint16_t stampOf(const ClockState& clock);
 // The tenths left that a stamp records; -1 for an event without a time.
-int tenthsOfStamp(std::int16_t stamp);
+int tenthsOfStamp(std::uint16_t stamp);
 
 }  // namespace game_clock

@@ -4,6 +4,10 @@
 #include <array>
 #include <map>
 
+#include "core/records/event_order.h"
+#include "core/records/period.h"
+#include "core/scoring/game_clock.h"
+
 namespace {
 
 constexpr int kFloorSlots = 5;
@@ -40,6 +44,7 @@ public:
                 }
             }
         }
+        figures_.known = true;
         figures_.minutesKnown = record.clock.known;
         for (const Substitution& sub : record.substitutions) {
             figures_.minutesKnown = figures_.minutesKnown && sub.clockTenths >= 0;
@@ -172,6 +177,38 @@ GameLineupFigures lineupFigures(const Game& game, const std::vector<TimelineEven
         tally.substitution(*sub);
     }
     return tally.finish(record.clock, game.currentPeriod);
+}
+
+std::vector<TimelineEvent> timelineOf(const Game& game) {
+    std::vector<TimelineEvent> timeline;
+    const std::vector<EventRef> refs = event_order::inOrder(game);
+    timeline.reserve(refs.size());
+    std::uint16_t position = 0;
+    for (const EventRef& ref : refs) {
+        const GameEvent& e = game.events(ref.side)[ref.index];
+        ++position;
+        // An estimated order still places each event; its place stands in for the number.
+        timeline.push_back({ref.side, e.order != event_order::kUnknown ? e.order : position,
+                            e.period, eventPoints(e), game_clock::tenthsOfStamp(e.clock)});
+    }
+    return timeline;
+}
+
+PeriodLengths periodLengths(const Game& game, const ClockSettings& settings) {
+    PeriodLengths lengths;
+    const bool halves = game.usesHalves != 0;
+    for (int p = 0; p <= std::max<int>(0, game.currentPeriod); ++p) {
+        const bool skipped = halves && p < period::kFirstOvertime && p % 2 != 0;
+        lengths.push_back(skipped ? 0 : game_clock::periodLengthTenths(settings, halves, p));
+    }
+    return lengths;
+}
+
+GameLineupFigures lineupFigures(const Game& game, const ClockSettings& settings) {
+    if (game.lineups.empty() && event_order::isEstimated(game)) {
+        return {};
+    }
+    return lineupFigures(game, timelineOf(game), game.lineups, periodLengths(game, settings));
 }
 
 std::vector<LineupFigures> topLineups(const GameLineupFigures& figures, Side side,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/clock_settings.h"
 #include "core/records/game.h"
 #include "core/records/lineup_record.h"
 
@@ -41,6 +42,7 @@ struct LineupFigures {
 };
 
 struct GameLineupFigures {
+    bool known = false;  // plus/minus and points on the floor
     bool minutesKnown = false;
     std::vector<OnFloorFigures> players;  // home then visitors, in order of first appearance
     std::vector<LineupFigures> lineups;   // in order of first appearance
@@ -58,6 +60,17 @@ using PeriodLengths = std::vector<int>;
 // current one to the clock's time left.
 GameLineupFigures lineupFigures(const Game& game, const std::vector<TimelineEvent>& timeline,
                                 const LineupRecord& record, const PeriodLengths& lengths);
+
+// The figures of a game as it stands: its events in the recording order with their clock
+// stamps, its lineup record, and period lengths from the clock settings. Not known for a game
+// recorded before substitutions were kept: one without a lineup record whose events carry no
+// recording order (a game recorded since then with no substitution has an empty record and
+// its floor as it started).
+GameLineupFigures lineupFigures(const Game& game, const ClockSettings& settings);
+// The timeline lineupFigures reads: every event in order, with its points and time.
+std::vector<TimelineEvent> timelineOf(const Game& game);
+// The length of every period up to the game's current one, by the scheme and the settings.
+PeriodLengths periodLengths(const Game& game, const ClockSettings& settings);
 
 // The lineups of one side, the longest on the floor first (by plus/minus when time is not
 // known); ties keep their order of first appearance.

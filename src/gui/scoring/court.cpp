@@ -360,6 +360,7 @@ void Court::playerClicked(int id) {
     if (id < court_id::kHomeSlot1 || id > kLastSlotButton) {
         return;
     }
+    clock_->sync();  // what the click records carries the clock's time of the click
     const Side side = id < court_id::kVisitorSlot1 ? Side::Home : Side::Visitor;
     const int slot = id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase);
     QComboBox* list = bench(side);
@@ -464,6 +465,7 @@ void Court::showFollowUpCaption() {
 }
 
 void Court::timeOut(Side side) {
+    clock_->sync();
     // The button keeps no keyboard: a stray Space afterwards must not charge another.
     focusFloor(side);
     if (entry_.timeOut(side)) {
@@ -533,6 +535,9 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
     const Side side = event->side;
     showScore(side);
     repaintPlayerRows(side);
+    if (event->substitution) {
+        host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
+    }
     // A foul taken back may bring a fouled-out player back.
     refillIdleBench(side);
     redraw();

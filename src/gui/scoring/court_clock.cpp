@@ -109,7 +109,7 @@ void CourtClock::newPeriod() {
 }
 
 std::uint16_t CourtClock::stamp() const {
-    return static_cast<std::uint16_t>(game_clock::stampOf(clock_, now()));
+    return game_clock::stampOf(clock_, now());
 }
 
 void CourtClock::sync() {

@@ -171,8 +171,9 @@ TEST(GameEvents, ADefaultEventIsNoEventWithEveryFieldZero) {
     const GameEvent* e = new (storage) GameEvent;
     EXPECT_EQ(e->type, event_type::kNoEvent);
     for (std::int16_t field :
-         {e->shotResult, e->shotX, e->shotY, e->foulKind, e->reserved1, e->technicalKind,
-          e->reserved2, e->reboundKind, e->goalTendKind, e->turnoverKind, e->period}) {
+         {e->shotResult, e->shotX, e->shotY, e->foulKind, static_cast<std::int16_t>(e->clock),
+          e->technicalKind, static_cast<std::int16_t>(e->order), e->reboundKind, e->goalTendKind,
+          e->turnoverKind, e->period}) {
         EXPECT_EQ(field, 0);
     }
     EXPECT_EQ(e->player, Player{});

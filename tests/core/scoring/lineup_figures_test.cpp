@@ -1,5 +1,11 @@
 #include "core/scoring/lineup_figures.h"
 
+#include "core/records/event_order.h"
+#include "core/records/period.h"
+#include "core/scoring/event_history.h"
+#include "core/scoring/rules_engine.h"
+#include "support/live_game.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +164,151 @@ TEST(LineupFigures, InvariantsHoldOnRandomGames) {
             EXPECT_EQ(lineupTenths, 4800 * periods) << round;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A game played through the event history as the scoring screen records it: substitutions at
+// a dead ball, two in a row, one between free throws, a foul-out and its replacement, one
+// undone, one in overtime. The clock is kept in one-minute periods.
+class LineupGame : public ::testing::Test {
+protected:
+    Game game = liveGame();
+    LeagueRules rules;
+    EventHistory history;
+    ClockSettings settings;
+
+    LineupGame() {
+        rules.foulOutAfter = 1;
+        settings.quarterMinutes = 1;
+        settings.overtimeMinutes = 1;
+        game.lineups.clock = {true, false, 600, 600};
+    }
+    void at(int tenths) { game.lineups.clock.remainingTenths = tenths; }
+    void score(Side side, const char* name, std::int16_t result) {
+        GameEvent e;
+        e.player = *game.team(side).roster.findByName(name);
+        e.type = event_type::kShot;
+        e.shotResult = result;
+        ASSERT_TRUE(history.recordEvent(game, side, e, true));
+    }
+    void foul(Side side, const char* name) {
+        GameEvent e;
+        e.player = *game.team(side).roster.findByName(name);
+        e.type = event_type::kFoul;
+        e.foulKind = foul_kind::kDefensive;
+        ASSERT_TRUE(history.recordEvent(game, side, e, true));
+    }
+    void sub(Side side, int slot, const char* in) {
+        for (const std::string& label : rules_engine::benchLabels(game, rules, side)) {
+            if (label.ends_with(std::string("-") + in)) {
+                ASSERT_TRUE(history.substitute(game, rules, side, slot, label)) << in;
+                return;
+            }
+        }
+        FAIL() << in << " is not on the bench";
+    }
+};
+
+TEST_F(LineupGame, EveryKindOfSubstitutionGivesTheFiguresWorkedOutByHand) {
+    at(550);
+    score(Side::Home, "H1", shot_result::kTwoPointMade);
+    sub(Side::Home, 5, "H6");  // at the dead ball after the basket
+    at(500);
+    score(Side::Visitor, "V1", shot_result::kThreePointMade);
+    at(450);
+    sub(Side::Visitor, 1, "V6");  // two in a row
+    sub(Side::Visitor, 2, "V7");
+    at(400);
+    score(Side::Home, "H2", shot_result::kFreeThrowMade);
+    sub(Side::Home, 3, "H7");  // between the free throws
+    score(Side::Home, "H2", shot_result::kFreeThrowMade);
+    at(300);
+    foul(Side::Home, "H4");  // fouls out at once
+    sub(Side::Home, 4, "H3");
+    at(250);
+    sub(Side::Visitor, 3, "V1");
+    ASSERT_TRUE(history.undo(game).has_value());  // taken back
+    EXPECT_EQ(game.visitorTeam.roster.findByName("V3")->floorSlot, 3);
+    at(200);
+    score(Side::Visitor, "V3", shot_result::kTwoPointMade);
+    for (int i = 0; i < 4; ++i) {
+        rules_engine::nextPeriod(game);
+    }
+    ASSERT_EQ(game.currentPeriod, period::kFirstOvertime);
+    at(500);
+    sub(Side::Home, 1, "H5");  // in overtime
+    at(100);
+    score(Side::Home, "H5", shot_result::kThreePointMade);
+    at(0);
+
+    EXPECT_EQ(game.lineups.substitutions.size(), 6u);
+    const GameLineupFigures f = lineupFigures(game, settings);
+    ASSERT_TRUE(f.known);
+    ASSERT_TRUE(f.minutesKnown);
+    const struct {
+        const char* name;
+        int tenths;
+        int plusMinus;
+    } expected[] = {
+        {"H1", 2500, -1}, {"H2", 3000, +2}, {"H3", 2900, +1}, {"H4", 300, +1},
+        {"H5", 550, +5},  {"H6", 2950, 0},  {"H7", 2800, +2}, {"V1", 150, +1},
+        {"V2", 150, +1},  {"V3", 3000, -2}, {"V6", 2850, -3},
+    };
+    for (const auto& e : expected) {
+        const OnFloorFigures& p = playerNamed(f, e.name);
+        EXPECT_EQ(p.tenths, e.tenths) << e.name;
+        EXPECT_EQ(p.plusMinus(), e.plusMinus) << e.name;
+    }
+}
+
+TEST_F(LineupGame, UndoAndRedoTakeASubstitutionBackAndPutItBack) {
+    sub(Side::Home, 2, "H6");
+    const std::optional<RecordedEvent> undone = history.undo(game);
+    ASSERT_TRUE(undone && undone->substitution);
+    EXPECT_EQ(game.homeTeam.roster.findByName("H2")->floorSlot, 2);
+    EXPECT_EQ(game.homeTeam.roster.findByName("H6")->floorSlot, 0);
+    EXPECT_TRUE(game.lineups.substitutions.empty());
+    ASSERT_TRUE(history.redo(game).has_value());
+    EXPECT_EQ(game.homeTeam.roster.findByName("H6")->floorSlot, 2);
+    ASSERT_EQ(game.lineups.substitutions.size(), 1u);
+    EXPECT_EQ(game.lineups.substitutions[0].out, "H2");
+}
+
+TEST_F(LineupGame, RenamesAndInsertedEventsKeepTheRecordTrue) {
+    at(580);
+    score(Side::Home, "H1", shot_result::kTwoPointMade);
+    sub(Side::Home, 2, "H6");
+    score(Side::Home, "H1", shot_result::kTwoPointMade);
+    ASSERT_EQ(game.lineups.substitutions[0].afterOrder, 1);
+    EXPECT_EQ(game.lineups.substitutions[0].clockTenths, 580);
+    EXPECT_EQ(game.homeEvents[0].clock, 581);  // tenths left + 1
+    // A forgotten event put in before the first one moves the substitution along.
+    GameEvent forgotten;
+    forgotten.type = event_type::kRebound;
+    forgotten.player = *game.homeTeam.roster.findByName("H3");
+    event_order::insert(game, Side::Home, forgotten, 0);
+    EXPECT_EQ(game.lineups.substitutions[0].afterOrder, 2);
+    Player renamed = *game.homeTeam.roster.findByName("H6");
+    const Player before = renamed;
+    renamed.name = "Hal Six";
+    game.renamePlayer(Side::Home, before, renamed);
+    EXPECT_EQ(game.lineups.substitutions[0].in, "Hal Six");
+    EXPECT_EQ(playerNamed(lineupFigures(game, settings), "Hal Six").pointsFor, 2);
+}
+
+TEST(LineupFigures, AnOldGameWithoutOrderOrRecordIsNotKnown) {
+    Game game = liveGame();
+    GameEvent e;
+    e.type = event_type::kShot;
+    e.shotResult = shot_result::kTwoPointMade;
+    e.player = game.homeTeam.roster.players[0];
+    game.homeEvents.push_back(e);  // order 0: recorded before the order was kept
+    EXPECT_FALSE(lineupFigures(game, ClockSettings{}).known);
+    game.homeEvents[0].order = 1;
+    EXPECT_TRUE(lineupFigures(game, ClockSettings{}).known);
 }
 
 }  // namespace
