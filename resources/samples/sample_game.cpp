@@ -292,7 +292,7 @@ void fillHeader(Game& game) {
 }  // namespace
 
 Game play(const LeagueRules& rules) {
-    Game game(rules.usesHalves != 0);
+    Game game(rules.usesHalves);
     game.homeTeam = sample_teams::corvane();
     game.homeTeam.fileName = sample_teams::kHomeFile;
     game.visitorTeam = sample_teams::sampleTeam();

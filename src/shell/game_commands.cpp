@@ -19,7 +19,7 @@ namespace {
 // A game with the header defaults, two new teams (logo "default.bmp") and the league's
 // halves setting, in its first period.
 std::unique_ptr<Game> newGameRecord() {
-    return std::make_unique<Game>(leagueRules().usesHalves != 0);
+    return std::make_unique<Game>(leagueRules().usesHalves);
 }
 
 // How the game setup ended: Start Game scores the game; OK keeps it in its file unscored, so

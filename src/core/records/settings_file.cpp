@@ -17,6 +17,69 @@ constexpr std::size_t kLineCount = 14;
 constexpr std::size_t kMaxFileSize = 64 * 1024;
 constexpr unsigned kSystemCommandMask = 0xFFF0;
 
+// The settings as the file holds them: every number a 16-bit field, flags 0 or 1. The
+// records are encoded into it before a write or a read (a read assigns only the fields it
+// converts) and decoded from it after a read.
+struct StoredSettings {
+    WindowRect rect;
+    std::int16_t soundEffects = 0;
+    std::int16_t promptForShotLocation = 0;
+    std::int16_t wallpaperMode = 0;
+    std::string wallpaperFile;
+    std::int16_t usesHalves = 0;
+    std::int16_t threePointArc = 0;
+    std::int16_t foulOutAfter = 0;
+    std::int16_t foulTroubleAfter = 0;
+    std::int16_t bonusAfter = 0;
+    std::int16_t bonusPeriodIsQuarter = 0;
+    std::int16_t timeOutsPerPeriod = 0;
+    std::int16_t timeOutPeriodIsHalf = 0;
+};
+
+constexpr std::int16_t storedFlag(bool on) {
+    return on ? 1 : 0;
+}
+
+// A flag is on for any number but 0, as the program has always read them.
+constexpr bool flagOf(std::int16_t stored) {
+    return stored != 0;
+}
+
+StoredSettings encode(const WindowSettings& window, const LeagueRules& rules,
+                      const AppSettings& app) {
+    StoredSettings s;
+    s.rect = window.windowRect;
+    s.soundEffects = app.soundEffects;
+    s.promptForShotLocation = app.promptForShotLocation;
+    s.wallpaperMode = window.wallpaperMode;
+    s.wallpaperFile = window.wallpaperFile;
+    s.usesHalves = storedFlag(rules.usesHalves);
+    s.threePointArc = static_cast<std::int16_t>(rules.threePointArc);
+    s.foulOutAfter = rules.foulOutAfter;
+    s.foulTroubleAfter = rules.foulTroubleAfter;
+    s.bonusAfter = rules.bonusAfter;
+    s.bonusPeriodIsQuarter = storedFlag(rules.bonusPeriodIsQuarter);
+    s.timeOutsPerPeriod = rules.timeOutsPerPeriod;
+    s.timeOutPeriodIsHalf = storedFlag(rules.timeOutPeriodIsHalf);
+    return s;
+}
+
+void decode(const StoredSettings& s, SettingsRecords r) {
+    r.window.windowRect = s.rect;
+    r.app.soundEffects = s.soundEffects;
+    r.app.promptForShotLocation = s.promptForShotLocation;
+    r.window.wallpaperMode = s.wallpaperMode;
+    r.window.wallpaperFile = s.wallpaperFile;
+    r.rules.usesHalves = flagOf(s.usesHalves);
+    r.rules.threePointArc = static_cast<ThreePointArc>(s.threePointArc);
+    r.rules.foulOutAfter = s.foulOutAfter;
+    r.rules.foulTroubleAfter = s.foulTroubleAfter;
+    r.rules.bonusAfter = s.bonusAfter;
+    r.rules.bonusPeriodIsQuarter = flagOf(s.bonusPeriodIsQuarter);
+    r.rules.timeOutsPerPeriod = s.timeOutsPerPeriod;
+    r.rules.timeOutPeriodIsHalf = flagOf(s.timeOutPeriodIsHalf);
+}
+
 // Where one conversion of a line's format stores its value.
 struct Target {
     std::int16_t* number = nullptr;
@@ -28,24 +91,23 @@ struct LineFormat {
     std::vector<Target> targets;
 };
 
-std::vector<LineFormat> lineFormats(SettingsRecords r) {
-    WindowRect& rect = r.window.windowRect;
+std::vector<LineFormat> lineFormats(StoredSettings& s) {
     auto num = [](std::int16_t& v) { return Target{&v, nullptr}; };
     return {
-        {"Top, Left       : %d,%d", {num(rect.top), num(rect.left)}},
-        {"Bottom, Right   : %d,%d", {num(rect.bottom), num(rect.right)}},
-        {"Sound is        : %d", {num(r.app.soundEffects)}},
-        {"Prompt for Shot : %d", {num(r.app.promptForShotLocation)}},
-        {"Wallpaper Orient: %d", {num(r.window.wallpaperMode)}},
-        {"Wallpaper BMP   : %s", {Target{nullptr, &r.window.wallpaperFile}}},
-        {"Uses Halves     : %d", {num(r.rules.usesHalves)}},
-        {"3-Point Arc Type: %d", {num(r.rules.threePointArc)}},
-        {"Foul Out After  : %d", {num(r.rules.foulOutAfter)}},
-        {"Foul Trouble    : %d", {num(r.rules.foulTroubleAfter)}},
-        {"Bonus After     : %d", {num(r.rules.bonusAfter)}},
-        {"Bonus Period Qtr: %d", {num(r.rules.bonusPeriodIsQuarter)}},
-        {"Time Outs/Period: %d", {num(r.rules.timeOutsPerPeriod)}},
-        {"TO Period Half  : %d", {num(r.rules.timeOutPeriodIsHalf)}},
+        {"Top, Left       : %d,%d", {num(s.rect.top), num(s.rect.left)}},
+        {"Bottom, Right   : %d,%d", {num(s.rect.bottom), num(s.rect.right)}},
+        {"Sound is        : %d", {num(s.soundEffects)}},
+        {"Prompt for Shot : %d", {num(s.promptForShotLocation)}},
+        {"Wallpaper Orient: %d", {num(s.wallpaperMode)}},
+        {"Wallpaper BMP   : %s", {Target{nullptr, &s.wallpaperFile}}},
+        {"Uses Halves     : %d", {num(s.usesHalves)}},
+        {"3-Point Arc Type: %d", {num(s.threePointArc)}},
+        {"Foul Out After  : %d", {num(s.foulOutAfter)}},
+        {"Foul Trouble    : %d", {num(s.foulTroubleAfter)}},
+        {"Bonus After     : %d", {num(s.bonusAfter)}},
+        {"Bonus Period Qtr: %d", {num(s.bonusPeriodIsQuarter)}},
+        {"Time Outs/Period: %d", {num(s.timeOutsPerPeriod)}},
+        {"TO Period Half  : %d", {num(s.timeOutPeriodIsHalf)}},
     };
 }
 
@@ -153,11 +215,13 @@ void ApplyDefaults(StartupDirectory& startup, LeagueRules& rules, AppSettings& a
 }
 
 void parseSettings(std::string_view text, SettingsRecords records) {
-    std::vector<LineFormat> formats = lineFormats(records);
+    StoredSettings stored = encode(records.window, records.rules, records.app);
+    std::vector<LineFormat> formats = lineFormats(stored);
     std::vector<std::string_view> lines = splitLines(text, kLineCount);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         scanLine(lines[i], formats[i]);
     }
+    decode(stored, records);
 }
 
 void ReadSettings(const std::string& dir, SettingsRecords records) {
@@ -172,29 +236,30 @@ void ReadSettings(const std::string& dir, SettingsRecords records) {
 
 std::string formatSettings(const WindowSettings& window, const LeagueRules& rules,
                            const AppSettings& app) {
-    const WindowRect& r = window.windowRect;
+    const StoredSettings s = encode(window, rules, app);
     std::array<char, 64> buf{};
     std::string out;
     auto line = [&](const char* label, int a) {
         std::snprintf(buf.data(), buf.size(), "%s: %d\r\n", label, a);
         out += buf.data();
     };
-    std::snprintf(buf.data(), buf.size(), "Top, Left       : %d,%d\r\n", r.top, r.left);
+    std::snprintf(buf.data(), buf.size(), "Top, Left       : %d,%d\r\n", s.rect.top, s.rect.left);
     out += buf.data();
-    std::snprintf(buf.data(), buf.size(), "Bottom, Right   : %d,%d\r\n", r.bottom, r.right);
+    std::snprintf(buf.data(), buf.size(), "Bottom, Right   : %d,%d\r\n", s.rect.bottom,
+                  s.rect.right);
     out += buf.data();
-    line("Sound is        ", app.soundEffects);
-    line("Prompt for Shot ", app.promptForShotLocation);
-    line("Wallpaper Orient", window.wallpaperMode);
-    out += "Wallpaper BMP   : " + window.wallpaperFile + "\r\n";
-    line("Uses Halves     ", rules.usesHalves);
-    line("3-Point Arc Type", rules.threePointArc);
-    line("Foul Out After  ", rules.foulOutAfter);
-    line("Foul Trouble    ", rules.foulTroubleAfter);
-    line("Bonus After     ", rules.bonusAfter);
-    line("Bonus Period Qtr", rules.bonusPeriodIsQuarter);
-    line("Time Outs/Period", rules.timeOutsPerPeriod);
-    line("TO Period Half  ", rules.timeOutPeriodIsHalf);
+    line("Sound is        ", s.soundEffects);
+    line("Prompt for Shot ", s.promptForShotLocation);
+    line("Wallpaper Orient", s.wallpaperMode);
+    out += "Wallpaper BMP   : " + s.wallpaperFile + "\r\n";
+    line("Uses Halves     ", s.usesHalves);
+    line("3-Point Arc Type", s.threePointArc);
+    line("Foul Out After  ", s.foulOutAfter);
+    line("Foul Trouble    ", s.foulTroubleAfter);
+    line("Bonus After     ", s.bonusAfter);
+    line("Bonus Period Qtr", s.bonusPeriodIsQuarter);
+    line("Time Outs/Period", s.timeOutsPerPeriod);
+    line("TO Period Half  ", s.timeOutPeriodIsHalf);
     return out;
 }
 

@@ -140,14 +140,14 @@ bool hasFouledOut(const Game& game, const LeagueRules& rules, Side side, std::st
 }
 
 PeriodWindow teamFoulWindow(const Game& game, const LeagueRules& rules) {
-    if (game.usesHalves != 0 || rules.bonusPeriodIsQuarter == 0) {
+    if (game.usesHalves != 0 || !rules.bonusPeriodIsQuarter) {
         return currentHalf(game.currentPeriod);
     }
     return {game.currentPeriod, game.currentPeriod};
 }
 
 PeriodWindow timeOutWindow(const Game& game, const LeagueRules& rules) {
-    if (rules.timeOutPeriodIsHalf != 0) {
+    if (rules.timeOutPeriodIsHalf) {
         return currentHalf(game.currentPeriod);
     }
     return {period::kFirstQuarter, game.currentPeriod};

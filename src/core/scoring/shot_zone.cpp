@@ -57,8 +57,8 @@ struct ArcLine {
     double cornerEnd() const { return radius * std::cos(std::asin(side / radius)); }
 };
 
-ArcLine arcLine(int threePointArc) {
-    if (three_point_arc::shown(threePointArc) == three_point_arc::kPro) {
+ArcLine arcLine(ThreePointArc threePointArc) {
+    if (three_point_arc::shown(threePointArc) == ThreePointArc::kPro) {
         return {court_ft::kProArc, court_ft::kProCorner};
     }
     return {court_ft::kCollegeArc, court_ft::kCollegeArc};
@@ -79,7 +79,7 @@ ShotSpot polarSpot(double degrees, double feet) {
 
 }  // namespace
 
-std::optional<ShotSpot> spotFor(int key, bool threePointer, int threePointArc) {
+std::optional<ShotSpot> spotFor(int key, bool threePointer, ThreePointArc threePointArc) {
     if (key < kFirstKey || key > kLastKey) {
         return std::nullopt;
     }
@@ -96,7 +96,7 @@ std::optional<ShotSpot> spotFor(int key, bool threePointer, int threePointArc) {
     return polarSpot(z.degrees, line.radius + z.reach);
 }
 
-bool isBeyondArc(ShotSpot spot, int threePointArc) {
+bool isBeyondArc(ShotSpot spot, ThreePointArc threePointArc) {
     const ArcLine line = arcLine(threePointArc);
     const double across = (spot.x - court_picture::kBasketX) / court_picture::kPixelsPerFootAcross;
     const double along = (spot.y - court_picture::kBasketY) / court_picture::kPixelsPerFootAlong;

@@ -61,7 +61,7 @@ void drawMissed(QPainter& painter, const std::vector<ShotPoint>& points, PeriodR
 
 }  // namespace
 
-QImage shotChartCourt(int threePointArc, bool forPrint) {
+QImage shotChartCourt(ThreePointArc threePointArc, bool forPrint) {
     return QImage(bitmapResourcePath(uprightCourtId(threePointArc, forPrint)));
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <vector>
 
+#include "core/records/league_rules.h"
 #include "core/stats/period_range.h"
 #include "core/stats/shot_point.h"
 
@@ -26,7 +27,7 @@ const QColor kMissedPen(255, 0, 0);
 
 // The court picture (screen or print) for a three-point arc setting; null when the built-in
 // picture is missing.
-QImage shotChartCourt(int threePointArc, bool forPrint);
+QImage shotChartCourt(ThreePointArc threePointArc, bool forPrint);
 
 // Draws the court stretched over the area (its natural 118 x 199 pixels when the area is
 // that size) and over it, in the court's coordinates, a green disc outlined in black for each

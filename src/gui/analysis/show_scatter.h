@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/records/league_rules.h"
 #include "core/stats/period_range.h"
 #include "desktop/platform/modal_dialog.h"
 
@@ -25,10 +26,10 @@ public:
     // Prints the chart of the current selection for the period range.
     using PrintChart =
         std::function<void(QWidget* owner, QPrinter& printer, const ScatterInfo& scatter,
-                           PeriodRange periods, int threePointArc)>;
+                           PeriodRange periods, ThreePointArc threePointArc)>;
 
-    ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printer, int threePointArc,
-                PrintChart print);
+    ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printer,
+                ThreePointArc threePointArc, PrintChart print);
 
     ShotChartView* chart() const { return chart_; }
     const ScatterInfo& scatter() const { return scatter_; }
@@ -44,7 +45,7 @@ private:
 
     ScatterInfo& scatter_;
     QPrinter& printer_;
-    int threePointArc_;
+    ThreePointArc threePointArc_;
     PrintChart print_;
     ShotChartView* chart_ = nullptr;
     QGroupBox* playerGroup_ = nullptr;

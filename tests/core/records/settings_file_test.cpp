@@ -27,7 +27,7 @@ TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {
     r.window.windowRect = {10, 20, 810, 620};
     r.window.wallpaperMode = 2;
     r.window.wallpaperFile = "/home/sam/My Pictures/court.bmp";
-    r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
+    r.rules = {true, ThreePointArc::kPro, 6, 4, 7, false, 3, true};
     r.app = {0, 0};
     std::string text = formatSettings(r.window, r.rules, r.app);
     std::string lf = text;
@@ -48,7 +48,7 @@ TEST(SettingsFile, LongWallpaperPathKeepsTheLinesAfterIt) {
         HeldSettings r;
         r.window.wallpaperFile = "/p/" + std::string(lineLength - kLabel.size() - 7, 'w') + ".bmp";
         ASSERT_EQ(kLabel.size() + r.window.wallpaperFile.size(), lineLength);
-        r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
+        r.rules = {true, ThreePointArc::kPro, 6, 4, 7, false, 3, true};
         std::string crlf = formatSettings(r.window, r.rules, r.app);
         std::string lf = crlf;
         std::erase(lf, '\r');
@@ -183,7 +183,7 @@ TEST(SettingsFile, MaximizedWindowWritesTheRectangleReadAtStart) {
 
 TEST(SettingsFile, ApplyDefaultsCapturesTheStartupDirectory) {
     StartupDirectory startup;
-    LeagueRules rules{1, 2, 3, 4, 5, 6, 7, 8};
+    LeagueRules rules{true, ThreePointArc::kPro, 3, 4, 5, false, 7, true};
     AppSettings app{0, 0};
     ApplyDefaults(startup, rules, app);
     EXPECT_EQ(rules, LeagueRules{});

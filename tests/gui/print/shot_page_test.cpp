@@ -34,7 +34,7 @@ struct RecordedChart {
 
     RecordedChart(const ScatterInfo& scatter, PeriodRange periods, int width, int height)
         : recorder(width, height) {
-        const TScatterOut out(scatter, periods, 1);
+        const TScatterOut out(scatter, periods, ThreePointArc::kCollege);
         QPainter p(&recorder);
         render(p, QRect(0, 0, width, height),
                {out.court(), scatter.playerSelection, scatter.made(), scatter.missed(), periods});
@@ -126,7 +126,7 @@ TEST(ShotPagePdf, OnePageWithTheCourtPictureTheTitleAndTheLegend) {
     TempDir dir;
     const std::string pdf = dir.file("shots.pdf");
     const ScatterInfo scatter = chart("Ann Lee");
-    TScatterOut out(scatter, {0, 30}, 2);
+    TScatterOut out(scatter, {0, 30}, ThreePointArc::kPro);
     EXPECT_EQ(out.court().size(), QSize(118, 199));
     printToPdf(out, pdf);
     EXPECT_EQ(pdfPageCount(pdf), 1);

@@ -141,7 +141,7 @@ void send(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
 
 TEST_F(EntryDialogsTest, ShotFromFollowsThePointerAndStoresTheClick) {
     QPoint remembered(300, 200);
-    TShotFromDialog dialog(nullptr, three_point_arc::kPro, ShotSpot{57, 77}, remembered);
+    TShotFromDialog dialog(nullptr, ThreePointArc::kPro, ShotSpot{57, 77}, remembered);
     EXPECT_EQ(dialog.windowTitle(), "Shot From ?");
     EXPECT_EQ(dialog.size(), QSize(118, 199) * TShotFromDialog::kZoom);
     EXPECT_EQ(dialog.picture().size(), QSize(118, 199));
@@ -162,7 +162,7 @@ TEST_F(EntryDialogsTest, ShotFromFollowsThePointerAndStoresTheClick) {
 
 TEST_F(EntryDialogsTest, ShotFromClosedWithoutAClickKeepsTheStart) {
     QPoint remembered(300, 200);
-    TShotFromDialog dialog(nullptr, three_point_arc::kNone, ShotSpot{57, 47}, remembered);
+    TShotFromDialog dialog(nullptr, ThreePointArc::kNone, ShotSpot{57, 47}, remembered);
     scripted.dialogHandlers.push_back([](QDialog& d) {
         send(d, QEvent::MouseMove, {80, 20}, Qt::NoButton);
         send(d, QEvent::MouseButtonPress, {80, 20}, Qt::RightButton);
@@ -177,11 +177,12 @@ TEST_F(EntryDialogsTest, ShotFromClosedWithoutAClickKeepsTheStart) {
 
 TEST_F(EntryDialogsTest, ShotFromDrawsTheCourtOfTheArcAndARedLineToTheBasket) {
     struct Case {
-        int arc;
+        ThreePointArc arc;
         int picture;
     };
-    for (const Case& c : {Case{0, bitmap_id::kCourtNoArc}, Case{1, bitmap_id::kCourtCollegeArc},
-                          Case{2, bitmap_id::kCourtProArc}}) {
+    for (const Case& c : {Case{ThreePointArc::kNone, bitmap_id::kCourtNoArc},
+                          Case{ThreePointArc::kCollege, bitmap_id::kCourtCollegeArc},
+                          Case{ThreePointArc::kPro, bitmap_id::kCourtProArc}}) {
         QPoint remembered;
         TShotFromDialog dialog(nullptr, c.arc, ShotSpot{57, 77}, remembered);
         QImage expected;
