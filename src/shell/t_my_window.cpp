@@ -235,8 +235,8 @@ void TMyWindow::updateCheckMarks() {
             a->setChecked(on);
         }
     };
-    mark(menu_id::kSoundEffects, appSettings().soundEffects == 1);
-    mark(menu_id::kPromptForShot, appSettings().promptForShotLocation == 1);
+    mark(menu_id::kSoundEffects, appSettings().soundEffects);
+    mark(menu_id::kPromptForShot, appSettings().promptForShotLocation);
     mark(menu_id::kLeagueOptions, leagueOptionsChecked_);
     for (int mode = wallpaper_mode::kFit; mode <= wallpaper_mode::kCenter; ++mode) {
         mark(menu_id::kWallpaperFit + mode, settings_.wallpaperMode == mode);
@@ -337,8 +337,8 @@ void TMyWindow::dispatch(int id) {
 
 void TMyWindow::toggleSound() {
     AppSettings& app = appSettings();
-    app.soundEffects = app.soundEffects ? 0 : 1;
-    if (app.soundEffects == 1) {
+    app.soundEffects = !app.soundEffects;
+    if (app.soundEffects) {
         PlayCue(ClickCue);
     }
     saveSettings();
@@ -346,7 +346,7 @@ void TMyWindow::toggleSound() {
 
 void TMyWindow::togglePromptForShot() {
     AppSettings& app = appSettings();
-    app.promptForShotLocation = app.promptForShotLocation ? 0 : 1;
+    app.promptForShotLocation = !app.promptForShotLocation;
     saveSettings();
 }
 

@@ -40,17 +40,22 @@ constexpr std::int16_t storedFlag(bool on) {
     return on ? 1 : 0;
 }
 
-// A flag is on for any number but 0, as the program has always read them.
+// A flag is on for any number but 0, as the program has always read them; sound only at 1,
+// the one value its service ever played at.
 constexpr bool flagOf(std::int16_t stored) {
     return stored != 0;
+}
+
+constexpr bool soundFlagOf(std::int16_t stored) {
+    return stored == 1;
 }
 
 StoredSettings encode(const WindowSettings& window, const LeagueRules& rules,
                       const AppSettings& app) {
     StoredSettings s;
     s.rect = window.windowRect;
-    s.soundEffects = app.soundEffects;
-    s.promptForShotLocation = app.promptForShotLocation;
+    s.soundEffects = storedFlag(app.soundEffects);
+    s.promptForShotLocation = storedFlag(app.promptForShotLocation);
     s.wallpaperMode = window.wallpaperMode;
     s.wallpaperFile = window.wallpaperFile;
     s.usesHalves = storedFlag(rules.usesHalves);
@@ -66,8 +71,8 @@ StoredSettings encode(const WindowSettings& window, const LeagueRules& rules,
 
 void decode(const StoredSettings& s, SettingsRecords r) {
     r.window.windowRect = s.rect;
-    r.app.soundEffects = s.soundEffects;
-    r.app.promptForShotLocation = s.promptForShotLocation;
+    r.app.soundEffects = soundFlagOf(s.soundEffects);
+    r.app.promptForShotLocation = flagOf(s.promptForShotLocation);
     r.window.wallpaperMode = s.wallpaperMode;
     r.window.wallpaperFile = s.wallpaperFile;
     r.rules.usesHalves = flagOf(s.usesHalves);

@@ -399,7 +399,7 @@ void Court::newEvent(Side side, const Player& actor) {
     entry_.beginEvent(actor);
     entry_.applyChoice(*choice);
     playCue_(cueOf(choice->cue));
-    if (asksShotLocation(*choice) && settings_.promptForShotLocation != 0) {
+    if (asksShotLocation(*choice) && settings_.promptForShotLocation) {
         entry_.setShotSpot(askShotSpot(*choice));
     }
     const bool recorded = entry_.recordEvent(side);
