@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t kLineCount = 14;
 // Fourteen lines, one of them a path; anything much larger is no settings file.
 constexpr std::size_t kMaxFileSize = 64 * 1024;
-constexpr unsigned kSystemCommandMask = 0xFFF0;
 
 // The settings as the file holds them: every number a 16-bit field, flags 0 or 1. The
 // records are encoded into it before a write or a read (a read assigns only the fields it
@@ -56,7 +55,7 @@ StoredSettings encode(const WindowSettings& window, const LeagueRules& rules,
     s.rect = window.windowRect;
     s.soundEffects = storedFlag(app.soundEffects);
     s.promptForShotLocation = storedFlag(app.promptForShotLocation);
-    s.wallpaperMode = window.wallpaperMode;
+    s.wallpaperMode = static_cast<std::int16_t>(window.wallpaperMode);
     s.wallpaperFile = window.wallpaperFile;
     s.usesHalves = storedFlag(rules.usesHalves);
     s.threePointArc = static_cast<std::int16_t>(rules.threePointArc);
@@ -73,7 +72,7 @@ void decode(const StoredSettings& s, SettingsRecords r) {
     r.window.windowRect = s.rect;
     r.app.soundEffects = soundFlagOf(s.soundEffects);
     r.app.promptForShotLocation = flagOf(s.promptForShotLocation);
-    r.window.wallpaperMode = s.wallpaperMode;
+    r.window.wallpaperMode = static_cast<WallpaperMode>(s.wallpaperMode);
     r.window.wallpaperFile = s.wallpaperFile;
     r.rules.usesHalves = flagOf(s.usesHalves);
     r.rules.threePointArc = static_cast<ThreePointArc>(s.threePointArc);
@@ -270,7 +269,7 @@ std::string formatSettings(const WindowSettings& window, const LeagueRules& rule
 
 bool WriteSettings(const std::string& dir, SettingsRecords records, const WindowRect& currentRect) {
     // A maximized window keeps the rectangle read at start, which nothing else refreshes.
-    if (records.window.isMaximized == 0) {
+    if (!records.window.isMaximized) {
         records.window.windowRect = currentRect;
     }
     std::string text = formatSettings(records.window, records.rules, records.app);
@@ -279,15 +278,8 @@ bool WriteSettings(const std::string& dir, SettingsRecords records, const Window
     return file_io::writeFileAtomically(settingsPath(dir), bytes, error);
 }
 
-void NoteSystemCommand(WindowSettings& window, unsigned command) {
-    switch (command & kSystemCommandMask) {
-        case system_command::kMaximize:
-            window.isMaximized = 1;
-            break;
-        case system_command::kRestore:
-            window.isMaximized = 0;
-            break;
-        default:
-            break;
+void NoteWindowShow(WindowSettings& window, WindowShow show) {
+    if (show != WindowShow::kMinimized) {
+        window.isMaximized = show == WindowShow::kMaximized;
     }
 }
