@@ -297,7 +297,7 @@ Game play(const LeagueRules& rules) {
     game.homeTeam.fileName = sample_teams::kHomeFile;
     game.visitorTeam = sample_teams::sampleTeam();
     game.visitorTeam.fileName = sample_teams::kVisitorFile;
-    game.isNew = 0;
+    game.isNew = false;
     fillHeader(game);
     Simulation(game, rules).playGame();
     return game;

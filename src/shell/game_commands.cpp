@@ -51,7 +51,7 @@ void gameNew(GameWindow& window) {
                                                           QStringLiteral("Save New Game"));
         if (path.isEmpty() || record_files::refuseIfHeldElsewhere(window.dialogOwner(), path)) {
             // Back to the setup with everything entered: both teams are chosen by now.
-            game->isNew = 0;
+            game->isNew = false;
             continue;
         }
         record_files::saveGame(window.dialogOwner(), *game, path);

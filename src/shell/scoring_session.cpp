@@ -38,7 +38,7 @@ private:
 }  // namespace
 
 void scoreGame(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
-    const bool markHalves = reopened && game->usesHalves == 1;
+    const bool markHalves = reopened && game->usesHalves;
     std::string error;
     if (window.safekeeping().begin(*game, error) == GameFileLock::Outcome::HeldElsewhere) {
         record_files::refuseIfHeldElsewhere(window.dialogOwner(), toQt(game->fileName));

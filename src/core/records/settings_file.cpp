@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records/file_io.h"
+#include "core/records/stored_flag.h"
 
 namespace {
 
@@ -35,53 +36,44 @@ struct StoredSettings {
     std::int16_t timeOutPeriodIsHalf = 0;
 };
 
-constexpr std::int16_t storedFlag(bool on) {
-    return on ? 1 : 0;
-}
-
-// A flag is on for any number but 0, as the program has always read them; sound only at 1,
-// the one value its service ever played at.
-constexpr bool flagOf(std::int16_t stored) {
-    return stored != 0;
-}
-
+// Sound is on only at 1, the one value its service ever played at.
 constexpr bool soundFlagOf(std::int16_t stored) {
     return stored == 1;
 }
 
-StoredSettings encode(const WindowSettings& window, const LeagueRules& rules,
-                      const AppSettings& app) {
+StoredSettings toStored(const WindowSettings& window, const LeagueRules& rules,
+                        const AppSettings& app) {
     StoredSettings s;
     s.rect = window.windowRect;
-    s.soundEffects = storedFlag(app.soundEffects);
-    s.promptForShotLocation = storedFlag(app.promptForShotLocation);
+    s.soundEffects = stored_flag::encode(app.soundEffects);
+    s.promptForShotLocation = stored_flag::encode(app.promptForShotLocation);
     s.wallpaperMode = static_cast<std::int16_t>(window.wallpaperMode);
     s.wallpaperFile = window.wallpaperFile;
-    s.usesHalves = storedFlag(rules.usesHalves);
+    s.usesHalves = stored_flag::encode(rules.usesHalves);
     s.threePointArc = static_cast<std::int16_t>(rules.threePointArc);
     s.foulOutAfter = rules.foulOutAfter;
     s.foulTroubleAfter = rules.foulTroubleAfter;
     s.bonusAfter = rules.bonusAfter;
-    s.bonusPeriodIsQuarter = storedFlag(rules.bonusPeriodIsQuarter);
+    s.bonusPeriodIsQuarter = stored_flag::encode(rules.bonusPeriodIsQuarter);
     s.timeOutsPerPeriod = rules.timeOutsPerPeriod;
-    s.timeOutPeriodIsHalf = storedFlag(rules.timeOutPeriodIsHalf);
+    s.timeOutPeriodIsHalf = stored_flag::encode(rules.timeOutPeriodIsHalf);
     return s;
 }
 
-void decode(const StoredSettings& s, SettingsRecords r) {
+void fromStored(const StoredSettings& s, SettingsRecords r) {
     r.window.windowRect = s.rect;
     r.app.soundEffects = soundFlagOf(s.soundEffects);
-    r.app.promptForShotLocation = flagOf(s.promptForShotLocation);
+    r.app.promptForShotLocation = stored_flag::decode(s.promptForShotLocation);
     r.window.wallpaperMode = static_cast<WallpaperMode>(s.wallpaperMode);
     r.window.wallpaperFile = s.wallpaperFile;
-    r.rules.usesHalves = flagOf(s.usesHalves);
+    r.rules.usesHalves = stored_flag::decode(s.usesHalves);
     r.rules.threePointArc = static_cast<ThreePointArc>(s.threePointArc);
     r.rules.foulOutAfter = s.foulOutAfter;
     r.rules.foulTroubleAfter = s.foulTroubleAfter;
     r.rules.bonusAfter = s.bonusAfter;
-    r.rules.bonusPeriodIsQuarter = flagOf(s.bonusPeriodIsQuarter);
+    r.rules.bonusPeriodIsQuarter = stored_flag::decode(s.bonusPeriodIsQuarter);
     r.rules.timeOutsPerPeriod = s.timeOutsPerPeriod;
-    r.rules.timeOutPeriodIsHalf = flagOf(s.timeOutPeriodIsHalf);
+    r.rules.timeOutPeriodIsHalf = stored_flag::decode(s.timeOutPeriodIsHalf);
 }
 
 // Where one conversion of a line's format stores its value.
@@ -219,13 +211,13 @@ void ApplyDefaults(StartupDirectory& startup, LeagueRules& rules, AppSettings& a
 }
 
 void parseSettings(std::string_view text, SettingsRecords records) {
-    StoredSettings stored = encode(records.window, records.rules, records.app);
+    StoredSettings stored = toStored(records.window, records.rules, records.app);
     std::vector<LineFormat> formats = lineFormats(stored);
     std::vector<std::string_view> lines = splitLines(text, kLineCount);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         scanLine(lines[i], formats[i]);
     }
-    decode(stored, records);
+    fromStored(stored, records);
 }
 
 void ReadSettings(const std::string& dir, SettingsRecords records) {
@@ -240,7 +232,7 @@ void ReadSettings(const std::string& dir, SettingsRecords records) {
 
 std::string formatSettings(const WindowSettings& window, const LeagueRules& rules,
                            const AppSettings& app) {
-    const StoredSettings s = encode(window, rules, app);
+    const StoredSettings s = toStored(window, rules, app);
     std::array<char, 64> buf{};
     std::string out;
     auto line = [&](const char* label, int a) {

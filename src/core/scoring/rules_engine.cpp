@@ -45,7 +45,7 @@ void markFloorPlayers(Team& team, int currentPeriod) {
 // Halves use only the even regulation indexes; the step lands on the next (or previous)
 // one, so an odd index from an older file or a changed option never leads below 0.
 bool inHalvesRegulation(const Game& game, int index) {
-    return game.usesHalves != 0 && index < period::kFirstOvertime;
+    return game.usesHalves && index < period::kFirstOvertime;
 }
 
 Player* benchPlayerNamed(Roster& roster, std::string_view name) {
@@ -140,7 +140,7 @@ bool hasFouledOut(const Game& game, const LeagueRules& rules, Side side, std::st
 }
 
 PeriodWindow teamFoulWindow(const Game& game, const LeagueRules& rules) {
-    if (game.usesHalves != 0 || !rules.bonusPeriodIsQuarter) {
+    if (game.usesHalves || !rules.bonusPeriodIsQuarter) {
         return currentHalf(game.currentPeriod);
     }
     return {game.currentPeriod, game.currentPeriod};

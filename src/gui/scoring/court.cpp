@@ -322,7 +322,7 @@ void Court::updatePeriodDisplay() {
     for (Side side : {Side::Home, Side::Visitor}) {
         host_.repaintSheet(side, team_sheet::periodBand(game_.team(side).roster.playerCount()));
     }
-    const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves != 0);
+    const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves);
     periodTitle_->setText(QString::fromStdString(d.title));
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));

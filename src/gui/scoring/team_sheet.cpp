@@ -288,7 +288,7 @@ void render(QPainter& p, const QRect& area, const View& v) {
     drawHeadingBoxes(p, l, team, v.game.header);
     drawTableHeading(p, l);
     drawFigureBlock(p, kPeriodBlockX, l.tableTop,
-                    periodTitle(v.game.currentPeriod, v.game.usesHalves != 0), a, b);
+                    periodTitle(v.game.currentPeriod, v.game.usesHalves), a, b);
     drawFigureBlock(p, kGameBlockX, l.tableTop, QStringLiteral("Game Totals"), a, b);
     const auto& players = team.roster.players;
     for (std::size_t i = 0; i < players.size(); ++i) {
