@@ -28,7 +28,7 @@ enum class SetupEnd { Start, Keep, Drop };
 
 SetupEnd setUpGame(GameWindow& window, Game& game) {
     GameEdit setup(window.dialogOwner(), game);
-    switch (setup.execute()) {
+    switch (int{setup.execute()}) {
         case game_edit_id::kStartGameResult:
             return SetupEnd::Start;
         case dialog_id::kOk:
