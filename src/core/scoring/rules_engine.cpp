@@ -15,7 +15,7 @@ constexpr std::int16_t kLastPeriod = std::numeric_limits<std::int16_t>::max();
 
 // The first half holds indexes 0 and 1; the second half starts at 2 and runs on into every
 // overtime.
-PeriodWindow currentHalf(int currentPeriod) {
+PeriodRange currentHalf(int currentPeriod) {
     const int first =
         currentPeriod < period::kThirdQuarter ? period::kFirstQuarter : period::kThirdQuarter;
     return {first, currentPeriod};
@@ -27,7 +27,7 @@ int countEvents(const Game& game, Side side, Predicate matches) {
     return static_cast<int>(std::count_if(list.begin(), list.end(), matches));
 }
 
-int countInWindow(const Game& game, Side side, std::int16_t type, PeriodWindow window) {
+int countInWindow(const Game& game, Side side, std::int16_t type, PeriodRange window) {
     return countEvents(game, side, [type, window](const GameEvent& e) {
         return e.type == type && window.contains(e.period);
     });
@@ -139,14 +139,14 @@ bool hasFouledOut(const Game& game, const LeagueRules& rules, Side side, std::st
     return personalFouls(game, side, name) >= rules.foulOutAfter;
 }
 
-PeriodWindow teamFoulWindow(const Game& game, const LeagueRules& rules) {
+PeriodRange teamFoulWindow(const Game& game, const LeagueRules& rules) {
     if (game.usesHalves || !rules.bonusPeriodIsQuarter) {
         return currentHalf(game.currentPeriod);
     }
     return {game.currentPeriod, game.currentPeriod};
 }
 
-PeriodWindow timeOutWindow(const Game& game, const LeagueRules& rules) {
+PeriodRange timeOutWindow(const Game& game, const LeagueRules& rules) {
     if (rules.timeOutPeriodIsHalf) {
         return currentHalf(game.currentPeriod);
     }
