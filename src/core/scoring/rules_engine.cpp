@@ -56,7 +56,7 @@ Player* benchPlayerNamed(Roster& roster, std::string_view name) {
 
 }  // namespace
 
-bool recordEvent(Game& game, Side side, const GameEvent& event, bool markFloor) {
+bool appendEvent(Game& game, Side side, const GameEvent& event, bool markFloor) {
     GameEvent stamped = event;
     stamped.period = game.currentPeriod;
     if (!game.addEvent(side, stamped)) {

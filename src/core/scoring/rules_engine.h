@@ -22,7 +22,7 @@ inline constexpr std::string_view kFouledOutSuffix = ", OUT!";
 // Stores a copy of event for side, stamped with the current period; with markFloor the
 // side's floor players are marked as having played in that period. Recomputes both scores.
 // Returns false, changing nothing, when the event could not be appended.
-bool recordEvent(Game& game, Side side, const GameEvent& event, bool markFloor);
+bool appendEvent(Game& game, Side side, const GameEvent& event, bool markFloor);
 
 // Records a time out for side when it has one left in the time-out window; returns whether
 // it did. The caller tells the user "No Time Outs Remaining!" on false.

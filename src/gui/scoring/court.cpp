@@ -402,7 +402,7 @@ void Court::newEvent(Side side, const Player& actor) {
     if (asksShotLocation(*choice) && settings_.promptForShotLocation) {
         entry_.setShotSpot(askShotSpot(*choice));
     }
-    const bool recorded = entry_.recordEvent(side);
+    const bool recorded = entry_.finishEvent(side);
     if (recorded) {
         showFollowUpCaption();
     }

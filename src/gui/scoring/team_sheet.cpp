@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 
 #include "core/records/period.h"
 #include "core/scoring/foul_summary.h"

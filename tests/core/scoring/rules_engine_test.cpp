@@ -124,7 +124,7 @@ Action record(Side side, const Play& play, int times = 1, bool markFloor = true)
         [=](Game& game, LeagueRules&) {
             bool all = true;
             for (int i = 0; i < times; ++i) {
-                all = recordEvent(game, side, play.buildFor(game, side), markFloor) && all;
+                all = appendEvent(game, side, play.buildFor(game, side), markFloor) && all;
             }
             return all;
         }};
