@@ -14,6 +14,7 @@
 #include "core/scoring/event_choice.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "desktop/pictures/pictures.h"
+#include "desktop/widgets/dialog_ids.h"
 #include "gui/scoring/t_event.h"
 #include "gui/scoring/t_shot_from_dialog.h"
 #include "support/scripted_platform.h"
@@ -56,7 +57,8 @@ TEST_F(EntryDialogsTest, EventDialogHasEveryChoiceInItsGroup) {
 }
 
 TEST_F(EntryDialogsTest, AChoiceClosesTheDialogWithItsId) {
-    for (int id : {160, 174, 188, 2}) {
+    for (int id : {event_choice_id::kTwoPointer, event_choice_id::kSteal, event_choice_id::kLast,
+                   dialog_id::kCancel}) {
         TEvent dialog;
         scripted.dialogHandlers.push_back([id](QDialog& d) {
             d.findChild<QPushButton*>(QString::number(id))->click();
@@ -80,13 +82,13 @@ TEST_F(EntryDialogsTest, AChoiceIsPickedByItsUnderlinedKeyAlone) {
         int expected;
     };
     const Case cases[] = {
-        {Qt::Key_2, "2", Qt::NoModifier, 160},      // "&2-Pointer"
-        {Qt::Key_Minus, "-", Qt::NoModifier, 163},  // "2&-Missed"
-        {Qt::Key_W, "w", Qt::NoModifier, 165},      // "Free Thro&w"
-        {Qt::Key_X, "X", Qt::ShiftModifier, 185},   // "Lost Ball - &x"
-        {Qt::Key_Slash, "/", Qt::NoModifier, 183},  // "Palm&/Carry"
-        {Qt::Key_Q, "q", Qt::NoModifier, 2},        // no choice has it: the dialog stays
-        {Qt::Key_2, "2", Qt::ControlModifier, 2},   // Ctrl+2 is no mnemonic
+        {Qt::Key_2, "2", Qt::NoModifier, event_choice_id::kTwoPointer},       // "&2-Pointer"
+        {Qt::Key_Minus, "-", Qt::NoModifier, event_choice_id::kTwoMissed},    // "2&-Missed"
+        {Qt::Key_W, "w", Qt::NoModifier, event_choice_id::kFreeThrowMissed},  // "Free Thro&w"
+        {Qt::Key_X, "X", Qt::ShiftModifier, event_choice_id::kLostBall},      // "Lost Ball - &x"
+        {Qt::Key_Slash, "/", Qt::NoModifier, event_choice_id::kPalming},      // "Palm&/Carry"
+        {Qt::Key_Q, "q", Qt::NoModifier, 2},       // no choice has it: the dialog stays
+        {Qt::Key_2, "2", Qt::ControlModifier, 2},  // Ctrl+2 is no mnemonic
     };
     for (const Case& c : cases) {
         TEvent dialog;
@@ -113,7 +115,7 @@ TEST_F(EntryDialogsTest, AStrayKeyPicksNoChoice) {
     const Case cases[] = {
         {"Space", Qt::Key_Space, 2},
         {"Enter", Qt::Key_Return, 2},
-        {"the 2-Pointer's key", Qt::Key_2, 160},
+        {"the 2-Pointer's key", Qt::Key_2, event_choice_id::kTwoPointer},
     };
     for (const Case& c : cases) {
         TEvent dialog;
