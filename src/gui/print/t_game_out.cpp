@@ -14,7 +14,7 @@ bool TGameOut::hasPage(int page) const {
 
 void TGameOut::plan(QPainter& painter, const QRect& pageRect) {
     using namespace box_score;
-    const Tools tools = toolsFor(pageRect.width(), game_.usesHalves != 0);
+    const Tools tools = toolsFor(pageRect.width(), game_.usesHalves);
     // How many rows fit does not depend on the number of blocks.
     const Geometry geo(pageRect.width(), pageRect.height(), measure(painter, fontsFor(tools)), 1);
     pages_ = pagePlan(choice_, static_cast<int>(game_.homeTeam.roster.players.size()),
