@@ -23,7 +23,7 @@ namespace court_feet {
 // The lane's width the court picture of an arc setting shows: the narrow lane without an arc.
 constexpr double laneWidth(ThreePointArc threePointArc) {
     return three_point_arc::shown(threePointArc) == ThreePointArc::kNone ? court_ft::kNarrowLane
-                                                                           : court_ft::kWideLane;
+                                                                         : court_ft::kWideLane;
 }
 // A spot of the picture as feet from the basket.
 constexpr double across(int x) {

@@ -6,7 +6,8 @@ ZoneTally::ZoneTally(const std::vector<ShotPoint>& made, const std::vector<ShotP
     add(missed, false, periods, threePointArc);
 }
 
-void ZoneTally::add(const std::vector<ShotPoint>& points, bool made, PeriodRange periods, ThreePointArc arc) {
+void ZoneTally::add(const std::vector<ShotPoint>& points, bool made, PeriodRange periods,
+                    ThreePointArc arc) {
     for (const ShotPoint& p : points) {
         if (!periods.contains(p.period)) {
             continue;

@@ -18,7 +18,8 @@ public:
     const ZoneCount& zone(CourtZone zone) const { return zones_[static_cast<std::size_t>(zone)]; }
 
 private:
-    void add(const std::vector<ShotPoint>& points, bool made, PeriodRange periods, ThreePointArc arc);
+    void add(const std::vector<ShotPoint>& points, bool made, PeriodRange periods,
+             ThreePointArc arc);
 
     ZoneCount total_;
     std::array<ZoneCount, court_zone::kCount> zones_{};

@@ -90,7 +90,8 @@ TEST(CourtZone, TheKeysOfShotFromLandInTheirZones) {
             const auto two = shot_zone::spotFor(key, false, arc);
             const auto three = shot_zone::spotFor(key, true, arc);
             ASSERT_TRUE(two && three);
-            EXPECT_EQ(court_zone::at(two->x, two->y, arc), twos[key - 1]) << key << " arc " << static_cast<int>(arc);
+            EXPECT_EQ(court_zone::at(two->x, two->y, arc), twos[key - 1])
+                << key << " arc " << static_cast<int>(arc);
             EXPECT_EQ(court_zone::at(three->x, three->y, arc), threes[key - 1])
                 << key << " arc " << static_cast<int>(arc);
         }
