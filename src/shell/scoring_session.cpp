@@ -47,7 +47,7 @@ void tellSafekeepingNotices(GameWindow& window) {
 }  // namespace
 
 void scoreGame(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
-    const bool markHalves = reopened && game->usesHalves == 1;
+    const bool markHalves = reopened && game->usesHalves;
     std::string error;
     if (window.safekeeping().begin(*game, error) == GameFileLock::Outcome::HeldElsewhere) {
         record_files::refuseIfHeldElsewhere(window.dialogOwner(), toQt(game->fileName));

@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, TogglesAndWallpaperModesMoveTheirCheckMarks) {
     w->command(menu_id::kPromptForShot);
     for (int mode : {2, 0, 1}) {
         action(*w, menu_id::kWallpaperFit + mode)->trigger();
-        EXPECT_EQ(w->windowSettings().wallpaperMode, mode);
+        EXPECT_EQ(w->windowSettings().wallpaperMode, static_cast<WallpaperMode>(mode));
         EXPECT_EQ(checkedItems(*w), QStringList({QString::number(114 + mode)}));
     }
     // League Options carries no check mark of its own.
@@ -426,7 +426,7 @@ TEST_F(MainWindowTest, SettingsFileThatIsAFolderLeavesTheDefaults) {
     ASSERT_TRUE(QDir().mkdir(startupFile(QStringLiteral("hoopsy.ini"))));
     auto w = start();
     EXPECT_EQ(w->windowSettings().windowRect, WindowRect{});
-    EXPECT_EQ(w->windowSettings().wallpaperMode, wallpaper_mode::kTile);
+    EXPECT_EQ(w->windowSettings().wallpaperMode, WallpaperMode::kTile);
     EXPECT_TRUE(scripted.messages.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "core/records/byte_writer.h"
 #include "core/records/file_io.h"
 #include "core/records/record_limits.h"
+#include "core/records/stored_flag.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
                 Player::kRecordSize * static_cast<std::size_t>(homeTeam.roster.playerCount() +
                                                                visitorTeam.roster.playerCount()));
     header.write(out);
-    out.writeInt16(usesHalves);
+    out.writeInt16(stored_flag::encode(usesHalves));
     out.writeInt16(currentPeriod);
     if (!homeTeam.writeBlock(out, stored ? stored->home : homeTeam.fileName, error) ||
         !visitorTeam.writeBlock(out, stored ? stored->visitor : visitorTeam.fileName, error)) {
@@ -158,7 +159,7 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
                     const EventListChoice& choose) {
     Game loaded(false);
     loaded.header = GameHeader::read(in);
-    loaded.usesHalves = in.readInt16();
+    loaded.usesHalves = stored_flag::decode(in.readInt16());
     loaded.currentPeriod = in.readInt16();
     if (in.failed()) {
         error = "the game header is cut short";
@@ -191,7 +192,7 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
         error = "the events are cut short";
         return false;
     }
-    loaded.isNew = 0;
+    loaded.isNew = false;
     loaded.fileName = fileName;
     *this = std::move(loaded);
     if (stored) {

@@ -38,18 +38,18 @@ public:
     Team homeTeam;
     Team visitorTeam;
     std::string fileName;
-    std::int16_t isNew = 1;
+    bool isNew = true;
     std::vector<GameEvent> homeEvents;
     std::vector<GameEvent> visitorEvents;
     std::int16_t homeScore = 0;
     std::int16_t visitorScore = 0;
-    std::int16_t usesHalves = 0;
+    bool usesHalves = false;
     std::int16_t currentPeriod = 0;
     // The clock and the substitutions: kept in the game's companion file beside it
     // (lineup_file), never in the game file's bytes.
     LineupRecord lineups;
 
-    explicit Game(bool halves = false) : usesHalves(halves ? 1 : 0) {}
+    explicit Game(bool halves = false) : usesHalves(halves) {}
 
     Team& team(Side side) { return side == Side::Home ? homeTeam : visitorTeam; }
     const Team& team(Side side) const { return side == Side::Home ? homeTeam : visitorTeam; }

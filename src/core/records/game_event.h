@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
+#include "core/records/decode_paths.h"
 #include "core/records/event_codes.h"
 #include "core/records/player.h"
 
@@ -81,9 +83,18 @@ struct GameEvent {
     void decode(const std::uint8_t* raw);
 };
 
+// What the union and decode's block copy rely on: offsetof is defined for both; the player
+// may be left unset and is copied as bytes, so he needs no constructor or destructor of the
+// union's; and the copy from his number on ends inside the event.
+static_assert(std::is_standard_layout_v<GameEvent> && std::is_standard_layout_v<Player>);
+static_assert(std::is_trivially_copyable_v<Player> && std::is_trivially_destructible_v<Player>);
+static_assert(offsetof(GameEvent, player) + offsetof(Player, number) + GameEvent::kRecordSize -
+                  Player::kNameWidth <=
+              sizeof(GameEvent));
+
 inline void GameEvent::decode(const std::uint8_t* raw) {
     constexpr std::size_t kNumbersAt = Player::kNameWidth;
-    if constexpr (std::endian::native == std::endian::little) {
+    if constexpr (decode_paths::kBlockCopy) {
         // From the player's number to the period, the 16-bit fields lie in memory as in the
         // file (asserted in game_event.cpp): one copy, which also lets the compiler drop the
         // stores that initialised them. The numbers first, for the same reason.

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kMagic = "hoopsheet-lineups";
 constexpr std::string_view kClockTag = "clock";
 constexpr std::string_view kSubTag = "sub";
+constexpr std::string_view kLengthsTag = "lengths";
 constexpr char kSeparator = '\t';
 constexpr int kFloorSlots = 5;
 // The longest period a clock can hold, and the most periods a game can have.
@@ -68,6 +69,11 @@ bool parseClock(const std::vector<std::string_view>& f, ClockState& clock) {
     return true;
 }
 
+bool parseLengths(const std::vector<std::string_view>& f, LineupRecord& record) {
+    return f.size() == 3 && number(f[1], 0, kMaxTenths, record.regulationTenths) &&
+           number(f[2], 0, kMaxTenths, record.overtimeTenths);
+}
+
 bool parseSubstitution(const std::vector<std::string_view>& f, Substitution& sub) {
     int order = 0;
     if (f.size() != 8 || (f[1] != "H" && f[1] != "V") || !number(f[2], 1, kFloorSlots, sub.slot) ||
@@ -102,6 +108,8 @@ std::string format(const LineupRecord& record) {
     text += std::string(kClockTag) + kSeparator + (c.known ? "1" : "0") + kSeparator +
             (c.running ? "1" : "0") + kSeparator + std::to_string(c.remainingTenths) + kSeparator +
             std::to_string(c.lengthTenths) + "\n";
+    text += std::string(kLengthsTag) + kSeparator + std::to_string(record.regulationTenths) +
+            kSeparator + std::to_string(record.overtimeTenths) + "\n";
     for (const Substitution& s : record.substitutions) {
         text += std::string(kSubTag) + kSeparator + (s.side == Side::Home ? "H" : "V") +
                 kSeparator + std::to_string(s.slot) + kSeparator + std::to_string(s.afterOrder) +
@@ -115,6 +123,7 @@ bool parse(std::string_view text, LineupRecord& record, std::string& error) {
     LineupRecord parsed;
     std::size_t lineNumber = 0;
     bool sawClock = false;
+    bool sawLengths = false;
     while (!text.empty()) {
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -135,6 +144,10 @@ bool parse(std::string_view text, LineupRecord& record, std::string& error) {
         }
         if (f[0] == kClockTag && !sawClock && parseClock(f, parsed.clock)) {
             sawClock = true;
+            continue;
+        }
+        if (f[0] == kLengthsTag && !sawLengths && parseLengths(f, parsed)) {
+            sawLengths = true;
             continue;
         }
         Substitution sub;

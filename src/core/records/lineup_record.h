@@ -32,6 +32,9 @@ struct LineupRecord {
     static constexpr std::size_t kMaxSubstitutions = 20000;
 
     ClockState clock;
+    // The lengths the clock ran for this game, in tenths (0: not kept, the settings' then).
+    int regulationTenths = 0;
+    int overtimeTenths = 0;
     std::vector<Substitution> substitutions;
 
     // Nothing to keep: the clock was never started and nobody was substituted.
@@ -45,7 +48,8 @@ namespace lineup_file {
 // The companion file of a game file: beside it, its name with ".lineups" added.
 std::string pathFor(const std::string& gamePath);
 
-// The file's text: a version line, the clock line, then one line per substitution with
+// The file's text: a version line, the clock line, the period lengths, then one line per
+// substitution with
 // tab-separated fields (names last, UTF-8), LF line ends.
 std::string format(const LineupRecord& record);
 // The record a text holds; false with a reason for anything that is not such a file,

@@ -74,9 +74,9 @@ void EventHistory::remember(RecordedEvent entry) {
     undone_.clear();
 }
 
-bool EventHistory::recordEvent(Game& game, Side side, const GameEvent& event, bool markFloor) {
+bool EventHistory::recordUndoable(Game& game, Side side, const GameEvent& event, bool markFloor) {
     const std::vector<Flags> before = periodFlags(game.team(side));
-    if (!rules_engine::recordEvent(game, side, event, markFloor)) {
+    if (!rules_engine::appendEvent(game, side, event, markFloor)) {
         return false;
     }
     const auto& list = game.events(side);

@@ -197,9 +197,15 @@ std::vector<TimelineEvent> timelineOf(const Game& game) {
 PeriodLengths periodLengths(const Game& game, const ClockSettings& settings) {
     PeriodLengths lengths;
     const bool halves = game.usesHalves != 0;
+    const LineupRecord& kept = game.lineups;
     for (int p = 0; p <= std::max<int>(0, game.currentPeriod); ++p) {
-        const bool skipped = halves && p < period::kFirstOvertime && p % 2 != 0;
-        lengths.push_back(skipped ? 0 : game_clock::periodLengthTenths(settings, halves, p));
+        const bool overtime = p >= period::kFirstOvertime;
+        const bool skipped = halves && !overtime && p % 2 != 0;
+        // The lengths the game's own clock ran, where it kept them.
+        const int keptLength = overtime ? kept.overtimeTenths : kept.regulationTenths;
+        lengths.push_back(skipped       ? 0
+                          : keptLength ? keptLength
+                                       : game_clock::periodLengthTenths(settings, halves, p));
     }
     return lengths;
 }

@@ -263,7 +263,7 @@ void render(QPainter& p, const QRect& pageRect, const PageView& v) {
     p.translate(pageRect.topLeft());
     p.setBackgroundMode(Qt::TransparentMode);
     p.setBrush(Qt::NoBrush);
-    const bool halves = v.game.usesHalves != 0;
+    const bool halves = v.game.usesHalves;
     const Tools tools = toolsFor(pageRect.width(), halves);
     const Fonts fonts = fontsFor(tools);
     const Pens pens = pensFor(tools);

@@ -18,7 +18,7 @@ bool TGameOut::hasPage(int page) const {
 
 void TGameOut::plan(QPainter& painter, const QRect& pageRect) {
     using namespace box_score;
-    const Tools tools = toolsFor(pageRect.width(), game_.usesHalves != 0);
+    const Tools tools = toolsFor(pageRect.width(), game_.usesHalves);
     // How many rows fit does not depend on the number of blocks.
     const Fonts fonts = fontsFor(tools);
     const Geometry geo(pageRect.width(), pageRect.height(), measure(painter, fonts), 1);

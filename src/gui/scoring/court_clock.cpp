@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "core/records/period.h"
 #include "gui/scoring/clock_set_dialog.h"
 
 namespace {
@@ -114,6 +115,13 @@ std::uint16_t CourtClock::stamp() const {
 
 void CourtClock::sync() {
     game_.lineups.clock = clock_.state(now());
+    if (clock_.known()) {
+        const bool halves = game_.usesHalves != 0;
+        game_.lineups.regulationTenths =
+            game_clock::periodLengthTenths(settings_, halves, period::kFirstQuarter);
+        game_.lineups.overtimeTenths =
+            game_clock::periodLengthTenths(settings_, halves, period::kFirstOvertime);
+    }
 }
 
 void CourtClock::tick() {

@@ -13,6 +13,8 @@ namespace {
 LineupRecord sampleRecord() {
     LineupRecord record;
     record.clock = {true, false, 4620, 4800};
+    record.regulationTenths = 4800;
+    record.overtimeTenths = 2400;
     record.substitutions = {
         {Side::Home, 3, "Devon Hart", "Noah Fisher", 17, 1, 2230},
         {Side::Visitor, 5, "", "José Núñez", 0, 0, -1},
@@ -44,6 +46,7 @@ TEST(LineupFile, TheTextIsVersionedAndTabSeparated) {
     EXPECT_EQ(lineup_file::format(sampleRecord()),
               "hoopsheet-lineups\t1\n"
               "clock\t1\t0\t4620\t4800\n"
+              "lengths\t4800\t2400\n"
               "sub\tH\t3\t17\t1\t2230\tDevon Hart\tNoah Fisher\n"
               "sub\tV\t5\t0\t0\t-1\t\tJosé Núñez\n");
 }
