@@ -1,7 +1,5 @@
 #include "core/records/court_lane.h"
 
-#include <cmath>
-
 #include "core/records/court_picture.h"
 #include "core/records/league_rules.h"
 
@@ -17,13 +15,15 @@ double freeThrowLineFeet() {
            (court_ft::kBasketFromBaseline - court_ft::kBackboardFromBaseline);
 }
 
+Bounds bounds(int threePointArc) {
+    return {halfWidthFeet(threePointArc) * court_picture::kPixelsPerFootAcross,
+            court_picture::kBasketY -
+                court_ft::kBasketFromBaseline * court_picture::kPixelsPerFootAlong,
+            court_picture::kBasketY + freeThrowLineFeet() * court_picture::kPixelsPerFootAlong};
+}
+
 bool contains(int x, int y, int threePointArc) {
-    const double across =
-        std::abs(x - court_picture::kBasketX) / court_picture::kPixelsPerFootAcross;
-    const double along = (y - court_picture::kBasketY) / court_picture::kPixelsPerFootAlong;
-    const double baseline = -court_ft::kBasketFromBaseline;
-    return across <= halfWidthFeet(threePointArc) && along >= baseline &&
-           along <= freeThrowLineFeet();
+    return bounds(threePointArc).contains(x, y);
 }
 
 }  // namespace court_lane

@@ -181,9 +181,10 @@ void PlayByPlayWindow::refresh() {
     const int kept = selectedOrder();
     shown_.clear();
     pbp_ = std::make_unique<PlayByPlay>(game_);
-    fillFilters();
+    const GameFlow flow = game_flow::of(*pbp_, rules_.threePointArc);
+    fillFilters(flow);
     fillList(kept);
-    fillSummary();
+    fillSummary(flow);
 }
 
 int PlayByPlayWindow::selectedOrder() const {
@@ -192,7 +193,7 @@ int PlayByPlayWindow::selectedOrder() const {
 }
 
 // The filter lists keep their choice across a refresh where it still exists.
-void PlayByPlayWindow::fillFilters() {
+void PlayByPlayWindow::fillFilters(const GameFlow& flow) {
     const auto refill = [](QComboBox* list, const QString& all,
                            const std::vector<std::pair<QString, QVariant>>& entries) {
         const QVariant kept = list->currentData();
@@ -217,7 +218,6 @@ void PlayByPlayWindow::fillFilters() {
         }
     }
     const bool halves = game_.usesHalves != 0;
-    const GameFlow flow = game_flow::of(*pbp_, rules_.threePointArc);
     for (std::size_t c = 0; c < flow.columns.size(); ++c) {
         const int first = flow.columns[c];
         const int last = c + 1 < flow.columns.size() ? flow.columns[c + 1] - 1 : first;
@@ -297,8 +297,7 @@ void PlayByPlayWindow::fillList(int selectedOrder) {
     updateButtons();
 }
 
-void PlayByPlayWindow::fillSummary() {
-    const GameFlow flow = game_flow::of(*pbp_, rules_.threePointArc);
+void PlayByPlayWindow::fillSummary(const GameFlow& flow) {
     std::vector<std::vector<std::string>> lineScore = game_flow::lineScoreRows(flow, game_);
     lineScore.front().front() = "Line score";
     fillTable(lineScore_, lineScore);
