@@ -7,6 +7,7 @@
 #include "core/records/game.h"
 #include "gui/print/page_header.h"
 #include "gui/print/t_game_out.h"
+#include "tool/game_input.h"
 #include "tool/print_output.h"
 #include "tool/tool_command.h"
 
@@ -27,12 +28,7 @@ const std::map<std::string, box_score::TeamChoice> kTeams{
 void runPrintGame(const PrintGameOptions& o) {
     checkPdfTarget(o.output);
     const GuiSession gui;
-    Game game(false);
-    std::string error;
-    if (!game.load(o.file, &error)) {
-        throw ToolError(error);
-    }
-    game.recomputeScores();
+    const Game game = game_input::load(o.file);
     TGameOut printout(game, kTeams.at(o.team), QString::fromStdString(o.file),
                       page_header::today());
     writePdf(printout, o.output);

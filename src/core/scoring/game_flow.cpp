@@ -7,9 +7,15 @@
 
 #include "core/records/court_lane.h"
 #include "core/records/period.h"
+#include "core/scoring/shot_kind.h"
 
 namespace game_flow {
 namespace {
+
+using shot_kind::isFreeThrow;
+using shot_kind::isMadeFieldGoal;
+using shot_kind::isMiss;
+using shot_kind::isMissedFieldGoal;
 
 // Periods from here on share the last column, so a damaged period cannot make thousands.
 constexpr int kLastColumnPeriod = period::kLastNamedOvertime + 1;
@@ -44,16 +50,6 @@ std::vector<int> columnsTo(int last, bool usesHalves) {
         columns.push_back(p);
     }
     return columns;
-}
-
-bool isFreeThrow(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kFreeThrowMade ||
-                                           e.shotResult == shot_result::kFreeThrowMissed);
-}
-
-bool isMadeFieldGoal(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kTwoPointMade ||
-                                           e.shotResult == shot_result::kThreePointMade);
 }
 
 bool isFoul(const GameEvent& e) {

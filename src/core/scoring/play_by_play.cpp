@@ -4,23 +4,14 @@
 #include <cctype>
 
 #include "core/records/period.h"
+#include "core/scoring/shot_kind.h"
 
 namespace {
 
-bool isMadeFieldGoal(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kTwoPointMade ||
-                                           e.shotResult == shot_result::kThreePointMade);
-}
-
-bool isMissedFieldGoal(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kTwoPointMissed ||
-                                           e.shotResult == shot_result::kThreePointMissed);
-}
-
-bool isMiss(const GameEvent& e) {
-    return isMissedFieldGoal(e) ||
-           (e.type == event_type::kShot && e.shotResult == shot_result::kFreeThrowMissed);
-}
+using shot_kind::isFreeThrow;
+using shot_kind::isMadeFieldGoal;
+using shot_kind::isMiss;
+using shot_kind::isMissedFieldGoal;
 
 bool hasFollowUp(const PlayByPlay& pbp, const PlayLine& line, std::int16_t type) {
     return std::any_of(line.followUps.begin(), line.followUps.end(),

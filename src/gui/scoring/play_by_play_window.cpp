@@ -12,6 +12,7 @@
 #include "core/records/event_order.h"
 #include "core/scoring/event_edit_fields.h"
 #include "core/scoring/game_flow.h"
+#include "core/scoring/shot_kind.h"
 #include "desktop/platform/dialog_result.h"
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
@@ -20,6 +21,11 @@
 #include "gui/scoring/insert_event_dialog.h"
 
 namespace {
+
+using shot_kind::isFreeThrow;
+using shot_kind::isMadeFieldGoal;
+using shot_kind::isMiss;
+using shot_kind::isMissedFieldGoal;
 
 enum Column { kPeriod, kTeam, kPlayer, kPlay, kScore, kColumns };
 const char* const kHeadings[kColumns] = {"Period", "Team", "Player", "Play", "Score"};
@@ -82,11 +88,6 @@ void fillTable(QTableWidget* t, const std::vector<std::vector<std::string>>& row
     }
     t->resizeColumnsToContents();
     fitHeight(t);
-}
-
-bool isMadeFieldGoal(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kTwoPointMade ||
-                                           e.shotResult == shot_result::kThreePointMade);
 }
 
 }  // namespace
