@@ -11,6 +11,7 @@ constexpr int kGameEdit = 104;
 constexpr int kTeamImport = 105;
 constexpr int kGameSave = 106;
 constexpr int kPrintGame = 108;
+constexpr int kPrintPlayByPlay = 118;
 constexpr int kGameSaveAs = 109;
 constexpr int kPrinterSetup = 110;
 constexpr int kHelpContents = 111;
@@ -26,6 +27,7 @@ constexpr int kPromptForShot = 131;
 constexpr int kLeagueOptions = 132;
 constexpr int kStatistics = 140;
 constexpr int kShotAnalysis = 141;
+constexpr int kPlayByPlay = 142;
 constexpr int kExit = 24310;
 }  // namespace menu_id
 

@@ -9,6 +9,7 @@
 #include "gui/scoring/team_window.h"
 #include "gui/scoring/team_windows_host.h"
 #include "shell/game_window.h"
+#include "shell/play_by_play_commands.h"
 #include "shell/pointer_memory.h"
 
 namespace {
@@ -75,6 +76,7 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
         std::string error;
         warning.check(keeping.changed(game, error), error);
         tellSafekeepingNotices(window);
+        play_by_play_commands::gameChanged();
     });
     host.setGameSaver([&](Game& saved) {
         return record_files::saveGame(window.dialogOwner(), saved, toQt(saved.fileName), &keeping);
@@ -83,6 +85,7 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
         Court court(window.dialogOwner(), game, leagueRules(), appSettings(), host);
         window.setScoringScreen(&court);
         court.execute();
+        play_by_play_commands::gameEnded();
         window.setGameInProgress(false);
         window.setScoringScreen(nullptr);
     }

@@ -24,6 +24,7 @@
 #include "shell/fit_to_screen.h"
 #include "shell/game_commands.h"
 #include "shell/league_options.h"
+#include "shell/play_by_play_commands.h"
 #include "shell/player_commands.h"
 #include "shell/pointer_memory.h"
 #include "shell/print_commands.h"
@@ -286,6 +287,9 @@ void TMyWindow::dispatch(int id) {
         case menu_id::kPrintGame:
             print_commands::printGame(*this);
             break;
+        case menu_id::kPrintPlayByPlay:
+            print_commands::printPlayByPlay(*this);
+            break;
         case menu_id::kPrinterSetup:
             printerSetup();
             break;
@@ -303,6 +307,9 @@ void TMyWindow::dispatch(int id) {
             break;
         case menu_id::kShotAnalysis:
             stats_commands::shotAnalysis(*this);
+            break;
+        case menu_id::kPlayByPlay:
+            play_by_play_commands::open(*this);
             break;
         case menu_id::kSoundEffects:
             toggleSound();

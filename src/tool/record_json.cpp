@@ -70,6 +70,11 @@ public:
         return object_.contains(key) ? text(key, maxChars) : std::string();
     }
 
+    template <typename Int>
+    Int optionalInteger(const char* key) const {
+        return object_.contains(key) ? integer<Int>(key) : Int{0};
+    }
+
     const json& array(const char* key) const {
         const json& v = field(key);
         if (!v.is_array()) {
@@ -142,6 +147,7 @@ json fromEvent(const GameEvent& e, bool usesHalves) {
             {"goalTendKind", e.goalTendKind},
             {"turnoverKind", e.turnoverKind},
             {"period", e.period},
+            {"order", e.order},
             {"typeName", eventTypeName(e.type)},
             {"kindName", kindName(e)},
             {"periodName", periodName(e.period, usesHalves)}};
@@ -160,6 +166,8 @@ GameEvent toEvent(const json& j, const std::string& where) {
           std::pair{"period", &e.period}}) {
         *field = r.integer<std::int16_t>(key);
     }
+    // Written by tools that predate the recording order: 0, not known.
+    e.order = r.optionalInteger<std::uint16_t>("order");
     return e;
 }
 

@@ -93,6 +93,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&File|-",
         "&File|&Print",
         "&File/&Print|&Game...|108",
+        "&File/&Print|&Play-by-Play...|118",
         "&File|Printer &Setup...|110",
         "&File|E&xit|24310",
         "&Roster",
@@ -101,6 +102,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&Statistics",
         "&Statistics|&Player and Team Statistics...|140",
         "&Statistics|&Shot Analysis...|141",
+        "&Statistics|Play-&by-Play...|142",
         "&Options",
         "&Options|&Use Sound Effects|130",
         "&Options|&Prompt for Shot Location|131",
@@ -120,14 +122,15 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
               QStringList({"&Help", "&Help|&Contents|111", "&Help|&About...|112"}));
 }
 
-// The desktop's usual shortcuts, shown in the menus, and working from the scoring screen's
-// window too; no other command has one.
+// The desktop's usual shortcuts and the play-by-play's F6, shown in the menus, and working
+// from the scoring screen's window too; no other command has one.
 TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
     auto w = start();
     const QHash<int, QString> expected = {
         {menu_id::kGameNew, "Ctrl+N"},  {menu_id::kGameEdit, "Ctrl+O"},
         {menu_id::kGameSave, "Ctrl+S"}, {menu_id::kGameSaveAs, "Ctrl+Shift+S"},
         {menu_id::kExit, "Ctrl+Q"},     {menu_id::kHelpContents, "F1"},
+        {menu_id::kPlayByPlay, "F6"},
     };
     const MainMenu& menu = w->mainMenu();
     for (auto it = menu.actions.cbegin(); it != menu.actions.cend(); ++it) {

@@ -11,19 +11,6 @@
 
 namespace {
 
-int pointsOf(const GameEvent& e) {
-    switch (e.shotResult) {
-        case shot_result::kTwoPointMade:
-            return 2;
-        case shot_result::kThreePointMade:
-            return 3;
-        case shot_result::kFreeThrowMade:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
 void renameIn(Player& p, const Player& oldPlayer, const Player& newPlayer) {
     if (p.name == oldPlayer.name) {
         p.name = newPlayer.name;
@@ -69,7 +56,7 @@ bool decodes(EventLists wanted, Side side) {
 int scoreOf(const std::vector<GameEvent>& events) {
     int total = 0;
     for (const GameEvent& e : events) {
-        total += pointsOf(e);
+        total += eventPoints(e);
     }
     return total;
 }

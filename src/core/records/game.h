@@ -92,3 +92,17 @@ private:
 
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
 int scoreOf(const std::vector<GameEvent>& events);
+// The points of one event, as scoreOf counts them: 2, 3 and 1 for made two-pointers, threes
+// and free throws. Inline: the play-by-play asks it of every event.
+inline int eventPoints(const GameEvent& event) {
+    switch (event.shotResult) {
+        case shot_result::kTwoPointMade:
+            return 2;
+        case shot_result::kThreePointMade:
+            return 3;
+        case shot_result::kFreeThrowMade:
+            return 1;
+        default:
+            return 0;
+    }
+}

@@ -31,7 +31,7 @@ struct GameEvent {
           foulKind(0),
           reserved1(0),
           technicalKind(0),
-          reserved2(0),
+          order(0),
           reboundKind(0),
           goalTendKind(0),
           turnoverKind(0),
@@ -54,7 +54,9 @@ struct GameEvent {
     std::int16_t foulKind;
     std::int16_t reserved1;
     std::int16_t technicalKind;
-    std::int16_t reserved2;
+    // Place in the recording order of the whole game, both teams: 1, 2, 3, ...; 0 when not
+    // known (events recorded before the game kept it). Gaps are allowed.
+    std::uint16_t order;
     std::int16_t reboundKind;
     std::int16_t goalTendKind;
     std::int16_t turnoverKind;
@@ -64,7 +66,7 @@ struct GameEvent {
     template <typename Event>
     static auto ownFieldsOf(Event& e) {
         return std::tie(e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, e.reserved1,
-                        e.technicalKind, e.reserved2, e.reboundKind, e.goalTendKind, e.turnoverKind,
+                        e.technicalKind, e.order, e.reboundKind, e.goalTendKind, e.turnoverKind,
                         e.period);
     }
     // Written out: a union member has no compiler-made comparison.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 
+#include "core/records/event_order.h"
 #include "core/records/period.h"
 
 namespace rules_engine {
@@ -59,6 +60,7 @@ Player* benchPlayerNamed(Roster& roster, std::string_view name) {
 bool appendEvent(Game& game, Side side, const GameEvent& event, bool markFloor) {
     GameEvent stamped = event;
     stamped.period = game.currentPeriod;
+    stamped.order = event_order::next(game);
     if (!game.addEvent(side, stamped)) {
         return false;
     }
@@ -78,6 +80,7 @@ bool requestTimeOut(Game& game, const LeagueRules& rules, Side side) {
     timeOut.player.number = kTimeOutNumber;
     timeOut.type = event_type::kTimeOut;
     timeOut.period = game.currentPeriod;
+    timeOut.order = event_order::next(game);
     return game.addEvent(side, timeOut);
 }
 

@@ -19,7 +19,8 @@ inline constexpr std::string_view kFouledOutSuffix = ", OUT!";
 
 // --- Recording -----------------------------------------------------------------------------
 
-// Stores a copy of event for side, stamped with the current period; with markFloor the
+// Stores a copy of event for side, stamped with the current period and the next place in the
+// game's recording order; with markFloor the
 // side's floor players are marked as having played in that period. Recomputes both scores.
 // Returns false, changing nothing, when the event could not be appended.
 bool appendEvent(Game& game, Side side, const GameEvent& event, bool markFloor);

@@ -96,7 +96,7 @@ void EditEvent::setupWindow() {
     fillEventList();
     const int last = events_->count() - 1;
     if (last >= 0) {
-        select(events_, last);
+        select(events_, startAt_ >= 0 && startAt_ <= last ? startAt_ : last);
         showSelectedEvent();
     }
     events_->setFocus();
