@@ -15,15 +15,6 @@ std::size_t newerIn(const std::vector<GameEvent>& saved, const std::vector<GameE
     return static_cast<std::size_t>(recovered.end() - end);
 }
 
-// What a game file says, leaving out the team paths of its team blocks: the program never uses
-// them, and a game read and written again loses them, so they are no change of the game.
-bool sameGame(const Game& a, const Game& b) {
-    return a.header == b.header && a.usesHalves == b.usesHalves &&
-           a.currentPeriod == b.currentPeriod && a.homeTeam == b.homeTeam &&
-           a.visitorTeam == b.visitorTeam && a.homeEvents == b.homeEvents &&
-           a.visitorEvents == b.visitorEvents;
-}
-
 // Modify Player rewrites every earlier event of a renamed or renumbered player. The saved
 // game gets the recovered rosters' names and numbers the same way, index by index (players
 // are only ever appended), so that those events are not taken for new ones.
@@ -41,6 +32,13 @@ Game withRecoveredNames(Game saved, const Game& recovered) {
 }
 
 }  // namespace
+
+bool sameStoredGame(const Game& a, const Game& b) {
+    return a.header == b.header && a.usesHalves == b.usesHalves &&
+           a.currentPeriod == b.currentPeriod && a.homeTeam == b.homeTeam &&
+           a.visitorTeam == b.visitorTeam && a.homeEvents == b.homeEvents &&
+           a.visitorEvents == b.visitorEvents;
+}
 
 int newerEventCount(const Game& saved, const Game& recovered) {
     const Game named = withRecoveredNames(saved, recovered);
@@ -66,7 +64,7 @@ RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOf
     Game saved;
     const bool gameRead = file_io::readFile(copy.gamePath(), gameBytes, error, gameFile) &&
                           saved.fromBytes(gameBytes, error);
-    if (gameRead && sameGame(saved, recovered)) {
+    if (gameRead && sameStoredGame(saved, recovered)) {
         return Finding::SameAsGame;
     }
     offer.newerEvents = newerEventCount(gameRead ? saved : Game(), recovered);

@@ -32,6 +32,10 @@ public:
     std::string question() const;
 };
 
+// Whether two games say the same in their files, leaving out the team paths of their team
+// blocks: the program never uses them, and a game read and written again loses them.
+bool sameStoredGame(const Game& a, const Game& b);
+
 // How many events of recovered are newer than saved: per side, those after the longest run
 // of events both lists begin with, the saved events taken with the players' names and numbers
 // of recovered (a player renamed since the save is no new event). A game file that could not

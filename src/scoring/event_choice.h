@@ -24,8 +24,10 @@ namespace event_choice_id {
 constexpr int kFirst = 160;  // "&2-Pointer"
 constexpr int kTwoPointer = 160;
 constexpr int kThreePointer = 161;
+constexpr int kFreeThrowMade = 162;
 constexpr int kTwoMissed = 163;
 constexpr int kThreeMissed = 164;
+constexpr int kDefensiveFoul = 167;
 constexpr int kSteal = 174;
 constexpr int kLast = 188;  // "Other  - &z"
 }  // namespace event_choice_id

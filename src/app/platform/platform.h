@@ -11,7 +11,9 @@ class QPrinter;
 class QRect;
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// DiscardCancel: Cancel is the default and Escape's answer, so only a deliberate Discard
+// throws anything away.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, DiscardCancel };
 enum class MessageIcon { None, Exclamation, Stop, Question, Information };
 
 constexpr const char* kApplicationName = "Corvane Basketball Hoopsheet";

@@ -65,10 +65,25 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MessageButtons::DiscardCancel:
+            return QMessageBox::Discard | QMessageBox::Cancel;
         case MessageButtons::Ok:
             break;
     }
     return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton defaultButton(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::DiscardCancel:
+            return QMessageBox::Cancel;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel:
+            break;
+    }
+    return QMessageBox::Yes;
 }
 
 int dialogResult(int pressed) {
@@ -79,6 +94,8 @@ int dialogResult(int pressed) {
             return dialog_result::kNo;
         case QMessageBox::Cancel:
             return dialog_result::kCancel;
+        case QMessageBox::Discard:
+            return dialog_result::kDiscard;
         default:
             return dialog_result::kOk;
     }
@@ -139,9 +156,11 @@ int QtPlatform::detailedMessageBox(QWidget* owner, const QString& text, const QS
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         label->setTextFormat(Qt::PlainText);
     }
-    box.setDefaultButton(buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    box.setDefaultButton(defaultButton(buttons));
     if (buttons == MessageButtons::YesNo) {
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == MessageButtons::DiscardCancel) {
+        box.setEscapeButton(QMessageBox::Cancel);
     }
     keepCaptionVisible(box);
     return dialogResult(box.exec());

@@ -25,6 +25,7 @@
 #include "app/widgets/dialog_metrics.h"
 #include "app/widgets/gdi_text.h"
 #include "app/widgets/plain_mnemonic.h"
+#include "records/unsaved_changes.h"
 #include "scoring/period_display.h"
 #include "scoring/rules_engine.h"
 #include "scoring/ui/court_button.h"
@@ -46,6 +47,7 @@ constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places bo
 
 const char* const kSaveQuestion = "Save changes to game ?";
 const char* const kSaveCaption = "Save Game ?";
+const char* const kDiscardCaption = "Discard Changes ?";
 const char* const kNoTimeOuts = "No Time Outs Remaining!";
 const char* const kNoTimeOutsCaption = "No Time Outs";
 
@@ -551,8 +553,22 @@ void Court::endGame() {
     if (answer == dialog_result::kYes && !host_.saveGame(game_)) {
         return;  // the game stays open, so nothing is lost
     }
+    if (answer == dialog_result::kNo && !confirmDiscard()) {
+        return;  // No sits beside Yes: what it throws away is named first
+    }
     stopped_ = true;
     done(kStoppedResult);
+}
+
+bool Court::confirmDiscard() {
+    const UnsavedChanges unsaved = UnsavedChanges::of(game_);
+    if (!unsaved.any) {
+        return true;
+    }
+    return platform().messageBox(this, toQt(entry_caption::discardQuestion(unsaved.events)),
+                                 QString::fromLatin1(kDiscardCaption),
+                                 MessageButtons::DiscardCancel,
+                                 MessageIcon::Exclamation) == dialog_result::kDiscard;
 }
 
 void Court::reject() {

@@ -109,6 +109,8 @@ private:
     void stopGame();
     // Asks whether to save; ends the game unless the scorer cancels or the save fails.
     void endGame();
+    // After No to the save question: asks before unsaved work is thrown away; true to end.
+    bool confirmDiscard();
     void showTakenBack(const std::optional<RecordedEvent>& event, bool undone);
 
     QComboBox* bench(Side side) const { return bench_[index(side)]; }
