@@ -16,6 +16,7 @@ struct EntryState {
     Side stealBy = Side::Home;      // the side that made the pending steal
     Side assistBy = Side::Home;     // the side that scored the basket waiting for its assist
     Side lastEventBy = Side::Home;  // the side of the last event from the Event dialog
+    Player shooter;                 // who scored the basket waiting for its assist
 
     bool& subPending(Side side) { return side == Side::Home ? homeSubPending : visitorSubPending; }
     bool subPending(Side side) const {

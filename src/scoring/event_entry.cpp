@@ -66,6 +66,7 @@ void EventEntry::prepareBuffer(const Player& actor) {
 }
 
 void EventEntry::beginEvent(const Player& actor) {
+    bufferBefore_ = state_.buffer;
     prepareBuffer(actor);
     choice_ = nullptr;
 }
@@ -78,6 +79,11 @@ void EventEntry::applyChoice(const EventChoice& choice) {
         setShotSpot(defaultShotSpot(choice));
     }
     choice_ = &choice;
+}
+
+void EventEntry::abandonEvent() {
+    state_.buffer = bufferBefore_;
+    choice_ = nullptr;
 }
 
 void EventEntry::setShotSpot(ShotSpot spot) {
@@ -108,6 +114,7 @@ bool EventEntry::recordEvent(Side side) {
         case FollowUp::Assist:
             s.assistPending = true;
             s.assistBy = side;
+            s.shooter = s.buffer.player;
             break;
         case FollowUp::Rebound:
             s.reboundPending = true;
@@ -153,6 +160,10 @@ std::string EventEntry::followUpCaption() const {
     return {};
 }
 
+bool EventEntry::refuses(ClickAction question, const Player& clicked) const {
+    return question == ClickAction::AssistTo && clicked.sameAs(state_.shooter);
+}
+
 bool EventEntry::answer(ClickAction question, Side clickedSide, const Player& clicked) {
     prepareBuffer(clicked);
     GameEvent& b = state_.buffer;
@@ -186,14 +197,14 @@ std::vector<PendingPrompt> EventEntry::pendingPrompts() const {
         prompts.push_back({kSubWho, PromptPlace::Visitor});
     }
     if (s.reboundPending) {
-        prompts.push_back({kReboundedBy, PromptPlace::Middle});
+        prompts.push_back({kReboundedBy, PromptPlace::Middle, true});
     }
     if (s.assistPending) {
-        prompts.push_back({kAssistTo, placeOf(s.assistBy)});
+        prompts.push_back({kAssistTo, placeOf(s.assistBy), true});
     }
     // The steal question stands over the team that lost the ball.
     if (s.stealPending) {
-        prompts.push_back({kStolenFrom, placeOf(otherSide(s.stealBy))});
+        prompts.push_back({kStolenFrom, placeOf(otherSide(s.stealBy)), true});
     }
     return prompts;
 }

@@ -21,6 +21,8 @@ enum class PromptPlace { Home, Visitor, Middle };
 struct PendingPrompt {
     const char* text;
     PromptPlace place;
+    // A follow-up question, which a player's own event may pass by (right-click, Ctrl+key).
+    bool question = false;
 
     bool operator==(const PendingPrompt& o) const;
 };
@@ -56,9 +58,15 @@ public:
     void applyChoice(const EventChoice& choice);
     void setShotSpot(ShotSpot spot);
     bool recordEvent(Side side);
+    // The scorer backed out before the event was recorded: the buffer is as it was before
+    // beginEvent, and every waiting question still waits.
+    void abandonEvent();
     // The caption the screen takes after a new event; empty leaves the caption as it is.
     std::string followUpCaption() const;
 
+    // Whether the clicked player cannot answer the question: nobody assists his own basket
+    // (he may rebound his own miss).
+    bool refuses(ClickAction question, const Player& clicked) const;
     // Answers a question (StolenFrom, AssistTo or ReboundedBy) with the clicked player.
     bool answer(ClickAction question, Side clickedSide, const Player& clicked);
 
@@ -85,4 +93,5 @@ private:
     EntryState state_;
     EventHistory history_;
     const EventChoice* choice_ = nullptr;
+    GameEvent bufferBefore_;  // the buffer as beginEvent found it
 };

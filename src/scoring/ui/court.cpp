@@ -218,6 +218,16 @@ void Court::connectKeys() {
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
     key(QKeySequence(Qt::Key_PageUp), [this] { stepPeriod(true); });
     key(QKeySequence(Qt::Key_PageDown), [this] { stepPeriod(false); });
+    // Ctrl with a player's key: his own event, past any question. A shortcut, so it is
+    // matched on every keyboard layout.
+    for (QPushButton* button : buttons_) {
+        const int id = button->objectName().toInt();
+        if (floorSlotOf(id)) {
+            const QChar mnemonic = mnemonicOf(button->text());
+            key(QKeySequence(Qt::CTRL | Qt::Key(mnemonic.unicode())),
+                [this, id] { playerEvent(id); });
+        }
+    }
 }
 
 void Court::setupWindow() {
@@ -352,12 +362,29 @@ void Court::restoreCaption() {
     setCaption(QString::fromLatin1(kApplicationName));
 }
 
-void Court::playerClicked(int id) {
+std::optional<Court::FloorSlot> Court::floorSlotOf(int id) {
     if (id < court_id::kHomeSlot1 || id > kLastSlotButton) {
-        return;
+        return std::nullopt;
     }
     const Side side = id < court_id::kVisitorSlot1 ? Side::Home : Side::Visitor;
-    const int slot = id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase);
+    return FloorSlot{side, id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase)};
+}
+
+void Court::playerEvent(int id) {
+    const std::optional<FloorSlot> at = floorSlotOf(id);
+    const Player* holder = at ? rules_engine::playerInSlot(game_, at->side, at->slot) : nullptr;
+    if (holder) {
+        // Recording it drops the question that waited; a cancelled Event dialog keeps it.
+        newEvent(at->side, Player(*holder));
+    }
+}
+
+void Court::playerClicked(int id) {
+    const std::optional<FloorSlot> at = floorSlotOf(id);
+    if (!at) {
+        return;
+    }
+    const auto [side, slot] = *at;
     QComboBox* list = bench(side);
     const ClickAction action = entry_.dispatch(side, list->currentIndex() >= 0);
     if (action == ClickAction::Substitute) {
@@ -377,6 +404,10 @@ void Court::playerClicked(int id) {
     const Player actor = *holder;
     if (action == ClickAction::EventDialog) {
         newEvent(side, actor);
+        return;
+    }
+    if (entry_.refuses(action, actor)) {
+        playCue_(RefusedCue);  // the question stays for the right player
         return;
     }
     playCue_(ClickCue);
@@ -402,7 +433,14 @@ void Court::newEvent(Side side, const Player& actor) {
     entry_.applyChoice(*choice);
     playCue_(cueOf(choice->cue));
     if (asksShotLocation(*choice) && settings_.promptForShotLocation != 0) {
-        entry_.setShotSpot(askShotSpot(*choice));
+        const std::optional<ShotSpot> spot = askShotSpot(*choice);
+        if (!spot) {
+            // Escape or the close box: no spot was shown, so nothing happened; a shot at
+            // the default spot would stand on the shot chart where nobody shot.
+            entry_.abandonEvent();
+            return;
+        }
+        entry_.setShotSpot(*spot);
     }
     const bool recorded = entry_.recordEvent(side);
     if (recorded) {
@@ -416,11 +454,11 @@ void Court::newEvent(Side side, const Player& actor) {
     }
 }
 
-ShotSpot Court::askShotSpot(const EventChoice& choice) {
+std::optional<ShotSpot> Court::askShotSpot(const EventChoice& choice) {
     TShotFromDialog dialog(this, rules_.threePointArc, defaultShotSpot(choice),
                            host_.shotDialogPosition(), isThreePointAttempt(choice));
     dialog.execute();
-    return dialog.spot();
+    return dialog.wasClicked() ? std::optional<ShotSpot>(dialog.spot()) : std::nullopt;
 }
 
 void Court::cancelAction() {
@@ -612,7 +650,15 @@ bool Court::isRightClick(const QEvent& event) {
 
 void Court::mousePressEvent(QMouseEvent* event) {
     if (isRightClick(*event)) {
-        cancelAction();
+        // On a player (his button leaves the right button to the screen) it is his own
+        // event, past any question; anywhere else it is Cancel Action.
+        QWidget* on = childAt(event->position().toPoint());
+        const int id = on ? on->objectName().toInt() : 0;
+        if (floorSlotOf(id)) {
+            playerEvent(id);
+        } else {
+            cancelAction();
+        }
         return;
     }
     ModalDialog::mousePressEvent(event);

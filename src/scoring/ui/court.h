@@ -50,6 +50,9 @@ public:
 
     // Event entry: a click on player button 170..179, and Cancel Action.
     void playerClicked(int id);
+    // The Event dialog for the player of button id whatever question waits: a right-click
+    // on him, or Ctrl with his key.
+    void playerEvent(int id);
     void cancelAction();
     // Takes back, or puts back, the latest recorded event of either side.
     void undo();
@@ -75,6 +78,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct FloorSlot {
+        Side side;
+        int slot;  // 1..5
+    };
+    // The side and slot of player button id; none for any other control.
+    static std::optional<FloorSlot> floorSlotOf(int id);
     static bool isRightClick(const QEvent& event);
     void buildControls();
     void connectCommands();
@@ -99,7 +108,8 @@ private:
     void showFollowUpCaption();
 
     void newEvent(Side side, const Player& actor);
-    ShotSpot askShotSpot(const EventChoice& choice);
+    // The spot the scorer showed; none when the dialog was closed without one.
+    std::optional<ShotSpot> askShotSpot(const EventChoice& choice);
     void benchPicked(Side side);
     // Gives the keyboard to the side's first floor button, away from a bench list's text field.
     void focusFloor(Side side);

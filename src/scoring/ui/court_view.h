@@ -24,6 +24,9 @@ namespace court_view {
 inline constexpr int kPictureWidth = 466;  // the full-court picture lying horizontally
 inline constexpr int kPictureHeight = 233;
 
+// Beneath a follow-up question: how to record something else for a player instead.
+inline constexpr const char* kBypassHint = "Other event: right-click or Ctrl+key";
+
 QFont largeFont();
 QFont smallFont();
 

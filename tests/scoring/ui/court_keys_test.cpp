@@ -146,6 +146,30 @@ TEST_F(CourtTest, PlayersKeysActWhileABenchListHasTheFocus) {
     EXPECT_EQ(typed, (QStringList{"", ""}));
 }
 
+// Ctrl with a player's key is his own event whatever question waits: a visiting basket's
+// "Assist To?" does not swallow the visiting center's foul.
+TEST_F(CourtTest, CtrlAndAPlayersKeyIsHisOwnEventPastTheQuestion) {
+    settings.promptForShotLocation = 0;
+    QStringList opened;
+    run([&](Court& court) {
+        pickChoice(event_choice_id::kThreePointer);
+        click(court, court_id::kVisitorSlot1);
+        ASSERT_TRUE(court.entry().state().assistPending);
+        scripted.dialogHandlers.push_back([&](QDialog& d) {
+            opened << d.windowTitle();
+            d.findChild<QPushButton*>(QString::number(event_choice_id::kDefensiveFoul))->click();
+            return -1;
+        });
+        typeShortcut(court, Qt::CTRL | Qt::Key_C);
+        EXPECT_FALSE(court.entry().state().anyPrompt());
+        court.done(1);
+    });
+    EXPECT_EQ(opened, QStringList{"Event - 3-V3"});
+    ASSERT_EQ(game.visitorEvents.size(), 2u);
+    EXPECT_EQ(game.visitorEvents[1].type, event_type::kFoul);
+    EXPECT_EQ(game.visitorEvents[1].player.name, "V3");
+}
+
 TEST_F(CourtTest, UndoAndRedoTakeBackTheLatestEventAndSayWhich) {
     settings.promptForShotLocation = 0;
     game.homeTeam.roster.findBySlot(1)->name = "Devon Castellano";
