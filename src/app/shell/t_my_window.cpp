@@ -256,6 +256,9 @@ void TMyWindow::command(int id) {
     // keeps the focus it takes.
     const QPointer<QWidget> scoring = dynamic_cast<QWidget*>(scoringScreen_);
     dispatch(id);
+    if (scoring && scoringScreen_) {
+        scoringScreen_->showStateCaption();
+    }
     if (id != menu_id::kHelpContents && scoring && scoring->isVisible()) {
         scoring->activateWindow();
     }

@@ -313,7 +313,7 @@ void Court::refreshPlayers() {
     // A substitution started before the roster changed still goes through.
     refillKeepingPick(Side::Home);
     refillKeepingPick(Side::Visitor);
-    restoreCaption();
+    showStateCaption();
     gameChanged();
 }
 
@@ -393,7 +393,7 @@ void Court::playerClicked(int id) {
         host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
         redraw();
         fillBench(side);
-        restoreCaption();
+        showStateCaption();
         noteChange();
         return;
     }
@@ -412,7 +412,7 @@ void Court::playerClicked(int id) {
     }
     playCue_(ClickCue);
     const bool recorded = entry_.answer(action, side, actor);
-    restoreCaption();
+    showStateCaption();
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
@@ -443,9 +443,7 @@ void Court::newEvent(Side side, const Player& actor) {
         entry_.setShotSpot(*spot);
     }
     const bool recorded = entry_.recordEvent(side);
-    if (recorded) {
-        showFollowUpCaption();
-    }
+    showStateCaption();
     showScore(side);
     repaintPlayerRows(side);
     redraw();
@@ -488,12 +486,16 @@ void Court::focusFloor(Side side) {
     }
 }
 
-void Court::showFollowUpCaption() {
-    const std::string caption = entry_.followUpCaption();
-    if (!caption.empty()) {
-        setCaption(QString::fromStdString(caption));
-    } else if (!entry_.state().anyPrompt()) {
-        restoreCaption();  // an earlier question ended with this event
+void Court::showStateCaption() {
+    const std::string question = entry_.followUpCaption();
+    if (!question.empty()) {
+        setCaption(QString::fromStdString(question));
+    } else if (entry_.state().subPending(Side::Home)) {
+        setCaption(QString::fromLatin1(entry_caption::kHomeSub));
+    } else if (entry_.state().subPending(Side::Visitor)) {
+        setCaption(QString::fromLatin1(entry_caption::kVisitorSub));
+    } else {
+        restoreCaption();
     }
 }
 
@@ -502,7 +504,7 @@ void Court::timeOut(Side side) {
     focusFloor(side);
     if (entry_.timeOut(side)) {
         playCue_(StoppageCue);
-        showFollowUpCaption();
+        showStateCaption();
         redraw();
         noteChange();
         return;
@@ -510,6 +512,7 @@ void Court::timeOut(Side side) {
     platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
                           QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,
                           MessageIcon::Stop);
+    showStateCaption();
     redraw();
 }
 
@@ -521,6 +524,7 @@ void Court::stepPeriod(bool forward) {
         rules_engine::previousPeriod(game_);
     }
     updatePeriodDisplay();
+    showStateCaption();
     redraw();
     noteChange();
 }
@@ -531,6 +535,7 @@ void Court::editEvents(Side side) {
                      [this] { gameChanged(); });
     dialog.execute();
     gameChanged();
+    showStateCaption();
     // An edited or deleted foul may bring a fouled-out player back, or put one out.
     refillIdleBench(side);
 }
@@ -576,6 +581,7 @@ void Court::stopGame() {
     playCue_(ClickCue);
     endGame();
     if (!stopped_) {
+        showStateCaption();
         // Scoring goes on: the button keeps no keyboard, so a stray Space does not ask again.
         focusFloor(Side::Home);
     }

@@ -39,6 +39,9 @@ public:
     // the caption restored and the game reported changed), and after League Options.
     void refreshPlayers() override;
     void refreshPeriodDisplay() override;
+    // The caption of what waits now: a substitution's, a question's, or the program title.
+    // Every action ends with it, so a message of an earlier one never stays.
+    void showStateCaption() override;
 
     // The one place that says the game in progress was corrected: event editing (after each
     // Update Event and Delete Event and when it closes), Add Player and Modify Player end here.
@@ -104,8 +107,6 @@ private:
     // Tells the host the game has changed: after every event, substitution, period step,
     // undo and redo, and from gameChanged.
     void noteChange();
-    // After an event: the caption of its question, or the title when no question waits.
-    void showFollowUpCaption();
 
     void newEvent(Side side, const Player& actor);
     // The spot the scorer showed; none when the dialog was closed without one.

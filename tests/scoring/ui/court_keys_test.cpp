@@ -199,6 +199,61 @@ TEST_F(CourtTest, UndoAndRedoTakeBackTheLatestEventAndSayWhich) {
     EXPECT_EQ(game.homeScore, 2);
 }
 
+// The caption is where the screen asks its questions: "Nothing to redo" or "Redone: ..."
+// gives way to the caption of what waits now at the next action of any kind.
+TEST_F(CourtTest, AnUndoMessageLastsOnlyUntilTheNextAction) {
+    settings.promptForShotLocation = 0;
+    const QString title = "Corvane Basketball Hoopsheet";
+    struct Step {
+        const char* what;
+        std::function<void(Court&)> act;
+        QString caption;
+    };
+    const auto closeEditor = [this] {
+        scripted.dialogHandlers.push_back([](QDialog& d) {
+            d.reject();
+            return -1;
+        });
+    };
+    const std::vector<Step> steps = {
+        {"a period step",
+         [](Court&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp); }, title},
+        {"event editing",
+         [&](Court& court) {
+             closeEditor();
+             click(court, court_id::kEditVisitorEvents);
+         },
+         title},
+        {"a save from the main menu", [](Court& court) { court.showStateCaption(); }, title},
+        {"a bench pick", [](Court& court) { pickBench(court, court_id::kHomeBench, 0); },
+         "Select Home Player to be Subtituted or Select Cancel"},
+        {"the substitution", [](Court& court) { click(court, court_id::kHomeSlot1); }, title},
+        {"a time out", [](Court& court) { click(court, court_id::kHomeTimeOut); }, title},
+        {"an event with a question",
+         [&](Court& court) {
+             pickChoice(event_choice_id::kTwoPointer);
+             click(court, court_id::kHomeSlot1);
+         },
+         "Assist To? (or Select Cancel)"},
+    };
+    QStringList seen;
+    QStringList wanted;
+    run([&](Court& court) {
+        court.show();
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        for (const Step& step : steps) {
+            court.redo();
+            ASSERT_EQ(court.windowTitle(), "Nothing to redo") << step.what;
+            step.act(court);
+            seen << QString::fromLatin1(step.what) + ": " + court.windowTitle();
+            wanted << QString::fromLatin1(step.what) + ": " + step.caption;
+        }
+        court.done(1);
+    });
+    EXPECT_EQ(seen, wanted);
+}
+
 TEST_F(CourtTest, TheEventDialogNamesThePlayer) {
     game.homeTeam.roster.findBySlot(2)->name = "Devon Castellano";
     game.homeTeam.roster.findBySlot(2)->number = 23;
