@@ -20,6 +20,14 @@ std::string eventText(const RecordedEvent& recorded, const Game& game) {
     return what + ", " + who;
 }
 
+std::string fouledOut(const Player& player) {
+    return playerText(player) + " has fouled out";
+}
+
+std::string foulOutSub(const Player& player) {
+    return fouledOut(player) + ": Sub Who? (or Select Cancel)";
+}
+
 std::string discardQuestion(int events) {
     const std::string what = events == 0   ? "the changes made"
                              : events == 1 ? "the 1 event recorded"

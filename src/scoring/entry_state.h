@@ -10,6 +10,10 @@ struct EntryState {
     GameEvent buffer;
     bool homeSubPending = false;
     bool visitorSubPending = false;
+    // The floor slot a substitution must fill (a player fouled out there); 0: the scorer
+    // clicks the player going out.
+    int homeSubSlot = 0;
+    int visitorSubSlot = 0;
     bool stealPending = false;
     bool assistPending = false;
     bool reboundPending = false;
@@ -22,6 +26,8 @@ struct EntryState {
     bool subPending(Side side) const {
         return side == Side::Home ? homeSubPending : visitorSubPending;
     }
+    int& subSlot(Side side) { return side == Side::Home ? homeSubSlot : visitorSubSlot; }
+    int subSlot(Side side) const { return side == Side::Home ? homeSubSlot : visitorSubSlot; }
     bool anyQuestion() const { return stealPending || assistPending || reboundPending; }
     bool anyPrompt() const { return homeSubPending || visitorSubPending || anyQuestion(); }
     // Clears every pending flag; the buffer and the remembered sides stay.

@@ -1,5 +1,6 @@
 #include "scoring/event_entry.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "scoring/rules_engine.h"
@@ -55,7 +56,28 @@ void EventEntry::startSubstitution(Side side) {
 bool EventEntry::substitute(Side side, int slot, std::string_view benchEntry) {
     const bool changed = rules_engine::substitute(game_, rules_, side, slot, benchEntry);
     state_.subPending(side) = false;
+    state_.subSlot(side) = 0;
     return changed;
+}
+
+int EventEntry::askSubstituteForFoulOut(Side side, const Player& actor) {
+    if (state_.buffer.type != event_type::kFoul ||
+        rules_engine::personalFouls(game_, side, actor.name) != rules_.foulOutAfter) {
+        return 0;  // only the foul that puts him out asks, once
+    }
+    const Player* onFloor = game_.team(side).roster.findByName(actor.name);
+    if (!onFloor || onFloor->floorSlot == 0) {
+        return 0;
+    }
+    const std::vector<Player> bench = rules_engine::benchPlayers(game_, side);
+    if (std::none_of(bench.begin(), bench.end(), [&](const Player& p) {
+            return !rules_engine::hasFouledOut(game_, rules_, side, p.name);
+        })) {
+        return 0;  // nobody may come in: he plays on
+    }
+    state_.subPending(side) = true;
+    state_.subSlot(side) = onFloor->floorSlot;
+    return onFloor->floorSlot;
 }
 
 void EventEntry::prepareBuffer(const Player& actor) {

@@ -48,6 +48,10 @@ public:
 
     // A bench list was picked: the side's next floor click substitutes.
     void startSubstitution(Side side);
+    // After an event of actor for side: when it was his last foul and the bench has a player
+    // who may come in, his slot waits for a substitute (the bench pick fills it at once) and
+    // that slot is returned; 0 otherwise.
+    int askSubstituteForFoulOut(Side side, const Player& actor);
     // Brings the bench entry onto the floor in slot and ends the side's substitution.
     bool substitute(Side side, int slot, std::string_view benchEntry);
 

@@ -28,6 +28,7 @@
 #include "records/unsaved_changes.h"
 #include "scoring/period_display.h"
 #include "scoring/rules_engine.h"
+#include "scoring/ui/bench_number_keys.h"
 #include "scoring/ui/court_button.h"
 #include "scoring/ui/court_host.h"
 #include "scoring/ui/court_view.h"
@@ -48,6 +49,12 @@ constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places bo
 const char* const kSaveQuestion = "Save changes to game ?";
 const char* const kSaveCaption = "Save Game ?";
 const char* const kDiscardCaption = "Discard Changes ?";
+const char* const kFouledOutCaption = "Fouled Out";
+// The bench lists' keys, free among the screen's mnemonics (B is a visiting forward's, N
+// Cancel Action's): hoMe and viSitor. Their placeholders name them.
+const QKeySequence kHomeBenchKey(Qt::ALT | Qt::Key_M);
+const QKeySequence kVisitorBenchKey(Qt::ALT | Qt::Key_S);
+const char* const kBenchKeyNames[] = {"  (Alt+M)", "  (Alt+S)"};
 const char* const kNoTimeOuts = "No Time Outs Remaining!";
 const char* const kNoTimeOutsCaption = "No Time Outs";
 
@@ -154,7 +161,6 @@ void Court::buildControls() {
                 list->setEditable(true);
                 list->setInsertPolicy(QComboBox::NoInsert);
                 list->setCompleter(nullptr);
-                list->lineEdit()->setPlaceholderText(caption);
                 // Nobody types a bench entry: a key there goes on to the screen, so the
                 // players' keys still act when the list has the focus.
                 list->lineEdit()->setReadOnly(true);
@@ -162,7 +168,11 @@ void Court::buildControls() {
                 // editing menu for a list nobody types into.
                 list->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
                 list->lineEdit()->installEventFilter(this);
-                bench_[c.id == court_id::kHomeBench ? 0 : 1] = list;
+                const std::size_t which = c.id == court_id::kHomeBench ? 0 : 1;
+                list->lineEdit()->setPlaceholderText(caption +
+                                                     QLatin1String(kBenchKeyNames[which]));
+                bench_[which] = list;
+                benchKeys_[which] = new BenchNumberKeys(list);
                 control = list;
                 break;
             }
@@ -218,6 +228,8 @@ void Court::connectKeys() {
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
     key(QKeySequence(Qt::Key_PageUp), [this] { stepPeriod(true); });
     key(QKeySequence(Qt::Key_PageDown), [this] { stepPeriod(false); });
+    key(kHomeBenchKey, [this] { openBench(Side::Home); });
+    key(kVisitorBenchKey, [this] { openBench(Side::Visitor); });
     // Ctrl with a player's key: his own event, past any question. A shortcut, so it is
     // matched on every keyboard layout.
     for (QPushButton* button : buttons_) {
@@ -388,13 +400,7 @@ void Court::playerClicked(int id) {
     QComboBox* list = bench(side);
     const ClickAction action = entry_.dispatch(side, list->currentIndex() >= 0);
     if (action == ClickAction::Substitute) {
-        entry_.substitute(side, slot, list->itemText(list->currentIndex()).toStdString());
-        // The player coming in takes over the position of the one going out.
-        host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
-        redraw();
-        fillBench(side);
-        showStateCaption();
-        noteChange();
+        substituteInto(side, slot);
         return;
     }
     const Player* holder = rules_engine::playerInSlot(game_, side, slot);
@@ -418,6 +424,31 @@ void Court::playerClicked(int id) {
     if (recorded) {
         noteChange();
     }
+}
+
+void Court::substituteInto(Side side, int slot) {
+    QComboBox* list = bench(side);
+    entry_.substitute(side, slot, list->itemText(list->currentIndex()).toStdString());
+    // The player coming in takes over the position of the one going out.
+    host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
+    redraw();
+    fillBench(side);
+    showStateCaption();
+    noteChange();
+}
+
+void Court::askForFoulOutSubstitute(Side side, const Player& actor) {
+    if (entry_.askSubstituteForFoulOut(side, actor) == 0) {
+        return;
+    }
+    playCue_(StoppageCue);
+    showStateCaption();
+    redraw();
+    openBench(side);
+}
+
+void Court::openBench(Side side) {
+    benchKeys_[index(side)]->open();
 }
 
 void Court::newEvent(Side side, const Player& actor) {
@@ -449,6 +480,7 @@ void Court::newEvent(Side side, const Player& actor) {
     redraw();
     if (recorded) {
         noteChange();
+        askForFoulOutSubstitute(side, actor);
     }
 }
 
@@ -470,12 +502,32 @@ void Court::cancelAction() {
 }
 
 void Court::benchPicked(Side side) {
-    playCue_(StoppageCue);
-    entry_.startSubstitution(side);
-    setCaption(QString::fromLatin1(side == Side::Home ? entry_caption::kHomeSub
-                                                      : entry_caption::kVisitorSub));
+    QComboBox* list = bench(side);
+    const std::vector<Player> players = rules_engine::benchPlayers(game_, side);
+    const auto pick = static_cast<std::size_t>(list->currentIndex());
+    if (pick >= players.size()) {
+        return;
+    }
     // The list's text field would swallow the key of the player going out.
     focusFloor(side);
+    if (rules_engine::hasFouledOut(game_, rules_, side, players[pick].name)) {
+        // He may not come back: say why, rather than let the floor click do nothing.
+        playCue_(RefusedCue);
+        list->setCurrentIndex(-1);
+        platform().messageBox(this, toQt(entry_caption::fouledOut(players[pick])),
+                              QString::fromLatin1(kFouledOutCaption), MessageButtons::Ok,
+                              MessageIcon::Stop);
+        showStateCaption();
+        redraw();
+        return;
+    }
+    playCue_(StoppageCue);
+    if (const int slot = entry_.state().subSlot(side)) {
+        substituteInto(side, slot);  // the slot of the player who fouled out
+        return;
+    }
+    entry_.startSubstitution(side);
+    showStateCaption();
     redraw();
 }
 
@@ -486,10 +538,21 @@ void Court::focusFloor(Side side) {
     }
 }
 
+const Player* Court::fouledOutWaiting() const {
+    for (Side side : {Side::Home, Side::Visitor}) {
+        if (const int slot = entry_.state().subSlot(side)) {
+            return rules_engine::playerInSlot(game_, side, slot);
+        }
+    }
+    return nullptr;
+}
+
 void Court::showStateCaption() {
     const std::string question = entry_.followUpCaption();
     if (!question.empty()) {
         setCaption(QString::fromStdString(question));
+    } else if (const Player* out = fouledOutWaiting()) {
+        setCaption(toQt(entry_caption::foulOutSub(*out)));
     } else if (entry_.state().subPending(Side::Home)) {
         setCaption(QString::fromLatin1(entry_caption::kHomeSub));
     } else if (entry_.state().subPending(Side::Visitor)) {

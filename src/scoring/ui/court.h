@@ -12,6 +12,7 @@
 #include "scoring/event_entry.h"
 #include "scoring/ui/scoring_screen_link.h"
 
+class BenchNumberKeys;
 class CourtHost;
 class QComboBox;
 class QLabel;
@@ -112,6 +113,14 @@ private:
     // The spot the scorer showed; none when the dialog was closed without one.
     std::optional<ShotSpot> askShotSpot(const EventChoice& choice);
     void benchPicked(Side side);
+    // Opens the side's bench list from the keyboard, nothing highlighted.
+    void openBench(Side side);
+    // Brings the picked entry of the side's bench list onto the floor in slot.
+    void substituteInto(Side side, int slot);
+    // After an event: a player who has just fouled out asks for his substitute at once.
+    void askForFoulOutSubstitute(Side side, const Player& actor);
+    // The player whose foul-out waits for a substitute, if any.
+    const Player* fouledOutWaiting() const;
     // Gives the keyboard to the side's first floor button, away from a bench list's text field.
     void focusFloor(Side side);
     void timeOut(Side side);
@@ -137,6 +146,7 @@ private:
     QImage courtPicture_;
     std::array<TMyStatic*, 2> score_{};
     std::array<QComboBox*, 2> bench_{};
+    std::array<BenchNumberKeys*, 2> benchKeys_{};
     std::array<TStatic256*, 2> logo_{};
     QLabel* periodTitle_ = nullptr;
     std::array<QLabel*, 4> periodNumbers_{};

@@ -251,7 +251,7 @@ TEST_F(CourtTest, AnUndoMessageLastsOnlyUntilTheNextAction) {
         }
         court.done(1);
     });
-    EXPECT_EQ(seen, wanted);
+    EXPECT_EQ(seen.join("\n").toStdString(), wanted.join("\n").toStdString());
 }
 
 TEST_F(CourtTest, TheEventDialogNamesThePlayer) {

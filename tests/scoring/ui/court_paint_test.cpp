@@ -192,7 +192,7 @@ TEST_F(CourtTest, ControlsCarryTheirCaptions) {
         EXPECT_EQ(court.findChild<QComboBox*>(QString::number(court_id::kHomeBench))
                       ->lineEdit()
                       ->placeholderText(),
-                  "Home Bench");
+                  "Home Bench  (Alt+M)");
         EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
         // The player buttons keep their template places, in dialog units of the font.
         const QRect first = court.findChild<QPushButton*>("173")->geometry();

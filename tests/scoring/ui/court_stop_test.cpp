@@ -304,22 +304,11 @@ TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
     }
 }
 
-// Fouls of a home player, as if recorded before he went to the bench.
-void addFouls(Game& game, const char* name, int count) {
-    for (int i = 0; i < count; ++i) {
-        GameEvent foul;
-        foul.player = *game.homeTeam.roster.findByName(name);
-        foul.type = event_type::kFoul;
-        foul.foulKind = foul_kind::kDefensive;
-        game.homeEvents.push_back(foul);
-    }
-}
-
 // Deleting one of a fouled-out bench player's fouls in Edit Events lets him come back in
 // at once; the bench list used to keep his ", OUT!" until the next substitution.
 TEST_F(CourtTest, EditedFoulsRefreshTheBenchList) {
     game = liveGame();
-    addFouls(game, "H6", rules.foulOutAfter);
+    addFouls(game, Side::Home, "H6", rules.foulOutAfter);
     QString before;
     QString after;
     run([&](Court& court) {
@@ -355,7 +344,7 @@ TEST_F(CourtTest, ANewFoulOutLimitRefreshesTheBenchList) {
     for (const Case& c : cases) {
         game = liveGame();
         rules = LeagueRules();
-        addFouls(game, "H6", c.fouls);
+        addFouls(game, Side::Home, "H6", c.fouls);
         QString label;
         run([&](Court& court) {
             rules.foulOutAfter = c.newLimit;
