@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 #include <cstdlib>
 
@@ -34,6 +36,8 @@
 namespace {
 
 constexpr const char* kBitmapFilter = "Bitmap Files (*.bmp)|*.bmp|";
+// A move or a resize is written this long after the last step of a drag, not at every step.
+constexpr int kPlacementWriteDelayMs = 500;
 constexpr const char* kBitmapExtension = "bmp";
 
 // Qt has no system commands; a change of window state stands for the command that
@@ -79,6 +83,14 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateD
     for (QMenu* m : menu_.menus) {
         connect(m, &QMenu::aboutToShow, this, [this] { updateCommandEnabling(); });
     }
+    // F10 reaches the menu bar as desktops have it, also from the scoring screen, which is a
+    // window of its own where Alt and a letter pick its buttons.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setContext(Qt::ApplicationShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { openMenuBar(); });
+    placementWriter_.setSingleShot(true);
+    placementWriter_.setInterval(kPlacementWriteDelayMs);
+    connect(&placementWriter_, &QTimer::timeout, this, [this] { saveSettings(); });
     setupWindow();
 }
 
@@ -96,6 +108,9 @@ void TMyWindow::buildClientArea() {
 void TMyWindow::placeWindow() {
     const WindowRect& r = settings_.windowRect;
     const WindowRect fallback;
+    // Never placed (no settings file, or the one a new installation writes): the whole of
+    // the screen, so the scoring screen and both scoresheets have room from the first game.
+    const bool firstStart = r == fallback;
     const bool usable = r.right > r.left && r.bottom > r.top;
     const WindowRect& use = usable ? r : fallback;
     const QRect wanted(use.left, use.top, use.right - use.left, use.bottom - use.top);
@@ -103,7 +118,8 @@ void TMyWindow::placeWindow() {
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
-    const QRect placed = screen ? fitToScreen(wanted, screen->availableGeometry()) : wanted;
+    const QRect available = screen ? screen->availableGeometry() : wanted;
+    const QRect placed = firstStart ? available : fitToScreen(wanted, available);
     move(placed.topLeft());
     resize(placed.size());
 }
@@ -132,6 +148,7 @@ void TMyWindow::cleanupWindow() {
         return;
     }
     cleanedUp_ = true;
+    placementWriter_.stop();
     saveSettings();
 }
 
@@ -414,11 +431,29 @@ void TMyWindow::closeEvent(QCloseEvent* event) {
 void TMyWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     fitFrameToStoredRect();
+    notePlacement();
 }
 
 void TMyWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     fitFrameToStoredRect();
+    notePlacement();
+}
+
+void TMyWindow::notePlacement() {
+    // Written soon after it changes, so a crash keeps where the scorer put the window.
+    if (!cleanedUp_ && isVisible() && !isMaximized() && !isFullScreen() &&
+        !(outerRect() == settings_.windowRect)) {
+        placementWriter_.start();
+    }
+}
+
+void TMyWindow::openMenuBar() {
+    activateWindow();
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty()) {
+        menuBar()->setActiveAction(menus.constFirst());
+    }
 }
 
 void TMyWindow::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 #include <memory>
 
 #include "app/pictures/image_set.h"
@@ -83,6 +84,10 @@ private:
     void updateCommandEnabling();
     void updateCheckMarks();
     void fitFrameToStoredRect();
+    // After a move or resize: the settings are written once the window rests.
+    void notePlacement();
+    // F10: the first menu of the menu bar opens, the keyboard in it.
+    void openMenuBar();
     WindowRect outerRect() const;
 
     void dispatch(int id);
@@ -111,4 +116,5 @@ private:
     bool frameFitted_ = false;
     bool cleanedUp_ = false;
     QRect lastOuterRect_;
+    QTimer placementWriter_;
 };
