@@ -1,6 +1,7 @@
 #include "app/shell/t_my_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -82,6 +83,10 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateD
     menu_ = buildMainMenu(*this, [this](int id) { command(id); });
     for (QMenu* m : menu_.menus) {
         connect(m, &QMenu::aboutToShow, this, [this] { updateCommandEnabling(); });
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            // Once the last menu has closed (a submenu closing leaves its parent open).
+            QTimer::singleShot(0, this, [this] { menuClosed(); });
+        });
     }
     // F10 reaches the menu bar as desktops have it, also from the scoring screen, which is a
     // window of its own where Alt and a letter pick its buttons.
@@ -448,7 +453,20 @@ void TMyWindow::notePlacement() {
     }
 }
 
+void TMyWindow::menuClosed() {
+    // A menu opened with F10 from the scoring screen and left with Escape hands the keyboard
+    // back there, as a command chosen from it does.
+    if (!menuFromScoring_ || QApplication::activePopupWidget() || menuBar()->activeAction()) {
+        return;
+    }
+    menuFromScoring_ = false;
+    if (auto* scoring = dynamic_cast<QWidget*>(scoringScreen_); scoring && scoring->isVisible()) {
+        scoring->activateWindow();
+    }
+}
+
 void TMyWindow::openMenuBar() {
+    menuFromScoring_ = scoringScreen_ != nullptr;
     activateWindow();
     const QList<QAction*> menus = menuBar()->actions();
     if (!menus.isEmpty()) {

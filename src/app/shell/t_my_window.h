@@ -88,6 +88,8 @@ private:
     void notePlacement();
     // F10: the first menu of the menu bar opens, the keyboard in it.
     void openMenuBar();
+    // After any menu closed: see openMenuBar.
+    void menuClosed();
     WindowRect outerRect() const;
 
     void dispatch(int id);
@@ -117,4 +119,5 @@ private:
     bool cleanedUp_ = false;
     QRect lastOuterRect_;
     QTimer placementWriter_;
+    bool menuFromScoring_ = false;  // F10 opened the menu from the scoring screen
 };

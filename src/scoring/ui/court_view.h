@@ -24,8 +24,9 @@ namespace court_view {
 inline constexpr int kPictureWidth = 466;  // the full-court picture lying horizontally
 inline constexpr int kPictureHeight = 233;
 
-// Beneath a follow-up question: how to record something else for a player instead.
-inline constexpr const char* kBypassHint = "Other event: right-click or Ctrl+key";
+// Across the court while a follow-up question waits: how to record something else instead.
+inline constexpr const char* kBypassHint =
+    "Another event for a player: right-click him, or Ctrl + his key";
 
 QFont largeFont();
 QFont smallFont();

@@ -366,6 +366,7 @@ TEST_F(LivePathTest, GameCommandsHaveKeysThatWorkFromTheScoringScreen) {
     QStringList opened;
     QStringList wanted;
     QString activeMenu;
+    bool backOnScreen = false;
     onDialog(scripted, [&](QDialog& court) {
         window->show();
         for (const auto& k : keys) {
@@ -386,7 +387,11 @@ TEST_F(LivePathTest, GameCommandsHaveKeysThatWorkFromTheScoringScreen) {
         if (QAction* menu = window->menuBar()->activeAction()) {
             activeMenu = menu->text();
         }
-        window->menuBar()->setActiveAction(nullptr);
+        // Escape out of the menu: the keyboard is back on the scoring screen.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+        QTest::qWait(100);
+        backOnScreen = court.isActiveWindow();
         scripted.messageAnswers.push_back(dialog_result::kNo);
         scripted.messageAnswers.push_back(dialog_result::kDiscard);
         click(court, court_id::kStopGame);
@@ -394,6 +399,7 @@ TEST_F(LivePathTest, GameCommandsHaveKeysThatWorkFromTheScoringScreen) {
     window->command(menu_id::kGameNew);
     EXPECT_EQ(opened.join(' ').toStdString(), wanted.join(' ').toStdString());
     EXPECT_EQ(activeMenu, "&File");
+    EXPECT_TRUE(backOnScreen);
 }
 
 // Commands chosen on the main window's menu during a game: when their dialog closes, the

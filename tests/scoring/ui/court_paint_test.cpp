@@ -137,7 +137,7 @@ TEST_F(CourtPaintTest, QuestionsStandOnTheSideThatAnswersThem) {
     EXPECT_GT(pixelsOf(drawing, rebound, Ink::Red), 10);
 }
 
-// Beneath each question, never beneath "Sub Who?", stands the way past it.
+// While a question waits, never for "Sub Who?" alone, the way past it stands across the court.
 TEST_F(CourtPaintTest, AQuestionShowsTheWayPastIt) {
     settings.promptForShotLocation = 0;
     const QString hint = QString::fromLatin1(court_view::kBypassHint);
@@ -145,9 +145,9 @@ TEST_F(CourtPaintTest, AQuestionShowsTheWayPastIt) {
         pickChoice(event_choice_id::kTwoPointer);
         click(court, court_id::kHomeSlot1);
     });
-    EXPECT_GT(pixelsOf(drawing, where(hint, {0.275, 0.49}), Ink::Red), 10);
+    EXPECT_GT(pixelsOf(drawing, where(hint, {0.5, 0.19}), Ink::Red), 10);
     paint([&](Court& court) { pickBench(court, court_id::kHomeBench, 0); });
-    EXPECT_EQ(pixelsOf(drawing, where(hint, {0.275, 0.49}), Ink::Red), 0);
+    EXPECT_EQ(pixelsOf(drawing, where(hint, {0.5, 0.19}), Ink::Red), 0);
 }
 
 TEST_F(CourtPaintTest, TheCourtPictureFillsTheCourtRectangle) {
