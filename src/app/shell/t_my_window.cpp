@@ -277,6 +277,7 @@ void TMyWindow::command(int id) {
     // modal and closed by then, and the players' keys act only on the scoring screen. Help
     // keeps the focus it takes.
     const QPointer<QWidget> scoring = dynamic_cast<QWidget*>(scoringScreen_);
+    menuFromScoring_ = false;
     dispatch(id);
     if (scoring && scoringScreen_) {
         scoringScreen_->showStateCaption();
@@ -456,7 +457,9 @@ void TMyWindow::notePlacement() {
 void TMyWindow::menuClosed() {
     // A menu opened with F10 from the scoring screen and left with Escape hands the keyboard
     // back there, as a command chosen from it does.
-    if (!menuFromScoring_ || QApplication::activePopupWidget() || menuBar()->activeAction()) {
+    // Not while the next menu is open, nor while the dialog of a command chosen there runs.
+    if (!menuFromScoring_ || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget()) {
         return;
     }
     menuFromScoring_ = false;

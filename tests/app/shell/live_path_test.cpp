@@ -389,7 +389,6 @@ TEST_F(LivePathTest, GameCommandsHaveKeysThatWorkFromTheScoringScreen) {
         }
         // Escape out of the menu: the keyboard is back on the scoring screen.
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        QTest::keyClick(window->menuBar(), Qt::Key_Escape);
         QTest::qWait(100);
         backOnScreen = court.isActiveWindow();
         scripted.messageAnswers.push_back(dialog_result::kNo);
