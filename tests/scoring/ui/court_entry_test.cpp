@@ -257,8 +257,6 @@ TEST_F(CourtTest, CancelActionAndRightClickDropTheQuestions) {
     EXPECT_TRUE(game.visitorEvents.empty());
 }
 
-// A right click cancels wherever it lands, on a control as on the court; the bench lists' text
-// fields offer no editing menu instead.
 // Nobody assists his own basket: the shooter's click is refused with its cue and records
 // nothing, and the question waits for a teammate. He may still rebound his own miss.
 TEST_F(CourtTest, TheShooterIsNoAnswerToAssistTo) {
@@ -320,6 +318,8 @@ TEST_F(CourtTest, ARightClickOnAPlayerIsHisOwnEventPastTheQuestion) {
     EXPECT_EQ(game.homeEvents[1].player.name, "H2");
 }
 
+// A right click cancels wherever it lands but on a player, on a control as on the court; the
+// bench lists' text fields offer no editing menu instead.
 TEST_F(CourtTest, ARightClickOnAnyControlIsCancelAction) {
     struct Target {
         const char* what;
