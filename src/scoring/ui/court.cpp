@@ -168,6 +168,7 @@ void Court::buildControls() {
                 // editing menu for a list nobody types into.
                 list->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
                 list->lineEdit()->installEventFilter(this);
+                list->installEventFilter(this);  // it hands its field the shortcut keys
                 const std::size_t which = c.id == court_id::kHomeBench ? 0 : 1;
                 list->lineEdit()->setPlaceholderText(caption +
                                                      QLatin1String(kBenchKeyNames[which]));
@@ -734,14 +735,31 @@ void Court::mousePressEvent(QMouseEvent* event) {
 }
 
 bool Court::eventFilter(QObject* watched, QEvent* event) {
-    // Only the bench lists' text fields are watched: they would keep a right click to themselves.
-    if (isRightClick(*event)) {
+    // Only the bench lists and their text fields are watched: a field would keep a right click
+    // to itself.
+    if (isRightClick(*event) && !qobject_cast<QComboBox*>(watched)) {
         cancelAction();
         // The click gave the field the keyboard, which would swallow the players' keys.
         focusFloor(watched == bench(Side::Home)->lineEdit() ? Side::Home : Side::Visitor);
         return true;
     }
+    // Ctrl+A and Ctrl+C are a visitor's chord, never Select All or Copy in a list nobody
+    // types into: kept from the field, they reach the screen's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isPlayerChord(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
     return ModalDialog::eventFilter(watched, event);
+}
+
+bool Court::isPlayerChord(const QKeyEvent& event) const {
+    if (event.modifiers() != Qt::ControlModifier) {
+        return false;
+    }
+    return std::any_of(buttons_.begin(), buttons_.end(), [&](const QPushButton* button) {
+        return floorSlotOf(button->objectName().toInt()) &&
+               int(mnemonicOf(button->text()).unicode()) == event.key();
+    });
 }
 
 void Court::keyPressEvent(QKeyEvent* event) {

@@ -89,6 +89,8 @@ private:
     // The side and slot of player button id; none for any other control.
     static std::optional<FloorSlot> floorSlotOf(int id);
     static bool isRightClick(const QEvent& event);
+    // Ctrl with a floor player's key.
+    bool isPlayerChord(const QKeyEvent& event) const;
     void buildControls();
     void connectCommands();
     void connectKeys();

@@ -160,7 +160,12 @@ TEST_F(CourtTest, CtrlAndAPlayersKeyIsHisOwnEventPastTheQuestion) {
             d.findChild<QPushButton*>(QString::number(event_choice_id::kDefensiveFoul))->click();
             return -1;
         });
-        typeShortcut(court, Qt::CTRL | Qt::Key_C);
+        // From a bench list's field too, which would take Ctrl+C for Copy.
+        court.show();
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        findControl<QComboBox>(&court, court_id::kVisitorBench)->lineEdit()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_FALSE(court.entry().state().anyPrompt());
         court.done(1);
     });
