@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bench_season.h"
+#include "core/records/game.h"
+#include "core/stats/stat.h"
 #include "plain_read.h"
-#include "records/game.h"
-#include "stats/stat.h"
 
 namespace {
 

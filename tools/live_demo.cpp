@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/platform/app_state.h"
-#include "app/platform/qt_platform.h"
-#include "app/shell/scoring_session.h"
-#include "app/shell/t_my_app.h"
-#include "app/shell/t_my_window.h"
+#include "desktop/platform/app_state.h"
+#include "desktop/platform/qt_platform.h"
+#include "shell/scoring_session.h"
+#include "shell/t_my_app.h"
+#include "shell/t_my_window.h"
 #include "support/live_game.h"
 
 namespace {
