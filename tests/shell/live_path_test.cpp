@@ -3,6 +3,7 @@
 // saving it, and the saved game reopened, scored on and saved again with Game Edit.
 #include <QFile>
 #include <QMap>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -349,6 +350,59 @@ TEST_F(LivePathTest, SaveAsTypedOnTheScoringScreenLeavesItTheFocus) {
     window->command(menu_id::kGameNew);
     EXPECT_TRUE(screenActive);
     EXPECT_TRUE(QFile::exists(moved));
+}
+
+// The commands of a game reach the scorer from the scoring screen's keyboard, where Alt and a
+// letter pick the screen's own buttons: each opens its dialog, and F10 opens the main
+// window's first menu with the keyboard in it.
+TEST_F(LivePathTest, GameCommandsHaveKeysThatWorkFromTheScoringScreen) {
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    ASSERT_TRUE(fullTeam("H").save(home.toStdString()));
+    startGameOf(home, startupFile(QStringLiteral("keys.gam")));
+    const struct {
+        QKeyCombination key;
+        const char* dialog;
+    } keys[] = {
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_A, "AddPlayer"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_M, "ModifyPlayer"},
+        {Qt::CTRL | Qt::Key_P, "TPrintGameDialog"},
+    };
+    QStringList opened;
+    QStringList wanted;
+    QString activeMenu;
+    bool backOnScreen = false;
+    onDialog(scripted, [&](QDialog& court) {
+        window->show();
+        for (const auto& k : keys) {
+            court.show();
+            court.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+            onDialog(scripted, [&](QDialog& d) {
+                opened << d.objectName();
+                d.reject();
+            });
+            QTest::keyClick(&court, k.key.key(), k.key.keyboardModifiers());
+            wanted << QString::fromLatin1(k.dialog);
+        }
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        QTest::keyClick(&court, Qt::Key_F10);
+        QTest::qWait(100);  // the desktop's activation requests arrive as events
+        if (QAction* menu = window->menuBar()->activeAction()) {
+            activeMenu = menu->text();
+        }
+        // Escape out of the menu: the keyboard is back on the scoring screen.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::qWait(100);
+        backOnScreen = court.isActiveWindow();
+        scripted.messageAnswers.push_back(dialog_result::kNo);
+        scripted.messageAnswers.push_back(dialog_result::kDiscard);
+        click(court, court_id::kStopGame);
+    });
+    window->command(menu_id::kGameNew);
+    EXPECT_EQ(opened.join(' ').toStdString(), wanted.join(' ').toStdString());
+    EXPECT_EQ(activeMenu, "&File");
+    EXPECT_TRUE(backOnScreen);
 }
 
 // Commands chosen on the main window's menu during a game: when their dialog closes, the

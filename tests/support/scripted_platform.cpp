@@ -26,6 +26,7 @@ DialogResult defaultAnswer(MessageButtons buttons) {
         case MessageButtons::YesNoDefaultNo:
             return dialog_result::kNo;
         case MessageButtons::YesNoCancel:
+        case MessageButtons::DiscardCancel:
             break;
     }
     return dialog_result::kCancel;

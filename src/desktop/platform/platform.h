@@ -12,7 +12,9 @@ class QRect;
 class QWidget;
 
 // YesNoDefaultNo: Yes and No with No the default, for a question whose Yes may lose data.
-enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
+// DiscardCancel: Cancel is the default and Escape's answer, so only a deliberate Discard
+// throws anything away.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo, DiscardCancel };
 enum class MessageIcon { None, Exclamation, Stop, Question, Information };
 
 constexpr const char* kApplicationName = "Corvane Basketball Hoopsheet";

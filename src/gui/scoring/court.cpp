@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include "core/records/unsaved_changes.h"
 #include "core/scoring/period_display.h"
 #include "core/scoring/rules_engine.h"
 #include "desktop/pictures/bitmap_ids.h"
@@ -27,6 +28,7 @@
 #include "desktop/widgets/dialog_metrics.h"
 #include "desktop/widgets/gdi_text.h"
 #include "desktop/widgets/plain_mnemonic.h"
+#include "gui/scoring/bench_number_keys.h"
 #include "gui/scoring/court_button.h"
 #include "gui/scoring/court_host.h"
 #include "gui/scoring/court_view.h"
@@ -46,6 +48,13 @@ constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places bo
 
 const char* const kSaveQuestion = "Save changes to game ?";
 const char* const kSaveCaption = "Save Game ?";
+const char* const kDiscardCaption = "Discard Changes ?";
+const char* const kFouledOutCaption = "Fouled Out";
+// The bench lists' keys, free among the screen's mnemonics (B is a visiting forward's, N
+// Cancel Action's): hoMe and viSitor. Their placeholders name them.
+const QKeySequence kHomeBenchKey(Qt::ALT | Qt::Key_M);
+const QKeySequence kVisitorBenchKey(Qt::ALT | Qt::Key_S);
+const char* const kBenchKeyNames[] = {"  (Alt+M)", "  (Alt+S)"};
 const char* const kNoTimeOuts = "No Time Outs Remaining!";
 const char* const kNoTimeOutsCaption = "No Time Outs";
 
@@ -152,7 +161,6 @@ void Court::buildControls() {
                 list->setEditable(true);
                 list->setInsertPolicy(QComboBox::NoInsert);
                 list->setCompleter(nullptr);
-                list->lineEdit()->setPlaceholderText(caption);
                 // Nobody types a bench entry: a key there goes on to the screen, so the
                 // players' keys still act when the list has the focus.
                 list->lineEdit()->setReadOnly(true);
@@ -160,7 +168,12 @@ void Court::buildControls() {
                 // editing menu for a list nobody types into.
                 list->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
                 list->lineEdit()->installEventFilter(this);
-                bench_[c.id == court_id::kHomeBench ? 0 : 1] = list;
+                list->installEventFilter(this);  // it hands its field the shortcut keys
+                const std::size_t which = c.id == court_id::kHomeBench ? 0 : 1;
+                list->lineEdit()->setPlaceholderText(caption +
+                                                     QLatin1String(kBenchKeyNames[which]));
+                bench_[which] = list;
+                benchKeys_[which] = new BenchNumberKeys(list);
                 control = list;
                 break;
             }
@@ -216,6 +229,18 @@ void Court::connectKeys() {
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
     key(QKeySequence(Qt::Key_PageUp), [this] { stepPeriod(true); });
     key(QKeySequence(Qt::Key_PageDown), [this] { stepPeriod(false); });
+    key(kHomeBenchKey, [this] { openBench(Side::Home); });
+    key(kVisitorBenchKey, [this] { openBench(Side::Visitor); });
+    // Ctrl with a player's key: his own event, past any question. A shortcut, so it is
+    // matched on every keyboard layout.
+    for (QPushButton* button : buttons_) {
+        const int id = button->objectName().toInt();
+        if (floorSlotOf(id)) {
+            const QChar mnemonic = mnemonicOf(button->text());
+            key(QKeySequence(Qt::CTRL | Qt::Key(mnemonic.unicode())),
+                [this, id] { playerEvent(id); });
+        }
+    }
 }
 
 void Court::setupWindow() {
@@ -301,7 +326,7 @@ void Court::refreshPlayers() {
     // A substitution started before the roster changed still goes through.
     refillKeepingPick(Side::Home);
     refillKeepingPick(Side::Visitor);
-    restoreCaption();
+    showStateCaption();
     gameChanged();
 }
 
@@ -350,22 +375,33 @@ void Court::restoreCaption() {
     setCaption(QString::fromLatin1(kApplicationName));
 }
 
-void Court::playerClicked(int id) {
+std::optional<Court::FloorSlot> Court::floorSlotOf(int id) {
     if (id < court_id::kHomeSlot1 || id > kLastSlotButton) {
-        return;
+        return std::nullopt;
     }
     const Side side = id < court_id::kVisitorSlot1 ? Side::Home : Side::Visitor;
-    const int slot = id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase);
+    return FloorSlot{side, id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase)};
+}
+
+void Court::playerEvent(int id) {
+    const std::optional<FloorSlot> at = floorSlotOf(id);
+    const Player* holder = at ? rules_engine::playerInSlot(game_, at->side, at->slot) : nullptr;
+    if (holder) {
+        // Recording it drops the question that waited; a cancelled Event dialog keeps it.
+        newEvent(at->side, Player(*holder));
+    }
+}
+
+void Court::playerClicked(int id) {
+    const std::optional<FloorSlot> at = floorSlotOf(id);
+    if (!at) {
+        return;
+    }
+    const auto [side, slot] = *at;
     QComboBox* list = bench(side);
     const ClickAction action = entry_.dispatch(side, list->currentIndex() >= 0);
     if (action == ClickAction::Substitute) {
-        entry_.substitute(side, slot, list->itemText(list->currentIndex()).toStdString());
-        // The player coming in takes over the position of the one going out.
-        host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
-        redraw();
-        fillBench(side);
-        restoreCaption();
-        noteChange();
+        substituteInto(side, slot);
         return;
     }
     const Player* holder = rules_engine::playerInSlot(game_, side, slot);
@@ -377,14 +413,43 @@ void Court::playerClicked(int id) {
         newEvent(side, actor);
         return;
     }
+    if (entry_.refuses(action, actor)) {
+        playCue_(RefusedCue);  // the question stays for the right player
+        return;
+    }
     playCue_(ClickCue);
     const bool recorded = entry_.answer(action, side, actor);
-    restoreCaption();
+    showStateCaption();
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
         noteChange();
     }
+}
+
+void Court::substituteInto(Side side, int slot) {
+    QComboBox* list = bench(side);
+    entry_.substitute(side, slot, list->itemText(list->currentIndex()).toStdString());
+    // The player coming in takes over the position of the one going out.
+    host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
+    redraw();
+    fillBench(side);
+    showStateCaption();
+    noteChange();
+}
+
+void Court::askForFoulOutSubstitute(Side side, const Player& actor) {
+    if (entry_.askSubstituteForFoulOut(side, actor) == 0) {
+        return;
+    }
+    playCue_(StoppageCue);
+    showStateCaption();
+    redraw();
+    openBench(side);
+}
+
+void Court::openBench(Side side) {
+    benchKeys_[index(side)]->open();
 }
 
 void Court::newEvent(Side side, const Player& actor) {
@@ -400,25 +465,31 @@ void Court::newEvent(Side side, const Player& actor) {
     entry_.applyChoice(*choice);
     playCue_(cueOf(choice->cue));
     if (asksShotLocation(*choice) && settings_.promptForShotLocation) {
-        entry_.setShotSpot(askShotSpot(*choice));
+        const std::optional<ShotSpot> spot = askShotSpot(*choice);
+        if (!spot) {
+            // Escape or the close box: no spot was shown, so nothing happened; a shot at
+            // the default spot would stand on the shot chart where nobody shot.
+            entry_.abandonEvent();
+            return;
+        }
+        entry_.setShotSpot(*spot);
     }
     const bool recorded = entry_.finishEvent(side);
-    if (recorded) {
-        showFollowUpCaption();
-    }
+    showStateCaption();
     showScore(side);
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
         noteChange();
+        askForFoulOutSubstitute(side, actor);
     }
 }
 
-ShotSpot Court::askShotSpot(const EventChoice& choice) {
+std::optional<ShotSpot> Court::askShotSpot(const EventChoice& choice) {
     TShotFromDialog dialog(this, rules_.threePointArc, defaultShotSpot(choice),
                            host_.shotDialogPosition(), isThreePointAttempt(choice));
     dialog.execute();
-    return dialog.spot();
+    return dialog.wasClicked() ? std::optional<ShotSpot>(dialog.spot()) : std::nullopt;
 }
 
 void Court::cancelAction() {
@@ -432,12 +503,32 @@ void Court::cancelAction() {
 }
 
 void Court::benchPicked(Side side) {
-    playCue_(StoppageCue);
-    entry_.startSubstitution(side);
-    setCaption(QString::fromLatin1(side == Side::Home ? entry_caption::kHomeSub
-                                                      : entry_caption::kVisitorSub));
+    QComboBox* list = bench(side);
+    const std::vector<Player> players = rules_engine::benchPlayers(game_, side);
+    const auto pick = static_cast<std::size_t>(list->currentIndex());
+    if (pick >= players.size()) {
+        return;
+    }
     // The list's text field would swallow the key of the player going out.
     focusFloor(side);
+    if (rules_engine::hasFouledOut(game_, rules_, side, players[pick].name)) {
+        // He may not come back: say why, rather than let the floor click do nothing.
+        playCue_(RefusedCue);
+        list->setCurrentIndex(-1);
+        platform().messageBox(this, toQt(entry_caption::fouledOut(players[pick])),
+                              QString::fromLatin1(kFouledOutCaption), MessageButtons::Ok,
+                              MessageIcon::Stop);
+        showStateCaption();
+        redraw();
+        return;
+    }
+    playCue_(StoppageCue);
+    if (const int slot = entry_.state().subSlot(side)) {
+        substituteInto(side, slot);  // the slot of the player who fouled out
+        return;
+    }
+    entry_.startSubstitution(side);
+    showStateCaption();
     redraw();
 }
 
@@ -448,12 +539,27 @@ void Court::focusFloor(Side side) {
     }
 }
 
-void Court::showFollowUpCaption() {
-    const std::string caption = entry_.followUpCaption();
-    if (!caption.empty()) {
-        setCaption(QString::fromStdString(caption));
-    } else if (!entry_.state().anyPrompt()) {
-        restoreCaption();  // an earlier question ended with this event
+const Player* Court::fouledOutWaiting() const {
+    for (Side side : {Side::Home, Side::Visitor}) {
+        if (const int slot = entry_.state().subSlot(side)) {
+            return rules_engine::playerInSlot(game_, side, slot);
+        }
+    }
+    return nullptr;
+}
+
+void Court::showStateCaption() {
+    const std::string question = entry_.followUpCaption();
+    if (!question.empty()) {
+        setCaption(QString::fromStdString(question));
+    } else if (const Player* out = fouledOutWaiting()) {
+        setCaption(toQt(entry_caption::foulOutSub(*out)));
+    } else if (entry_.state().subPending(Side::Home)) {
+        setCaption(QString::fromLatin1(entry_caption::kHomeSub));
+    } else if (entry_.state().subPending(Side::Visitor)) {
+        setCaption(QString::fromLatin1(entry_caption::kVisitorSub));
+    } else {
+        restoreCaption();
     }
 }
 
@@ -462,7 +568,7 @@ void Court::timeOut(Side side) {
     focusFloor(side);
     if (entry_.timeOut(side)) {
         playCue_(StoppageCue);
-        showFollowUpCaption();
+        showStateCaption();
         redraw();
         noteChange();
         return;
@@ -470,6 +576,7 @@ void Court::timeOut(Side side) {
     platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
                           QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,
                           MessageIcon::Stop);
+    showStateCaption();
     redraw();
 }
 
@@ -481,6 +588,7 @@ void Court::stepPeriod(bool forward) {
         rules_engine::previousPeriod(game_);
     }
     updatePeriodDisplay();
+    showStateCaption();
     redraw();
     noteChange();
 }
@@ -491,6 +599,7 @@ void Court::editEvents(Side side) {
                      [this] { gameChanged(); });
     dialog.execute();
     gameChanged();
+    showStateCaption();
     // An edited or deleted foul may bring a fouled-out player back, or put one out.
     refillIdleBench(side);
 }
@@ -536,6 +645,7 @@ void Court::stopGame() {
     playCue_(ClickCue);
     endGame();
     if (!stopped_) {
+        showStateCaption();
         // Scoring goes on: the button keeps no keyboard, so a stray Space does not ask again.
         focusFloor(Side::Home);
     }
@@ -551,8 +661,22 @@ void Court::endGame() {
     if (answer == dialog_result::kYes && !host_.saveGame(game_)) {
         return;  // the game stays open, so nothing is lost
     }
+    if (answer == dialog_result::kNo && !confirmDiscard()) {
+        return;  // No sits beside Yes: what it throws away is named first
+    }
     stopped_ = true;
     done(kStoppedResult);
+}
+
+bool Court::confirmDiscard() {
+    const UnsavedChanges unsaved = UnsavedChanges::of(game_);
+    if (!unsaved.any) {
+        return true;
+    }
+    return platform().messageBox(this, toQt(entry_caption::discardQuestion(unsaved.events)),
+                                 QString::fromLatin1(kDiscardCaption),
+                                 MessageButtons::DiscardCancel,
+                                 MessageIcon::Exclamation) == dialog_result::kDiscard;
 }
 
 void Court::reject() {
@@ -596,21 +720,46 @@ bool Court::isRightClick(const QEvent& event) {
 
 void Court::mousePressEvent(QMouseEvent* event) {
     if (isRightClick(*event)) {
-        cancelAction();
+        // On a player (his button leaves the right button to the screen) it is his own
+        // event, past any question; anywhere else it is Cancel Action.
+        QWidget* on = childAt(event->position().toPoint());
+        const int id = on ? on->objectName().toInt() : 0;
+        if (floorSlotOf(id)) {
+            playerEvent(id);
+        } else {
+            cancelAction();
+        }
         return;
     }
     ModalDialog::mousePressEvent(event);
 }
 
 bool Court::eventFilter(QObject* watched, QEvent* event) {
-    // Only the bench lists' text fields are watched: they would keep a right click to themselves.
-    if (isRightClick(*event)) {
+    // Only the bench lists and their text fields are watched: a field would keep a right click
+    // to itself.
+    if (isRightClick(*event) && !qobject_cast<QComboBox*>(watched)) {
         cancelAction();
         // The click gave the field the keyboard, which would swallow the players' keys.
         focusFloor(watched == bench(Side::Home)->lineEdit() ? Side::Home : Side::Visitor);
         return true;
     }
+    // Ctrl+A and Ctrl+C are a visitor's chord, never Select All or Copy in a list nobody
+    // types into: kept from the field, they reach the screen's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isPlayerChord(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
     return ModalDialog::eventFilter(watched, event);
+}
+
+bool Court::isPlayerChord(const QKeyEvent& event) const {
+    if (event.modifiers() != Qt::ControlModifier) {
+        return false;
+    }
+    return std::any_of(buttons_.begin(), buttons_.end(), [&](const QPushButton* button) {
+        return floorSlotOf(button->objectName().toInt()) &&
+               int(mnemonicOf(button->text()).unicode()) == event.key();
+    });
 }
 
 void Court::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "core/scoring/rules_engine.h"
@@ -42,6 +43,8 @@ constexpr double kTimeOutsY = 0.6;
 const SideFractions kHome{{0.251, 0.14}, {0.275, 0.315}, {0.275, 0.44}, {0.251, 0.19}, 40, 97};
 const SideFractions kVisitor{{0.72, 0.14}, {0.71, 0.315}, {0.71, 0.44}, {0.72, 0.19}, 171, 228};
 const QPointF kMidCourtPrompt(0.5, 0.61);
+const QPointF kHintAt(0.5, 0.19);
+constexpr double kHintWidth = 0.9;
 
 const SideFractions& fractionsOf(Side side) {
     return side == Side::Home ? kHome : kVisitor;
@@ -156,6 +159,12 @@ std::vector<Text> texts(const View& v) {
     addSideTexts(out, v, Side::Visitor);
     for (const PendingPrompt& prompt : v.prompts) {
         out.push_back({QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kRed});
+    }
+    // A question takes the next click on its team: the way past it stands across the court in
+    // the row "BONUS" leaves free while any prompt is shown, below the team names.
+    if (std::any_of(v.prompts.begin(), v.prompts.end(),
+                    [](const PendingPrompt& p) { return p.question; })) {
+        out.push_back({QString::fromLatin1(kBypassHint), kHintAt, false, kRed, kHintWidth});
     }
     if (v.prompts.empty()) {
         for (Side side : {Side::Home, Side::Visitor}) {

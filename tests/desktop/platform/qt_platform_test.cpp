@@ -200,6 +200,9 @@ TEST(QtPlatformMessages, ShowTheButtonsAndIconAndReportThePress) {
         {MessageButtons::YesNoCancel, MessageIcon::Information,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
          QMessageBox::Information, dialog_result::kCancel},
+        {MessageButtons::DiscardCancel, MessageIcon::Exclamation,
+         QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Warning,
+         dialog_result::kDiscard},
     };
     QtPlatform desktop;
     for (const Case& c : cases) {
@@ -246,6 +249,18 @@ TEST(QtPlatformMessages, EnterTakesYesOrNoAsTheQuestionSays) {
                   c.result)
             << static_cast<int>(c.buttons) << " " << c.key;
         EXPECT_EQ(shown, QMessageBox::Yes | QMessageBox::No);
+    }
+}
+
+// Only a deliberate Discard throws work away: Enter and Escape both answer Cancel.
+TEST(QtPlatformMessages, DiscardIsNeitherTheDefaultNorEscape) {
+    QtPlatform desktop;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        whenShown<QMessageBox>([key](QMessageBox& box) { QTest::keyClick(&box, key); });
+        EXPECT_EQ(desktop.messageBox(nullptr, QStringLiteral("Discard the 4 events?"), QString(),
+                                     MessageButtons::DiscardCancel, MessageIcon::Exclamation),
+                  dialog_result::kCancel)
+            << key;
     }
 }
 
