@@ -10,8 +10,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hoopsy [FILE.gam]\n"
-    "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does.\n"
+    "usage: hoopsy [FILE.gam | FILE.tem]\n"
+    "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does;\n"
+    "  with a team file, opens that team in Team Edit.\n"
     "  --version  print the version\n"
     "  --help     print this text\n";
 
