@@ -26,15 +26,6 @@ constexpr int kCueRetryMs = 50;
 constexpr int kMainLoopOnly = 1;
 constexpr const char* kTeamSuffix = "tem";
 
-// A team file opens in Team Edit; any other file is taken for a game.
-void openFileAtStart(TMyWindow& window, const QString& file) {
-    if (QFileInfo(file).suffix().compare(QLatin1String(kTeamSuffix), Qt::CaseInsensitive) == 0) {
-        team_commands::editTeamFile(window, file);
-    } else {
-        game_commands::editGame(window, file);
-    }
-}
-
 }  // namespace
 
 TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -45,6 +36,14 @@ TMyApp::TMyApp(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     // The basketball emblem, when the pictures are built in, is the program's icon.
     setWindowIcon(QIcon(bitmapResourcePath(bitmap_id::kBasketball)));
+}
+
+void TMyApp::openFile(GameWindow& window, const QString& file) {
+    if (QFileInfo(file).suffix().compare(QLatin1String(kTeamSuffix), Qt::CaseInsensitive) == 0) {
+        team_commands::editTeamFile(window, file);
+    } else {
+        game_commands::editGame(window, file);
+    }
 }
 
 void TMyApp::endAtSignal(TMyWindow& window, int signal) {
@@ -77,7 +76,7 @@ int TMyApp::run(const QString& file) {
         if (file.isEmpty()) {
             offerRecoveryAtStart(*shown);
         } else {
-            openFileAtStart(*shown, file);
+            openFile(*shown, file);
         }
     });
     const int result = exec();

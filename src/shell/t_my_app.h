@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+class GameWindow;
 class TMyWindow;
 
 // The desktop entry's id, without ".desktop".
@@ -17,6 +18,9 @@ public:
     // writes the settings. A file given opens once the window is up: a game (.gam) as Game
     // Edit opens it, a team (.tem) in Team Edit. The result is the program's exit code.
     int run(const QString& file = QString());
+    // The file given at start: a team file (.tem, in any case) in Team Edit, saved there on
+    // OK; any other file as Game Edit opens a game.
+    static void openFile(GameWindow& window, const QString& file);
 
     // Told to end by SIGTERM or SIGHUP (logout, shutdown). With nothing open but the main
     // window the program quits as Exit does. With a dialog, a question or the scoring screen
