@@ -23,12 +23,14 @@
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
+#include "desktop/widgets/accessible_group.h"
 #include "desktop/widgets/dialog_frame.h"
 #include "desktop/widgets/dialog_metrics.h"
 #include "desktop/widgets/gdi_text.h"
 #include "desktop/widgets/plain_mnemonic.h"
 #include "gui/scoring/court_button.h"
 #include "gui/scoring/court_host.h"
+#include "gui/scoring/court_speech.h"
 #include "gui/scoring/court_view.h"
 #include "gui/scoring/edit_event.h"
 #include "gui/scoring/scoring_ids.h"
@@ -153,6 +155,7 @@ void Court::buildControls() {
                 list->setInsertPolicy(QComboBox::NoInsert);
                 list->setCompleter(nullptr);
                 list->lineEdit()->setPlaceholderText(caption);
+                list->setAccessibleName(caption);
                 // Nobody types a bench entry: a key there goes on to the screen, so the
                 // players' keys still act when the list has the focus.
                 list->lineEdit()->setReadOnly(true);
@@ -172,6 +175,29 @@ void Court::buildControls() {
             setControlId(control, c.id);
         }
         control->setGeometry(c.kind == K::Emblem ? QRect(at.topLeft(), control->sizeHint()) : at);
+    }
+    groupPeriodRadios();
+    courtState_ = new AccessibleGroup(QStringLiteral("Court"), this);
+    courtState_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    courtState_->setGeometry(court_view::courtRect(court_view::frameSize(size())));
+    courtState_->lower();
+}
+
+void Court::groupPeriodRadios() {
+    // One named group, as a screen reader expects radio buttons; it draws nothing, so the
+    // buttons look as they stand.
+    QRect area;
+    for (QRadioButton* radio : periodRadios_) {
+        area |= radio->geometry();
+    }
+    periodGroup_ = new AccessibleGroup(periodTitle_->text(), this);
+    periodGroup_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    periodGroup_->setGeometry(area);
+    for (QRadioButton* radio : periodRadios_) {
+        const QRect at = radio->geometry().translated(-area.topLeft());
+        radio->setParent(periodGroup_);
+        radio->setGeometry(at);
+        radio->setVisible(true);
     }
 }
 
@@ -324,18 +350,55 @@ void Court::updatePeriodDisplay() {
     }
     const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves != 0);
     periodTitle_->setText(QString::fromStdString(d.title));
+    periodGroup_->setAccessibleName(periodTitle_->text());
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));
         periodRadios_[i]->setChecked(static_cast<int>(i) == d.checkedRadio);
+        periodRadios_[i]->setAccessibleName(
+            QStringLiteral("%1 %2").arg(periodTitle_->text(), periodNumbers_[i]->text()));
     }
 }
 
 void Court::redraw() {
     update();
+    updateSpokenTexts();
+}
+
+void Court::updateSpokenTexts() {
+    for (QPushButton* button : buttons_) {
+        const int id = button->objectName().toInt();
+        if (id < court_id::kHomeSlot1 || id > kLastSlotButton) {
+            continue;
+        }
+        const Side side = id < court_id::kVisitorSlot1 ? Side::Home : Side::Visitor;
+        const int slot = id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase);
+        button->setAccessibleName(court_speech::playerButton(game_, side, slot, button->text()));
+    }
+    courtState_->setAccessibleDescription(
+        court_speech::courtState({game_, rules_, entry_.pendingPrompts(), courtPicture_}));
+}
+
+void Court::announce(const QString& text) {
+    // This Qt has no announcement event; a screen reader hears the description change.
+    setAccessibleDescription(text);
+}
+
+void Court::announceRecorded() {
+    const RecordedEvent* latest = entry_.history().latest();
+    if (latest == nullptr) {
+        return;
+    }
+    QString text = toQt(entry_caption::eventText(*latest, game_));
+    if (entry_.state().anyPrompt()) {
+        text += QStringLiteral(". ") + windowTitle();
+    }
+    announce(text);
 }
 
 void Court::showScore(Side side) {
-    score_[index(side)]->setValue(side == Side::Home ? game_.homeScore : game_.visitorScore);
+    const int points = side == Side::Home ? game_.homeScore : game_.visitorScore;
+    score_[index(side)]->setValue(points);
+    score_[index(side)]->setAccessibleName(court_speech::score(side, points));
 }
 
 void Court::repaintPlayerRows(Side side) {
@@ -344,6 +407,10 @@ void Court::repaintPlayerRows(Side side) {
 
 void Court::setCaption(const QString& caption) {
     setWindowTitle(caption);
+    // Every caption but the title is a question or names what a key did.
+    if (caption != QString::fromLatin1(kApplicationName)) {
+        announce(caption);
+    }
 }
 
 void Court::restoreCaption() {
@@ -383,6 +450,7 @@ void Court::playerClicked(int id) {
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
+        announceRecorded();
         noteChange();
     }
 }
@@ -405,6 +473,7 @@ void Court::newEvent(Side side, const Player& actor) {
     const bool recorded = entry_.recordEvent(side);
     if (recorded) {
         showFollowUpCaption();
+        announceRecorded();
     }
     showScore(side);
     repaintPlayerRows(side);
@@ -463,6 +532,7 @@ void Court::timeOut(Side side) {
     if (entry_.timeOut(side)) {
         playCue_(StoppageCue);
         showFollowUpCaption();
+        announceRecorded();
         redraw();
         noteChange();
         return;

@@ -8,6 +8,7 @@
 #include "desktop/pictures/pictures.h"
 #include "desktop/platform/companion_file.h"
 #include "gui/scoring/team_sheet.h"
+#include "gui/scoring/team_sheet_cells.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TeamWindow::TeamWindow(QWidget* parent, const QString& title, Side side, const G
     horizontalScrollBar()->setSingleStep(kScrollUnit);
     verticalScrollBar()->setSingleStep(kScrollUnit);
     viewport()->setAutoFillBackground(false);
+    PaintedTable::useAccessibleTables();
     loadLogo();
     updateScrollRanges();
 }
@@ -92,4 +94,26 @@ void TeamWindow::resizeEvent(QResizeEvent* event) {
 
 void TeamWindow::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+QString TeamWindow::tableName() const {
+    return QStringLiteral("%1 scoresheet").arg(QString::fromStdString(game_.team(side_).teamName));
+}
+
+int TeamWindow::tableColumns() const {
+    return team_sheet_cells::kColumns;
+}
+
+QString TeamWindow::columnHeader(int column) const {
+    return team_sheet_cells::header(game_, column);
+}
+
+QString TeamWindow::cellText(int row, int column) const {
+    return team_sheet_cells::cell(game_, side_, row, column);
+}
+
+QRect TeamWindow::cellRect(int row, int column) const {
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return team_sheet_cells::rect(row, column)
+        .translated(viewport()->geometry().topLeft() - scroll);
 }

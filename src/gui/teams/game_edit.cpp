@@ -88,6 +88,8 @@ void GameEdit::buildControls() {
         int y = kRefereeY + i * kRefereeStep;
         du.label(QStringLiteral("%1.").arg(i + 1), 16, y + 2, 10);
         referees_[i] = du.edit(id::kReferee1 + i, game_setup::kNameChars, 28, y, 106);
+        // The label says only "1."; the frame says whose names these are.
+        referees_[i]->setAccessibleName(QStringLiteral("Referee %1").arg(i + 1));
     }
     du.emblem(dialog_id::kEmblem, 158, 34);
     du.emblem(dialog_id::kSecondEmblem, 158, 68);
