@@ -255,6 +255,7 @@ void Court::setupWindow() {
     updatePeriodDisplay();
     placeScoreDisplays();
     placeLogos();
+    updateSpokenTexts();
     host_.enableOwner();
     ownerEnabled_ = true;
     if (QWidget* first = findControl(this, court_id::kHomeSlot1)) {
@@ -353,7 +354,11 @@ void Court::updatePeriodDisplay() {
     periodGroup_->setAccessibleName(periodTitle_->text());
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));
+        // Exclusive for a screen reader, which reads them as radio buttons then; yet the
+        // display may show none checked.
+        periodRadios_[i]->setAutoExclusive(false);
         periodRadios_[i]->setChecked(static_cast<int>(i) == d.checkedRadio);
+        periodRadios_[i]->setAutoExclusive(true);
         periodRadios_[i]->setAccessibleName(
             QStringLiteral("%1 %2").arg(periodTitle_->text(), periodNumbers_[i]->text()));
     }
