@@ -13,6 +13,8 @@
 #include "core/records/period.h"
 #include "desktop/platform/app_state.h"
 #include "desktop/platform/control_id.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/sound/sound_cues.h"
 #include "desktop/widgets/choice_button.h"
@@ -133,6 +135,7 @@ std::int16_t selectedValue(const QWidget* dialog, int controlId) {
 LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
     : ModalDialog(parent), game_(gameBeingScored) {
     setObjectName(controlName(id::kDialog));
+    setHelpPage(*this, help_page::kLeagueOptions);
     setWindowTitle(QStringLiteral("League Options"));
 
     auto* heading = new QLabel(QStringLiteral("League Options"), this);

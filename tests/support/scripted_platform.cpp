@@ -72,8 +72,9 @@ int ScriptedPlatform::execDialog(QDialog& dialog) {
     return result == -1 ? dialog.result() : result;
 }
 
-void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile) {
+void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile, const QString& page) {
     helpRequests << helpFile;
+    helpPages << page;
 }
 
 bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {

@@ -186,7 +186,7 @@ int QtPlatform::execDialog(QDialog& dialog) {
     return dialog.exec();
 }
 
-void QtPlatform::showHelp(QWidget* owner, const QString& helpFile) {
+void QtPlatform::showHelp(QWidget* owner, const QString& helpFile, const QString& page) {
     QString contents = helpContentsFile(helpFile);
     if (!QFileInfo::exists(contents)) {
         messageBox(owner, QStringLiteral("Cannot open the help file, %1").arg(contents), QString(),
@@ -196,7 +196,7 @@ void QtPlatform::showHelp(QWidget* owner, const QString& helpFile) {
     if (!help_) {
         help_ = new HelpViewer();
     }
-    help_->openContents(contents);
+    help_->openPage(contents, page);
 }
 
 bool QtPlatform::printerSetup(QWidget* owner, QPrinter& printer) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "core/stats/scatter_info.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -40,6 +42,7 @@ ShowScatter::ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printe
       threePointArc_(threePointArc),
       print_(std::move(print)) {
     setObjectName(QStringLiteral("ShowScatter"));
+    setHelpPage(*this, help_page::kShotAnalysis);
     setWindowTitle(QString::fromLatin1(kCaption));
     buildControls();
 }

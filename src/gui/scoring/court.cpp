@@ -20,6 +20,7 @@
 #include "desktop/pictures/t_static256.h"
 #include "desktop/platform/companion_file.h"
 #include "desktop/platform/control_id.h"
+#include "desktop/platform/help_pages.h"
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
@@ -74,6 +75,7 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
       entry_(game, rules),
       playCue_([](const SoundCue& cue) { PlayCue(cue); }) {
     setObjectName(QStringLiteral("Court"));
+    setHelpPage(*this, help_page::kScoring);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(kApplicationName));
@@ -217,7 +219,7 @@ void Court::connectCommands() {
                 case court_id::kCancelAction:
                     return cancelAction();
                 case court_id::kHelp:
-                    return showHelpContents(this);
+                    return showHelpFor(this);
                 case court_id::kStopGame:
                     return stopGame();
                 default:

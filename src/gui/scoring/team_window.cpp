@@ -1,5 +1,6 @@
 #include "gui/scoring/team_window.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -7,6 +8,8 @@
 
 #include "desktop/pictures/pictures.h"
 #include "desktop/platform/companion_file.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "gui/scoring/team_sheet.h"
 #include "gui/scoring/team_sheet_cells.h"
 
@@ -27,6 +30,7 @@ TeamWindow::TeamWindow(QWidget* parent, const QString& title, Side side, const G
     verticalScrollBar()->setSingleStep(kScrollUnit);
     viewport()->setAutoFillBackground(false);
     PaintedTable::useAccessibleTables();
+    setHelpPage(*this, help_page::kScoring);
     loadLogo();
     updateScrollRanges();
 }
@@ -90,6 +94,15 @@ void TeamWindow::resizeEvent(QResizeEvent* event) {
     updateScrollRanges();
     // The logo's placement follows the window's size, so the whole sheet is drawn again.
     viewport()->update();
+}
+
+void TeamWindow::keyPressEvent(QKeyEvent* event) {
+    // The sheet is a window of its own, out of reach of the main window's F1.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showHelpFor(this);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void TeamWindow::scrollContentsBy(int, int) {

@@ -9,6 +9,8 @@
 #include "core/teams/game_setup_fields.h"
 #include "core/teams/lineup_check.h"
 #include "desktop/pictures/bitmap_ids.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_files.h"
 #include "desktop/platform/record_text.h"
@@ -52,6 +54,7 @@ void showWhole(QLineEdit& field, int typedChars, const std::string& text) {
 
 GameEdit::GameEdit(QWidget* parent, Game& game) : ModalDialog(parent), game_(game) {
     setObjectName(QStringLiteral("GameEdit"));
+    setHelpPage(*this, help_page::kGameSetup);
     setWindowTitle(QStringLiteral("Edit Game"));
     if (game.isNew == 1) {
         workingHeader_ = game_setup::newGameHeader(todaysDate());

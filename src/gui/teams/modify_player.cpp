@@ -11,6 +11,8 @@
 #include "core/records/text_codec.h"
 #include "core/teams/in_game_players.h"
 #include "core/teams/roster_fields.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -33,6 +35,7 @@ constexpr const char* kCaption = "Edit Player";
 
 ModifyPlayer::ModifyPlayer(QWidget* parent, Game& game) : ModalDialog(parent), game_(game) {
     setObjectName(QStringLiteral("ModifyPlayer"));
+    setHelpPage(*this, help_page::kPlayersDuringAGame);
     home_.copyFrom(game.homeTeam);
     visitor_.copyFrom(game.visitorTeam);
     buildControls();

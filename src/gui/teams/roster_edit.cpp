@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -52,6 +54,7 @@ constexpr int kNotStarterWidth = 56;
 
 RosterEdit::RosterEdit(QWidget* parent, Team& team) : ModalDialog(parent), team_(team) {
     setObjectName(QStringLiteral("RosterEdit"));
+    setHelpPage(*this, help_page::kRoster);
     buildControls();
 }
 
