@@ -10,6 +10,7 @@
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_format.h"
+#include "desktop/platform/local_text.h"
 #include "desktop/platform/record_text.h"
 #include "gui/analysis/stats_table.h"
 
@@ -119,8 +120,8 @@ QString ShowStatsWindow::cellText(int row, int column) const {
     if (column == 0) {
         return toQt(record.name);
     }
-    return QString::fromStdString(
-        stat_format::cellText(record, statColumns().at(static_cast<std::size_t>(column - 1))));
+    return localNumber(QString::fromStdString(
+        stat_format::cellText(record, statColumns().at(static_cast<std::size_t>(column - 1)))));
 }
 
 QRect ShowStatsWindow::cellRect(int row, int column) const {
