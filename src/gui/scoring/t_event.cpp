@@ -71,6 +71,8 @@ void TEvent::buildChoices(const DialogUnits& du) {
             QPushButton* button =
                 du.button(c.id, QString::fromLatin1(c.caption), g.x + kButtonInset,
                           g.y + kGroupTitle + row * kButtonStep, kButtonWidth, kButtonHeight);
+            // A screen reader tells the Foul's "Offensive" from the Rebound's by its group.
+            button->setAccessibleDescription(QString::fromLatin1(c.group));
             const int id = c.id;
             connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
             ++row;

@@ -3,11 +3,14 @@
 // an announcement of every recorded event and question.
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QPushButton>
 #include <QRadioButton>
 
+#include "core/scoring/event_choice.h"
 #include "desktop/pictures/t_my_static.h"
 #include "desktop/platform/control_id.h"
 #include "gui/scoring/scoring_ids.h"
+#include "gui/scoring/t_event.h"
 #include "gui/scoring/team_window.h"
 #include "support/accessible_names.h"
 #include "support/court_fixture.h"
@@ -73,6 +76,26 @@ TEST_F(CourtTest, EachRecordedEventAndQuestionIsAnnounced) {
     });
     EXPECT_EQ(heard, (QStringList{"Two Point Made, 1-H1. Assist To? (or Select Cancel)",
                                   "Assist, 4-H4", "Undone: Assist, 4-H4"}));
+}
+
+// The Event dialog's choices of the same caption are told apart by their group.
+TEST(EventDialogSpeech, EachChoiceSaysItsGroup) {
+    TEvent dialog(nullptr);
+    QStringList offensive;
+    for (const EventChoice& c : eventChoices()) {
+        if (QString::fromLatin1(c.caption).remove(QLatin1Char('&')) ==
+            QStringLiteral("Offensive")) {
+            auto* button = dialog.findChild<QPushButton*>(QString::number(c.id));
+            ASSERT_NE(button, nullptr);
+            offensive << accessibleName(button) + QStringLiteral(", ") +
+                             accessibleDescription(button);
+        }
+    }
+    EXPECT_EQ(offensive.size(), 3);
+    EXPECT_EQ(offensive.removeDuplicates(), 0)
+        << offensive.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(offensive.contains(QStringLiteral("Offensive, Foul")))
+        << offensive.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The sheet reads as a table: a header per column, a row per player, the figures as they stand.
