@@ -414,10 +414,6 @@ void Court::repaintPlayerRows(Side side) {
 
 void Court::setCaption(const QString& caption) {
     setWindowTitle(caption);
-    // Every caption but the title is a question or names what a key did.
-    if (caption != QString::fromLatin1(kApplicationName)) {
-        announce(caption);
-    }
 }
 
 void Court::restoreCaption() {
@@ -512,6 +508,7 @@ void Court::benchPicked(Side side) {
     entry_.startSubstitution(side);
     setCaption(QString::fromLatin1(side == Side::Home ? entry_caption::kHomeSub
                                                       : entry_caption::kVisitorSub));
+    announce(windowTitle());
     // The list's text field would swallow the key of the player going out.
     focusFloor(side);
     redraw();
@@ -596,10 +593,12 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
     if (!event) {
         setCaption(QString::fromLatin1(undone ? entry_caption::kNothingToUndo
                                               : entry_caption::kNothingToRedo));
+        announce(windowTitle());
         return;
     }
     setCaption(
         toQt(undone ? entry_caption::undone(*event, game_) : entry_caption::redone(*event, game_)));
+    announce(windowTitle());
     const Side side = event->side;
     showScore(side);
     repaintPlayerRows(side);

@@ -73,9 +73,14 @@ TEST_F(CourtTest, EachRecordedEventAndQuestionIsAnnounced) {
         heard << accessibleDescription(&court);
         court.undo();
         heard << accessibleDescription(&court);
+        auto* bench = findControl<QComboBox>(&court, court_id::kHomeBench);
+        bench->setCurrentIndex(0);
+        emit bench->activated(0);
+        heard << accessibleDescription(&court);
     });
     EXPECT_EQ(heard, (QStringList{"Two Point Made, 1-H1. Assist To? (or Select Cancel)",
-                                  "Assist, 4-H4", "Undone: Assist, 4-H4"}));
+                                  "Assist, 4-H4", "Undone: Assist, 4-H4",
+                                  "Select Home Player to be Subtituted or Select Cancel"}));
 }
 
 // The Event dialog's choices of the same caption are told apart by their group.
