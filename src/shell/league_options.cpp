@@ -55,8 +55,12 @@ QGroupBox* radioGroup(QWidget* parent, const char* caption,
 // A sentence row of the Fouls group: "Foul Out After [5th] Foul".
 void sentenceRow(QGridLayout* grid, int row, QWidget* parent, const char* before, int listId,
                  const char* after) {
-    grid->addWidget(text(parent, before), row, 0);
-    grid->addWidget(list(parent, listId), row, 1);
+    QLabel* label = text(parent, before);
+    QComboBox* choice = list(parent, listId);
+    // The sentence's start names the list to a screen reader.
+    label->setBuddy(choice);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(choice, row, 1);
     grid->addWidget(text(parent, after), row, 2);
 }
 

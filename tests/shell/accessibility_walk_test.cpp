@@ -138,6 +138,9 @@ protected:
         for (const QString& control : namelessControls(walkedWindow)) {
             nameless << walkedWindow.objectName() + QStringLiteral(": ") + control;
         }
+        for (const QString& said : sharedNames(walkedWindow)) {
+            shared << walkedWindow.objectName() + QStringLiteral(": ") + said;
+        }
     }
 
     Game game = liveGame();
@@ -149,6 +152,7 @@ protected:
     std::function<void(QWidget&)> visit;
     QStringList walked;
     QStringList nameless;
+    QStringList shared;
 };
 
 TEST_F(AccessibilityWalk, EveryControlOfEveryWindowAndDialogHasAName) {
@@ -156,6 +160,8 @@ TEST_F(AccessibilityWalk, EveryControlOfEveryWindowAndDialogHasAName) {
     walkEverything(visit);
     EXPECT_EQ(walked.size(), 21) << walked.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(nameless, QStringList()) << nameless.join(QStringLiteral("\n")).toStdString();
+    // Two controls a screen reader says alike cannot be told apart without the picture.
+    EXPECT_EQ(shared, QStringList()) << shared.join(QStringLiteral("\n")).toStdString();
 }
 
 // F1, wherever the focus is in a window, opens that window's page of the help; the main

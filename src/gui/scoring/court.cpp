@@ -147,6 +147,12 @@ void Court::buildControls() {
                 if (c.id == court_id::kHelp) {
                     button->setShortcut(QKeySequence());
                 }
+                // The two Time Out buttons are told apart by their side.
+                if (c.id == court_id::kHomeTimeOut || c.id == court_id::kVisitorTimeOut) {
+                    button->setAccessibleDescription(c.id == court_id::kHomeTimeOut
+                                                         ? QStringLiteral("home")
+                                                         : QStringLiteral("visitor"));
+                }
                 buttons_.push_back(button);
                 control = button;
                 break;

@@ -106,6 +106,13 @@ void GameEdit::buildControls() {
     QPushButton* selectVisitor =
         du.button(id::kSelectVisitor, QStringLiteral("Select &Team"), 116, 148);
     QPushButton* editVisitor = du.button(id::kEditVisitor, QStringLiteral("E&dit Team"), 164, 148);
+    // The frames say whose team a button is for; a screen reader hears it from these.
+    for (QPushButton* button : {selectHome, editHome}) {
+        button->setAccessibleDescription(QStringLiteral("Home Team"));
+    }
+    for (QPushButton* button : {selectVisitor, editVisitor}) {
+        button->setAccessibleDescription(QStringLiteral("Visiting Team"));
+    }
 
     QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 40, 170);
     QPushButton* start = du.button(id::kStartGame, QStringLiteral("St&art Game"), 88, 170);

@@ -81,6 +81,11 @@ void RosterEdit::buildControls() {
         slotButtons_[slot] = du.radio(id::kNotStarter + slot, QString::fromLatin1(b.text), b.x, b.y,
                                       slot == 0 ? kNotStarterWidth : kSlotButtonWidth);
         slots_->addButton(slotButtons_[slot], slot);
+        // Two guards and two forwards: a screen reader tells them apart by their slot.
+        if (slot > 0) {
+            slotButtons_[slot]->setAccessibleDescription(
+                QStringLiteral("Starting position %1").arg(slot));
+        }
     }
 
     // The player's buttons under his fields; OK and Cancel under the lineup.
