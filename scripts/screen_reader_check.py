@@ -50,9 +50,9 @@ def dump(node, depth=0, limit=60, out=None):
     text = node.name or ""
     description = node.description or ""
     if text or description or role in ("table", "radio button", "grouping"):
-        line = "  " * depth + f"[{role}] {text}"
+        line = "  " * depth + f"[{role}] {text}".replace("\n", " / ")
         if description:
-            line += f" -- {description[:160]}"
+            line += f" -- {description[:400]}"
         out.append(line)
     if role == "table":
         table = node.queryTable()
@@ -70,7 +70,7 @@ def main():
     app = find_app()
     print("application:", app.name)
     setup = window_named(app, "Edit Game Information")
-    print("\n".join(dump(setup, limit=30)))
+    print("\n".join(dump(setup, limit=40)))
     focus("Edit Game Information")
     keys("alt+a")
     court = window_named(app, "Corvane Basketball Hoopsheet")

@@ -39,7 +39,10 @@ QString courtState(const court_view::View& view) {
     QStringList parts{score(Side::Home, view.game.homeScore),
                       score(Side::Visitor, view.game.visitorScore)};
     for (const court_view::Text& text : court_view::texts(view)) {
-        parts << text.text;
+        // An empty floor slot draws an empty label.
+        if (const QString said = text.text.trimmed(); !said.isEmpty()) {
+            parts << said;
+        }
     }
     return parts.join(QStringLiteral(". "));
 }
