@@ -48,9 +48,12 @@ void teamNew(GameWindow& window) {
 void teamEdit(GameWindow& window) {
     QString path =
         record_files::chooseTeamFile(window.dialogOwner(), false, QStringLiteral("Edit Team"));
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        editTeamFile(window, path);
     }
+}
+
+void editTeamFile(GameWindow& window, const QString& path) {
     Team team;
     record_files::loadTeam(window.dialogOwner(), team, path);
     TeamEdit editor(window.dialogOwner(), team);

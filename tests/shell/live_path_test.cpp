@@ -16,6 +16,7 @@
 #include "gui/teams/todays_date.h"
 #include "shell/app_ids.h"
 #include "shell/game_commands.h"
+#include "shell/t_my_app.h"
 #include "shell/t_my_window.h"
 #include "support/dialog_driver.h"
 #include "support/teams_test_support.h"
@@ -287,6 +288,34 @@ TEST_F(LivePathTest, AGameFileGivenAtStartOpensAsGameEditDoes) {
     game_commands::editGame(*window, saved);
     EXPECT_EQ(courtShown, "East Gym");
     EXPECT_EQ(loadedFile<Game>(saved).header.referee1, "Kimura");
+    EXPECT_TRUE(scripted.fileAnswers.empty());
+}
+
+// hoopsy FILE.tem: the team opens in Team Edit and OK saves it there; the suffix decides,
+// in any case, and a game still opens as a game.
+TEST_F(LivePathTest, AFileGivenAtStartOpensByItsSuffix) {
+    for (const char* name : {"given.tem", "GIVEN.TEM"}) {
+        const QString team = startupFile(QString::fromLatin1(name));
+        Team t = fullTeam("T");
+        ASSERT_TRUE(t.save(team.toStdString()));
+        scripted.dialogsRun.clear();
+        onDialog(scripted, [&](QDialog& d) {
+            type(d, team_edit_id::kCoach, QStringLiteral("Ada Byrne"));
+            click(d, dialog_id::kOk);
+        });
+        TMyApp::openFile(*window, team);
+        EXPECT_EQ(scripted.dialogsRun, QStringList{QStringLiteral("TeamEdit")}) << name;
+        EXPECT_EQ(loadedFile<Team>(team).coach, "Ada Byrne") << name;
+    }
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    Team h = fullTeam("H");
+    ASSERT_TRUE(h.save(home.toStdString()));
+    const QString saved = startupFile(QStringLiteral("given.gam"));
+    gameNewKeptWithOk(QStringLiteral("East Gym"), home, saved);
+    scripted.dialogsRun.clear();
+    onDialog(scripted, [&](QDialog& d) { click(d, dialog_id::kCancel); });
+    TMyApp::openFile(*window, saved);
+    EXPECT_EQ(scripted.dialogsRun, QStringList{QStringLiteral("GameEdit")});
     EXPECT_TRUE(scripted.fileAnswers.empty());
 }
 

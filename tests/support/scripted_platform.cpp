@@ -81,8 +81,9 @@ DialogResult ScriptedPlatform::execDialog(QDialog& dialog) {
     return static_cast<DialogResult>(result == -1 ? dialog.result() : result);
 }
 
-void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile) {
+void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile, const QString& page) {
     helpRequests << helpFile;
+    helpPages << page;
 }
 
 bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {

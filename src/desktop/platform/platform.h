@@ -58,8 +58,9 @@ public:
     // Runs a prepared dialog modally and returns its result.
     virtual DialogResult execDialog(QDialog& dialog) = 0;
 
-    // Opens the help file at its contents page.
-    virtual void showHelp(QWidget* owner, const QString& helpFile) = 0;
+    // Opens the help file at one of its pages ("hshelp_game.html#setup"), or at its contents
+    // page when page is empty.
+    virtual void showHelp(QWidget* owner, const QString& helpFile, const QString& page) = 0;
 
     // The printer set-up dialog; false when cancelled.
     virtual bool printerSetup(QWidget* owner, QPrinter& printer) = 0;

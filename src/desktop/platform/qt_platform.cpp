@@ -208,7 +208,7 @@ DialogResult QtPlatform::execDialog(QDialog& dialog) {
     return static_cast<DialogResult>(dialog.exec());
 }
 
-void QtPlatform::showHelp(QWidget* owner, const QString& helpFile) {
+void QtPlatform::showHelp(QWidget* owner, const QString& helpFile, const QString& page) {
     QString contents = helpContentsFile(helpFile);
     if (!QFileInfo::exists(contents)) {
         messageBox(owner, QStringLiteral("Cannot open the help file, %1").arg(contents), QString(),
@@ -218,7 +218,7 @@ void QtPlatform::showHelp(QWidget* owner, const QString& helpFile) {
     if (!help_) {
         help_ = new HelpViewer();
     }
-    help_->openContents(contents);
+    help_->openPage(contents, page);
 }
 
 bool QtPlatform::printerSetup(QWidget* owner, QPrinter& printer) {

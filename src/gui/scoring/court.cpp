@@ -21,9 +21,11 @@
 #include "desktop/pictures/t_static256.h"
 #include "desktop/platform/companion_file.h"
 #include "desktop/platform/control_id.h"
+#include "desktop/platform/help_pages.h"
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
+#include "desktop/widgets/accessible_group.h"
 #include "desktop/widgets/dialog_frame.h"
 #include "desktop/widgets/dialog_metrics.h"
 #include "desktop/widgets/gdi_text.h"
@@ -31,6 +33,7 @@
 #include "gui/scoring/bench_number_keys.h"
 #include "gui/scoring/court_button.h"
 #include "gui/scoring/court_host.h"
+#include "gui/scoring/court_speech.h"
 #include "gui/scoring/court_view.h"
 #include "gui/scoring/edit_event.h"
 #include "gui/scoring/scoring_ids.h"
@@ -81,6 +84,7 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
       entry_(game, rules),
       playCue_([](const SoundCue& cue) { PlayCue(cue); }) {
     setObjectName(QStringLiteral("Court"));
+    setHelpPage(*this, help_page::kScoring);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(kApplicationName));
@@ -152,6 +156,12 @@ void Court::buildControls() {
                 if (c.id == court_id::kHelp) {
                     button->setShortcut(QKeySequence());
                 }
+                // The two Time Out buttons are told apart by their side.
+                if (c.id == court_id::kHomeTimeOut || c.id == court_id::kVisitorTimeOut) {
+                    button->setAccessibleDescription(c.id == court_id::kHomeTimeOut
+                                                         ? QStringLiteral("home")
+                                                         : QStringLiteral("visitor"));
+                }
                 buttons_.push_back(button);
                 control = button;
                 break;
@@ -161,6 +171,7 @@ void Court::buildControls() {
                 list->setEditable(true);
                 list->setInsertPolicy(QComboBox::NoInsert);
                 list->setCompleter(nullptr);
+                list->setAccessibleName(caption);
                 // Nobody types a bench entry: a key there goes on to the screen, so the
                 // players' keys still act when the list has the focus.
                 list->lineEdit()->setReadOnly(true);
@@ -186,6 +197,29 @@ void Court::buildControls() {
         }
         control->setGeometry(c.kind == K::Emblem ? QRect(at.topLeft(), control->sizeHint()) : at);
     }
+    groupPeriodRadios();
+    courtState_ = new AccessibleGroup(QStringLiteral("Court"), this);
+    courtState_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    courtState_->setGeometry(court_view::courtRect(court_view::frameSize(size())));
+    courtState_->lower();
+}
+
+void Court::groupPeriodRadios() {
+    // One named group, as a screen reader expects radio buttons; it draws nothing, so the
+    // buttons look as they stand.
+    QRect area;
+    for (QRadioButton* radio : periodRadios_) {
+        area |= radio->geometry();
+    }
+    periodGroup_ = new AccessibleGroup(periodTitle_->text(), this);
+    periodGroup_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    periodGroup_->setGeometry(area);
+    for (QRadioButton* radio : periodRadios_) {
+        const QRect at = radio->geometry().translated(-area.topLeft());
+        radio->setParent(periodGroup_);
+        radio->setGeometry(at);
+        radio->setVisible(true);
+    }
 }
 
 void Court::connectCommands() {
@@ -204,7 +238,7 @@ void Court::connectCommands() {
                 case court_id::kCancelAction:
                     return cancelAction();
                 case court_id::kHelp:
-                    return showHelpContents(this);
+                    return showHelpFor(this);
                 case court_id::kStopGame:
                     return stopGame();
                 default:
@@ -254,6 +288,7 @@ void Court::setupWindow() {
     updatePeriodDisplay();
     placeScoreDisplays();
     placeLogos();
+    updateSpokenTexts();
     host_.enableOwner();
     ownerEnabled_ = true;
     if (QWidget* first = findControl(this, court_id::kHomeSlot1)) {
@@ -349,18 +384,59 @@ void Court::updatePeriodDisplay() {
     }
     const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves);
     periodTitle_->setText(QString::fromStdString(d.title));
+    periodGroup_->setAccessibleName(periodTitle_->text());
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));
+        // Exclusive for a screen reader, which reads them as radio buttons then; yet the
+        // display may show none checked.
+        periodRadios_[i]->setAutoExclusive(false);
         periodRadios_[i]->setChecked(static_cast<int>(i) == d.checkedRadio);
+        periodRadios_[i]->setAutoExclusive(true);
+        periodRadios_[i]->setAccessibleName(
+            QStringLiteral("%1 %2").arg(periodTitle_->text(), periodNumbers_[i]->text()));
     }
 }
 
 void Court::redraw() {
     update();
+    updateSpokenTexts();
+}
+
+void Court::updateSpokenTexts() {
+    for (QPushButton* button : buttons_) {
+        const int id = button->objectName().toInt();
+        if (id < court_id::kHomeSlot1 || id > kLastSlotButton) {
+            continue;
+        }
+        const Side side = id < court_id::kVisitorSlot1 ? Side::Home : Side::Visitor;
+        const int slot = id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase);
+        button->setAccessibleName(court_speech::playerButton(game_, side, slot, button->text()));
+    }
+    courtState_->setAccessibleDescription(
+        court_speech::courtState({game_, rules_, entry_.pendingPrompts(), courtPicture_}));
+}
+
+void Court::announce(const QString& text) {
+    // This Qt has no announcement event; a screen reader hears the description change.
+    setAccessibleDescription(text);
+}
+
+void Court::announceRecorded() {
+    const RecordedEvent* latest = entry_.history().latest();
+    if (latest == nullptr) {
+        return;
+    }
+    QString text = toQt(entry_caption::eventText(*latest, game_));
+    if (entry_.state().anyPrompt()) {
+        text += QStringLiteral(". ") + windowTitle();
+    }
+    announce(text);
 }
 
 void Court::showScore(Side side) {
-    score_[index(side)]->setValue(side == Side::Home ? game_.homeScore : game_.visitorScore);
+    const int points = side == Side::Home ? game_.homeScore : game_.visitorScore;
+    score_[index(side)]->setValue(points);
+    score_[index(side)]->setAccessibleName(court_speech::score(side, points));
 }
 
 void Court::repaintPlayerRows(Side side) {
@@ -423,6 +499,7 @@ void Court::playerClicked(int id) {
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
+        announceRecorded();
         noteChange();
     }
 }
@@ -480,6 +557,7 @@ void Court::newEvent(Side side, const Player& actor) {
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
+        announceRecorded();
         noteChange();
         askForFoulOutSubstitute(side, actor);
     }
@@ -529,6 +607,7 @@ void Court::benchPicked(Side side) {
     }
     entry_.startSubstitution(side);
     showStateCaption();
+    announce(windowTitle());
     redraw();
 }
 
@@ -569,6 +648,7 @@ void Court::timeOut(Side side) {
     if (entry_.timeOut(side)) {
         playCue_(StoppageCue);
         showStateCaption();
+        announceRecorded();
         redraw();
         noteChange();
         return;
@@ -628,10 +708,12 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
     if (!event) {
         setCaption(QString::fromLatin1(undone ? entry_caption::kNothingToUndo
                                               : entry_caption::kNothingToRedo));
+        announce(windowTitle());
         return;
     }
     setCaption(
         toQt(undone ? entry_caption::undone(*event, game_) : entry_caption::redone(*event, game_)));
+    announce(windowTitle());
     const Side side = event->side;
     showScore(side);
     repaintPlayerRows(side);

@@ -94,6 +94,7 @@ private:
     void buildControls();
     void connectCommands();
     void connectKeys();
+    void groupPeriodRadios();
     void placeScoreDisplays();
     void placeLogos();
     void fillBench(Side side);
@@ -106,6 +107,12 @@ private:
     void showScore(Side side);
     void repaintPlayerRows(Side side);
     void setCaption(const QString& caption);
+    // Tells a screen reader what just happened: the window's description changes.
+    void announce(const QString& text);
+    // The event just recorded, and the question it leaves waiting.
+    void announceRecorded();
+    // The names of the painted parts: the players on the buttons, the court's state.
+    void updateSpokenTexts();
     void restoreCaption();
     // Tells the host the game has changed: after every event, substitution, period step,
     // undo and redo, and from gameChanged.
@@ -153,6 +160,8 @@ private:
     QLabel* periodTitle_ = nullptr;
     std::array<QLabel*, 4> periodNumbers_{};
     std::array<QRadioButton*, 4> periodRadios_{};
+    QWidget* periodGroup_ = nullptr;
+    QWidget* courtState_ = nullptr;      // draws nothing; the court's state for a screen reader
     std::vector<QPushButton*> buttons_;  // every push button, in template order
     std::function<void(const SoundCue&)> playCue_;
 };

@@ -8,6 +8,8 @@
 #include "core/scoring/event_choice.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "desktop/platform/control_id.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/widgets/dialog_units.h"
 #include "desktop/widgets/gdi_text.h"
@@ -46,6 +48,7 @@ constexpr int kCancelHeight = 16;
 
 TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
     setObjectName(QStringLiteral("TEvent"));
+    setHelpPage(*this, help_page::kScoring);
     setWindowTitle(QString::fromLatin1(kCaption));
     const DialogUnits du(*this, scoringDialogFont());
     du.resizeDialog(kWidth, kHeight);
@@ -68,6 +71,8 @@ void TEvent::buildChoices(const DialogUnits& du) {
             QPushButton* button =
                 du.button(c.id, QString::fromLatin1(c.caption), g.x + kButtonInset,
                           g.y + kGroupTitle + row * kButtonStep, kButtonWidth, kButtonHeight);
+            // A screen reader tells the Foul's "Offensive" from the Rebound's by its group.
+            button->setAccessibleDescription(QString::fromLatin1(c.group));
             const int id = c.id;
             connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
             ++row;

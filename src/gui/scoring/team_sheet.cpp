@@ -6,6 +6,7 @@
 #include "core/records/period.h"
 #include "core/scoring/foul_summary.h"
 #include "core/scoring/shot_summary.h"
+#include "desktop/platform/local_text.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/widgets/column_text.h"
 #include "desktop/widgets/gdi_text.h"
@@ -63,7 +64,7 @@ void drawLogo(QPainter& p, const QRect& client, const View& v) {
 }
 
 QString dateText(const GameHeader& h) {
-    return QString::asprintf("%d/%d/%d", int(h.month), int(h.day), int(h.year));
+    return localDate(h.year, h.month, h.day);
 }
 
 void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const GameHeader& header) {

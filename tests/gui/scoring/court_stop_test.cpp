@@ -270,12 +270,13 @@ TEST_F(CourtTest, NoAsksAgainOnlyWhenSomethingIsUnsaved) {
     }
 }
 
-TEST_F(CourtTest, HelpOpensTheHelpContents) {
+TEST_F(CourtTest, HelpOpensTheScoringPage) {
     run([&](Court& court) {
         click(court, court_id::kHelp);
         court.done(1);
     });
     EXPECT_EQ(scripted.helpRequests, QStringList{"hshelp.hlp"});
+    EXPECT_EQ(scripted.helpPages, QStringList{"hshelp_scoring.html#recording"});
 }
 
 TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
