@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "plain_read.h"
 #include "records/game.h"
 #include "stats/stat.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -63,8 +67,59 @@ void BM_AccumulateOverRead(benchmark::State& state) {
                               std::chrono::duration<double>(read).count();
 }
 
+// A team that used players distinct players over a season, each game with its own roster.
+const Stat& manyPlayers(int players) {
+    static std::map<int, Stat> stats;
+    static TempDir dir;
+    auto [it, added] = stats.try_emplace(players);
+    if (added) {
+        std::mt19937 rng(kSeed);
+        Stat& stat = it->second;
+        stat.teamName = kTeam;
+        for (int g = 0; g * kRosterSize < players; ++g) {
+            Game game(false);
+            game.homeTeam = generatedTeam(kTeam);
+            game.visitorTeam = generatedTeam("Opponent");
+            for (int i = 0; i < kRosterSize; ++i) {
+                game.homeTeam.roster.players[static_cast<std::size_t>(i)].name =
+                    std::to_string(players) + " player " + std::to_string(g * kRosterSize + i);
+            }
+            for (int i = 0; i < kEventsPerGame; ++i) {
+                game.homeEvents.push_back(randomEvent(game.homeTeam, rng));
+            }
+            std::string path = dir.file(std::to_string(players) + "-" + std::to_string(g));
+            game.save(path);
+            stat.addFile(path);
+        }
+        stat.accumulate();
+    }
+    return it->second;
+}
+
+// Sorting by two keys in turn, so that each sort moves the lines; the counter is the time
+// per P log2 P, which stays flat when the sort is O(P log P).
+void BM_SortBy(benchmark::State& state) {
+    Stat stat = manyPlayers(static_cast<int>(state.range(0)));
+    const double players = stat.playerCount() - 1;
+    for (auto _ : state) {
+        stat.sortBy(sort_key::kTotalPoints);
+        stat.sortBy(sort_key::kDefault);
+        benchmark::DoNotOptimize(stat.players().data());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["ns_per_PlogP"] = benchmark::Counter(
+        1e9 / (2 * players * std::log2(players)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SortBy)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Accumulate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccumulateOverRead)->Unit(benchmark::kMillisecond);

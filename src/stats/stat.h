@@ -25,7 +25,8 @@ public:
     // Paths are kept whole and there is no limit on their number.
     void addFile(const std::string& path);
     void accumulate();
-    // Selection sort, descending, over every record but the last (the totals line).
+    // Descending over every record but the last (the totals line), ties placed as a
+    // selection sort's exchanges place them; O(P log P).
     void sortBy(SortKey key);
 
     // True for an empty name too, so that an empty name is never added.
@@ -53,7 +54,6 @@ private:
     void accumulateFile(const std::string& path);
     void countSide(const Team& team, const std::vector<GameEvent>& events);
     void addTotals();
-    void swapRecords(int a, int b);
 
     std::vector<std::string> files_;
     std::vector<PlayerStat> players_;
