@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -81,5 +82,49 @@ void BM_RecoveryWriteSynced(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecoveryWriteSynced)->Apply(oneWritePerRepetition);
+
+// The copy written after each new event of a game of range(0) events, against a plain
+// write of the same bytes (temporary file, write-back started, rename), both in every
+// iteration: the counter copy_over_write stays flat when the copy costs no more per event
+// than writing its bytes does.
+void BM_RecoveryWriteOverPlainWrite(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    TempDir dir;
+    RecoveryCopy copy(dir.file("long.gam"), dir.file("state"));
+    const std::string plainPath = dir.file("plain.gam");
+    Game game = bench_game::makeGame(static_cast<int>(state.range(0)));
+    const GameEvent event = game.homeEvents.front();
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    Clock::duration copyTime{};
+    Clock::duration plainTime{};
+    int added = 0;
+    for (auto _ : state) {
+        game.addEvent(added++ % 2 == 0 ? Side::Home : Side::Visitor, event);
+        game.toBytes(bytes, error);  // the bytes the copy writes, outside both timings
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(copy.write(game, error));
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(
+            file_io::writeFileAtomically(plainPath, bytes, error, file_io::Durability::Started));
+        auto t2 = Clock::now();
+        copyTime += t1 - t0;
+        plainTime += t2 - t1;
+    }
+    state.counters["copy_over_write"] =
+        static_cast<double>(copyTime.count()) / static_cast<double>(plainTime.count());
+    state.counters["copy_us"] =
+        benchmark::Counter(std::chrono::duration<double, std::micro>(copyTime).count(),
+                           benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RecoveryWriteOverPlainWrite)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Iterations(500)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 }  // namespace

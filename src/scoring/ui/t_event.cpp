@@ -10,6 +10,7 @@
 #include "app/platform/platform.h"
 #include "app/widgets/dialog_units.h"
 #include "app/widgets/gdi_text.h"
+#include "app/widgets/instant_mnemonics.h"
 #include "app/widgets/plain_mnemonic.h"
 #include "scoring/event_choice.h"
 #include "scoring/ui/scoring_ids.h"
@@ -74,6 +75,11 @@ void TEvent::buildChoices(const DialogUnits& du) {
         }
         du.frame(QString::fromLatin1(g.group), g.x, g.y, kGroupWidth,
                  kGroupTitle + row * kButtonStep + kGroupBottom);
+    }
+    // Alt and a choice's letter records it at once, as its letter alone does.
+    auto* instant = new InstantMnemonics(this);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->installEventFilter(instant);
     }
 }
 
