@@ -9,6 +9,7 @@
 #include "bench_game.h"
 #include "plain_read.h"
 #include "records/game.h"
+#include "side_by_side.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -63,26 +64,6 @@ void BM_FromBytes(benchmark::State& state) {
         std::string error;
         benchmark::DoNotOptimize(g.fromBytes(bytes, error));
     }
-}
-
-// The time of second over the time of first, both in every iteration so that the ratio is
-// taken under the same conditions, as the counter named.
-template <typename First, typename Second>
-void sideBySide(benchmark::State& state, const char* counter, First first, Second second) {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration firstTime{};
-    Clock::duration secondTime{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        first();
-        auto t1 = Clock::now();
-        second();
-        auto t2 = Clock::now();
-        firstTime += t1 - t0;
-        secondTime += t2 - t1;
-    }
-    state.counters[counter] =
-        static_cast<double>(secondTime.count()) / static_cast<double>(firstTime.count());
 }
 
 // Load time over plain read time.

@@ -10,13 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "bench_game.h"
 #include "records/file_io.h"
 #include "records/recovery_copy.h"
+#include "side_by_side.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -88,7 +88,6 @@ BENCHMARK(BM_RecoveryWriteSynced)->Apply(oneWritePerRepetition);
 // iteration: the counter copy_over_write stays flat when the copy costs no more per event
 // than writing its bytes does.
 void BM_RecoveryWriteOverPlainWrite(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     TempDir dir;
     RecoveryCopy copy(dir.file("long.gam"), dir.file("state"));
     const std::string plainPath = dir.file("plain.gam");
@@ -96,26 +95,18 @@ void BM_RecoveryWriteOverPlainWrite(benchmark::State& state) {
     const GameEvent event = game.homeEvents.front();
     std::vector<std::uint8_t> bytes;
     std::string error;
-    Clock::duration copyTime{};
-    Clock::duration plainTime{};
     int added = 0;
-    for (auto _ : state) {
-        game.addEvent(added++ % 2 == 0 ? Side::Home : Side::Visitor, event);
-        game.toBytes(bytes, error);  // the bytes the copy writes, outside both timings
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(copy.write(game, error));
-        auto t1 = Clock::now();
-        benchmark::DoNotOptimize(
-            file_io::writeFileAtomically(plainPath, bytes, error, file_io::Durability::Started));
-        auto t2 = Clock::now();
-        copyTime += t1 - t0;
-        plainTime += t2 - t1;
-    }
-    state.counters["copy_over_write"] =
-        static_cast<double>(copyTime.count()) / static_cast<double>(plainTime.count());
-    state.counters["copy_us"] =
-        benchmark::Counter(std::chrono::duration<double, std::micro>(copyTime).count(),
-                           benchmark::Counter::kAvgIterations);
+    sideBySide(
+        state, "copy_over_write",
+        [&] {
+            game.addEvent(added++ % 2 == 0 ? Side::Home : Side::Visitor, event);
+            game.toBytes(bytes, error);  // the bytes the copy writes
+        },
+        [&] {
+            benchmark::DoNotOptimize(file_io::writeFileAtomically(plainPath, bytes, error,
+                                                                  file_io::Durability::Started));
+        },
+        [&] { benchmark::DoNotOptimize(copy.write(game, error)); });
 }
 BENCHMARK(BM_RecoveryWriteOverPlainWrite)
     ->Arg(100)
