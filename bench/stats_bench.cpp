@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
 #include <map>
 #include <random>
 #include <string>
@@ -67,7 +66,8 @@ void BM_AccumulateOverRead(benchmark::State& state) {
                               std::chrono::duration<double>(read).count();
 }
 
-// A team that used players distinct players over a season, each game with its own roster.
+// A team that used players distinct players over a season, each game with a roster of its
+// own.
 const Stat& manyPlayers(int players) {
     static std::map<int, Stat> stats;
     static TempDir dir;
@@ -96,20 +96,16 @@ const Stat& manyPlayers(int players) {
     return it->second;
 }
 
-// Sorting by two keys in turn, so that each sort moves the lines; the counter is the time
-// per P log2 P, which stays flat when the sort is O(P log P).
+// Sorting by two keys in turn, so that each sort moves the lines. The complexity fit
+// (BM_SortBy_BigO, BM_SortBy_RMS) shows O(P log P) with a small RMS when the sort is.
 void BM_SortBy(benchmark::State& state) {
     Stat stat = manyPlayers(static_cast<int>(state.range(0)));
-    const double players = stat.playerCount() - 1;
     for (auto _ : state) {
         stat.sortBy(sort_key::kTotalPoints);
         stat.sortBy(sort_key::kDefault);
         benchmark::DoNotOptimize(stat.players().data());
     }
     state.SetComplexityN(state.range(0));
-    state.counters["ns_per_PlogP"] = benchmark::Counter(
-        1e9 / (2 * players * std::log2(players)),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // extension reports before the screen stays still for a quiet gap. Not a test: run by hand
 // (scripts/measure-paint) against a program on an X server such as Xvfb.
 //
-//   paint_latency REPEATS STEP...
+//   paint_latency [--quiet MS] REPEATS STEP...
 //
 // A step is key:K (a key, e.g. key:1 or key:j), alt:K (the key with Alt held), or
 // click:X,Y (a left click at root coordinates X,Y, timed from the release, where a click
@@ -27,8 +27,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Drawing that follows within this long still belongs to the input: two frames.
-constexpr auto kQuietGap = std::chrono::milliseconds(33);
+// Drawing that follows within this long still belongs to the input: two frames, unless
+// --quiet says otherwise (a longer gap also catches drawing that comes late, such as an
+// animated click's).
+auto quietGap = std::chrono::milliseconds(33);
 // No step waits longer for the screen to settle.
 constexpr auto kLongest = std::chrono::milliseconds(1000);
 // Between steps, so that each starts from a still screen.
@@ -83,20 +85,20 @@ void drain(::Display* d) {
     }
 }
 
-// Waits until no damage has come for kQuietGap; returns the time of the last damage after
+// Waits until no damage has come for quietGap; returns the time of the last damage after
 // start, or start when there was none.
 Clock::time_point lastDamage(::Display* d, int damageEvent, Clock::time_point start) {
     Clock::time_point last = start;
     Clock::time_point quietFrom = start;
     for (;;) {
         const Clock::time_point now = Clock::now();
-        if (now - quietFrom >= kQuietGap || now - start >= kLongest) {
+        if (now - quietFrom >= quietGap || now - start >= kLongest) {
             return last;
         }
         if (XPending(d) == 0) {
             pollfd fd{ConnectionNumber(d), POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                kQuietGap - (now - quietFrom));
+                quietGap - (now - quietFrom));
             ::poll(&fd, 1, static_cast<int>(std::max<long>(1, left.count())));
             continue;
         }
@@ -145,8 +147,13 @@ double percentile(std::vector<double> values, double share) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--quiet") {
+        quietGap = std::chrono::milliseconds(std::atoi(argv[2]));
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: paint_latency REPEATS STEP...\n");
+        std::fprintf(stderr, "usage: paint_latency [--quiet MS] REPEATS STEP...\n");
         return 2;
     }
     const Connection display;
