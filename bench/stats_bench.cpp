@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <random>
 #include <string>
@@ -12,6 +11,8 @@
 #include "bench_season.h"
 #include "plain_read.h"
 #include "records/game.h"
+#include "side_by_side.h"
+#include "stats/scatter_info.h"
 #include "stats/stat.h"
 #include "support/temp_dir.h"
 
@@ -48,22 +49,33 @@ void BM_Accumulate(benchmark::State& state) {
     setGameCounters(state);
 }
 
-// Both in turn in every iteration, so the ratio is taken under the same conditions.
 void BM_AccumulateOverRead(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const auto& files = season().files();
-    Clock::duration read{}, accumulated{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        readAll(files);
-        auto t1 = Clock::now();
-        accumulateSeason(files);
-        auto t2 = Clock::now();
-        read += t1 - t0;
-        accumulated += t2 - t1;
+    sideBySide(
+        state, "ratio", [&] { readAll(files); }, [&] { accumulateSeason(files); });
+}
+
+// The shot chart of the whole team over the season, as hoopsy-tool shots reads it.
+void shotsOfSeason(const std::vector<std::string>& files) {
+    ScatterInfo shots;
+    shots.teamName = kTeam;
+    for (const std::string& path : files) {
+        shots.addFile(path);
     }
-    state.counters["ratio"] = std::chrono::duration<double>(accumulated).count() /
-                              std::chrono::duration<double>(read).count();
+    shots.collectShots({}, true, false);
+    benchmark::DoNotOptimize(shots.made().data());
+}
+
+void BM_ShotsOverRead(benchmark::State& state) {
+    const auto& files = season().files();
+    sideBySide(
+        state, "ratio", [&] { readAll(files); }, [&] { shotsOfSeason(files); });
+}
+
+void BM_ShotsOverStats(benchmark::State& state) {
+    const auto& files = season().files();
+    sideBySide(
+        state, "ratio", [&] { accumulateSeason(files); }, [&] { shotsOfSeason(files); });
 }
 
 // A team that used players distinct players over a season, each game with a roster of its
@@ -119,3 +131,5 @@ BENCHMARK(BM_SortBy)
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Accumulate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccumulateOverRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShotsOverRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShotsOverStats)->Unit(benchmark::kMillisecond);

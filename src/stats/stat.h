@@ -10,6 +10,7 @@
 #include "stats/left_out_game.h"
 #include "stats/player_stat.h"
 #include "stats/stat_column.h"
+#include "stats/text_hash.h"
 
 class Game;
 struct Team;
@@ -59,13 +60,7 @@ private:
     std::vector<PlayerStat> players_;
     // Player names to their records' indexes; the totals line is never in it, so a player
     // who is really named "TEAM TOTALS" keeps a line of his own.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-    std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> index_;
     // The names of the game being counted, to their records' indexes.
     GameNameIndex gameNames_;
     // True once accumulated: the last record is then the totals line, whatever the names.
