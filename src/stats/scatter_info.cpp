@@ -65,8 +65,7 @@ void ScatterInfo::readGames() {
         }
         GameShots shots;
         gameNames_.clear();  // it pointed into the previous game
-        auto keep = [this](const std::vector<GameEvent>& events, std::vector<Shot>& into,
-                           bool named) {
+        auto keep = [this](const std::vector<GameEvent>& events, std::vector<Shot>& into) {
             // Exactly as many as kept: a season's games are many, and a doubling vector's
             // spare room would be a third of their memory.
             into.reserve(static_cast<std::size_t>(std::count_if(
@@ -75,14 +74,14 @@ void ScatterInfo::readGames() {
             for (const GameEvent& e : events) {
                 FieldGoal goal = fieldGoalOf(e);
                 if (goal != FieldGoal::None) {
-                    into.push_back({named ? shooterIndex(e.player.name) : kNoShooter,
+                    into.push_back({shooterIndex(e.player.name),
                                     {e.shotX, e.shotY, e.period},
                                     goal == FieldGoal::Made});
                 }
             }
         };
-        keep(game.events(*side), shots.own, true);
-        keep(game.events(otherSide(*side)), shots.opponents, false);
+        keep(game.events(*side), shots.own);
+        keep(game.events(otherSide(*side)), shots.opponents);
         games_.push_back(std::move(shots));
     }
     read_ = true;

@@ -57,9 +57,8 @@ public:
     std::string leftOutText();
 
 private:
-    // A field goal as read, with the player who took it as an index into shooters_ (the
-    // opponents' are never asked for by name, so theirs is kNoShooter): a season's shots are
-    // many, and a name each would be most of their memory.
+    // A field goal as read, with the player who took it as an index into shooters_: a
+    // season's shots are many, and a name each would be most of their memory.
     static constexpr std::int32_t kNoShooter = -1;
     struct Shot {
         std::int32_t shooter = kNoShooter;
