@@ -10,14 +10,14 @@
 #include <chrono>
 #include <random>
 
-#include "analysis/shot_chart.h"
-#include "analysis/show_stats.h"
-#include "analysis/stats_table.h"
-#include "app/pictures/bitmap_ids.h"
-#include "app/platform/platform.h"
 #include "bench_season.h"
-#include "records/league_rules.h"
-#include "stats/stat.h"
+#include "core/records/league_rules.h"
+#include "core/stats/stat.h"
+#include "desktop/pictures/bitmap_ids.h"
+#include "desktop/platform/platform.h"
+#include "gui/analysis/shot_chart.h"
+#include "gui/analysis/show_stats.h"
+#include "gui/analysis/stats_table.h"
 #include "support/scripted_platform.h"
 
 namespace {

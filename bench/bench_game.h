@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "records/game.h"
+#include "core/records/game.h"
 
 // A long game for the benchmarks: two fifteen-player teams and 600 events over four quarters,
 // more than a real game records, or as many events as asked for.

@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "records/game.h"
-#include "stats/stat.h"
+#include "core/records/game.h"
+#include "core/stats/stat.h"
 #include "support/temp_dir.h"
 
 namespace bench_season {

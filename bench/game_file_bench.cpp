@@ -7,8 +7,8 @@
 #include <map>
 
 #include "bench_game.h"
+#include "core/records/game.h"
 #include "plain_read.h"
-#include "records/game.h"
 #include "side_by_side.h"
 #include "support/temp_dir.h"
 

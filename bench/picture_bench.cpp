@@ -7,9 +7,9 @@
 
 #include <QPainter>
 
-#include "app/pictures/bitmap_ids.h"
-#include "app/pictures/pictures.h"
-#include "scoring/ui/team_sheet.h"
+#include "desktop/pictures/bitmap_ids.h"
+#include "desktop/pictures/pictures.h"
+#include "gui/scoring/team_sheet.h"
 #include "support/live_game.h"
 
 namespace {

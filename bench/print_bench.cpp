@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "app/platform/printing.h"
-#include "print/t_game_out.h"
-#include "print/t_stat_out.h"
-#include "records/game.h"
-#include "stats/stat.h"
+#include "core/records/game.h"
+#include "core/stats/stat.h"
+#include "desktop/platform/printing.h"
+#include "gui/print/t_game_out.h"
+#include "gui/print/t_stat_out.h"
 #include "support/temp_dir.h"
 
 namespace {

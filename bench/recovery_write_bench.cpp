@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "records/file_io.h"
-#include "records/recovery_copy.h"
+#include "core/records/file_io.h"
+#include "core/records/recovery_copy.h"
 #include "side_by_side.h"
 #include "support/temp_dir.h"
 

@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "records/league_rules.h"
-#include "scoring/ui/court_view.h"
-#include "scoring/ui/team_sheet.h"
+#include "core/records/league_rules.h"
+#include "gui/scoring/court_view.h"
+#include "gui/scoring/team_sheet.h"
 #include "side_by_side.h"
 #include "support/live_game.h"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "bench_season.h"
+#include "core/records/game.h"
+#include "core/stats/scatter_info.h"
+#include "core/stats/stat.h"
 #include "plain_read.h"
-#include "records/game.h"
 #include "side_by_side.h"
-#include "stats/scatter_info.h"
-#include "stats/stat.h"
 #include "support/temp_dir.h"
 
 namespace {

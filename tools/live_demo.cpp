@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "app/platform/app_state.h"
-#include "app/platform/qt_platform.h"
-#include "app/shell/scoring_session.h"
-#include "app/shell/t_my_app.h"
-#include "app/shell/t_my_window.h"
+#include "desktop/platform/app_state.h"
+#include "desktop/platform/qt_platform.h"
+#include "shell/scoring_session.h"
+#include "shell/t_my_app.h"
+#include "shell/t_my_window.h"
 #include "support/live_game.h"
 
 namespace {

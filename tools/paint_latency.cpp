@@ -97,8 +97,8 @@ Clock::time_point lastDamage(::Display* d, int damageEvent, Clock::time_point st
         }
         if (XPending(d) == 0) {
             pollfd fd{ConnectionNumber(d), POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                quietGap - (now - quietFrom));
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(quietGap - (now - quietFrom));
             ::poll(&fd, 1, static_cast<int>(std::max<long>(1, left.count())));
             continue;
         }

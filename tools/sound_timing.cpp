@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/platform/app_state.h"
-#include "app/platform/qt_platform.h"
-#include "app/shell/t_my_app.h"
-#include "app/shell/t_my_window.h"
-#include "app/sound/sound_cues.h"
+#include "desktop/platform/app_state.h"
+#include "desktop/platform/qt_platform.h"
+#include "desktop/sound/sound_cues.h"
+#include "shell/t_my_app.h"
+#include "shell/t_my_window.h"
 
 namespace {
 

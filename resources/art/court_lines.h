@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
-#include "records/court_picture.h"
+#include "core/records/court_picture.h"
 
 enum class ThreePointArc { None = 0, College = 1, Pro = 2 };
 

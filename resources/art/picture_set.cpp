@@ -1,8 +1,8 @@
 #include "picture_set.h"
 
-#include "app/pictures/bitmap_ids.h"
 #include "arrow.h"
 #include "crest.h"
+#include "desktop/pictures/bitmap_ids.h"
 #include "emblem.h"
 #include "full_court.h"
 #include "score_digit.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/pictures/bitmap_ids.h"
 #include "court_lines.h"
+#include "desktop/pictures/bitmap_ids.h"
 #include "indexed_image.h"
 #include "wood_floor.h"
 

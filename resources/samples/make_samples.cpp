@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "records/league_rules.h"
+#include "core/records/league_rules.h"
 #include "sample_game.h"
 #include "sample_teams.h"
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "records/period.h"
+#include "core/records/period.h"
+#include "core/scoring/rules_engine.h"
 #include "sample_teams.h"
-#include "scoring/rules_engine.h"
 
 namespace sample_game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/game.h"
-#include "records/league_rules.h"
+#include "core/records/game.h"
+#include "core/records/league_rules.h"
 
 // A complete four-quarter sample game between the two sample teams, played out possession
 // by possession from a fixed seed and recorded through the rules engine.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/team.h"
+#include "core/records/team.h"
 
 // The two sample teams: full rosters with complete starting lineups and the sample logos.
 namespace sample_teams {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "records/file_io.h"
-#include "records/settings_file.h"
+#include "core/records/file_io.h"
+#include "core/records/settings_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

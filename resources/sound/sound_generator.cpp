@@ -17,7 +17,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/sound/sound_cues.h"
+#include "desktop/sound/sound_cues.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/left_out_game.h"
+#include "core/stats/left_out_game.h"
 
 // How the analysis commands treat games that added nothing: the user named the files and
 // expects them counted, so an unreadable one is an error, and so is a team in none of them.

@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "print/page_header.h"
-#include "print/t_game_out.h"
-#include "records/game.h"
+#include "core/records/game.h"
+#include "gui/print/page_header.h"
+#include "gui/print/t_game_out.h"
 #include "tool/print_output.h"
 #include "tool/tool_command.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/platform/printing.h"
-#include "records/file_io.h"
+#include "core/records/file_io.h"
+#include "desktop/platform/printing.h"
 #include "tool/tool_command.h"
 
 namespace {

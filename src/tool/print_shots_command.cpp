@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "print/t_scatter_out.h"
-#include "stats/scatter_info.h"
+#include "core/stats/scatter_info.h"
+#include "gui/print/t_scatter_out.h"
 #include "tool/left_out_check.h"
 #include "tool/print_output.h"
 #include "tool/shots_options.h"

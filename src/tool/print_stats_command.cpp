@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "print/page_header.h"
-#include "print/t_stat_out.h"
+#include "gui/print/page_header.h"
+#include "gui/print/t_stat_out.h"
 #include "tool/left_out_check.h"
 #include "tool/print_output.h"
 #include "tool/stats_options.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "records/game.h"
-#include "records/team.h"
+#include "core/records/game.h"
+#include "core/records/team.h"
 #include "tool/json_input.h"
 #include "tool/record_json.h"
 #include "tool/team_import_command.h"

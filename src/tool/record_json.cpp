@@ -3,9 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "records/period.h"
-#include "records/record_limits.h"
-#include "records/text_codec.h"
+#include "core/records/period.h"
+#include "core/records/record_limits.h"
+#include "core/records/text_codec.h"
 #include "tool/tool_command.h"
 
 // Keys keep the records' field order, which reads better than sorted keys.

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "records/game.h"
-#include "records/team.h"
+#include "core/records/game.h"
+#include "core/records/team.h"
 
 // JSON forms of the records, keyed by their field names. Derived values (typeName,
 // kindName, periodName, scores) are written for readers and ignored when reading.

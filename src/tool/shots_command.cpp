@@ -13,10 +13,10 @@
 #include <QPainter>
 #include <QString>
 
-#include "analysis/shot_chart.h"
-#include "app/pictures/bitmap_ids.h"
-#include "stats/period_range.h"
-#include "stats/scatter_info.h"
+#include "core/stats/period_range.h"
+#include "core/stats/scatter_info.h"
+#include "desktop/pictures/bitmap_ids.h"
+#include "gui/analysis/shot_chart.h"
 #include "tool/left_out_check.h"
 #include "tool/shots_options.h"
 #include "tool/tool_command.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/period_range.h"
+#include "core/stats/period_range.h"
 
 class ScatterInfo;
 

@@ -12,12 +12,12 @@
 #include <system_error>
 #include <vector>
 
-#include "records/text_codec.h"
-#include "stats/shooting_rates.h"
-#include "stats/stat.h"
-#include "stats/stat_column.h"
-#include "stats/stat_export.h"
-#include "stats/stat_format.h"
+#include "core/records/text_codec.h"
+#include "core/stats/shooting_rates.h"
+#include "core/stats/stat.h"
+#include "core/stats/stat_column.h"
+#include "core/stats/stat_export.h"
+#include "core/stats/stat_format.h"
 #include "tool/left_out_check.h"
 #include "tool/stats_options.h"
 #include "tool/tool_command.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/stat.h"
+#include "core/stats/stat.h"
 
 // What the commands that read statistics share: the sort key and the accumulation.
 

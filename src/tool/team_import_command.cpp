@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "teams/team_import.h"
+#include "core/teams/team_import.h"
 #include "tool/tool_command.h"
 
 namespace {

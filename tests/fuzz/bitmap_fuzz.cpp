@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include "app/pictures/image_set.h"
-#include "app/pictures/pictures.h"
-#include "app/pictures/t_static256.h"
+#include "core/records/window_settings.h"
+#include "desktop/pictures/image_set.h"
+#include "desktop/pictures/pictures.h"
+#include "desktop/pictures/t_static256.h"
 #include "fuzz/fuzz_support.h"
-#include "records/window_settings.h"
 
 using fuzz_support::check;
 

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "core/records/byte_reader.h"
+#include "core/records/file_io.h"
+#include "core/records/game.h"
 #include "fuzz/fuzz_support.h"
-#include "records/byte_reader.h"
-#include "records/file_io.h"
-#include "records/game.h"
 
 using fuzz_support::check;
 

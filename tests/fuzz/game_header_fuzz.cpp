@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "records/game_header.h"
-#include "records/game_header_file.h"
+#include "core/records/game_header.h"
+#include "core/records/game_header_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     GameHeader header;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "records/game_in_progress_note.h"
+#include "core/records/game_in_progress_note.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto paths =

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "core/records/game.h"
+#include "core/stats/stat.h"
+#include "core/stats/stat_export.h"
+#include "core/stats/stat_format.h"
 #include "fuzz/fuzz_support.h"
-#include "records/game.h"
-#include "stats/stat.h"
-#include "stats/stat_export.h"
-#include "stats/stat_format.h"
 
 using fuzz_support::check;
 

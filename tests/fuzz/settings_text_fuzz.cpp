@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "core/records/settings_file.h"
 #include "fuzz/fuzz_support.h"
-#include "records/settings_file.h"
 #include "support/held_settings.h"
 
 using fuzz_support::check;

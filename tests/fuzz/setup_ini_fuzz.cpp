@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "setup/setup_ini.h"
+#include "core/setup/setup_ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetupIni ini = parseSetupIni(std::string_view(reinterpret_cast<const char*>(data), size));

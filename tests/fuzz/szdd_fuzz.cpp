@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "setup/szdd_expander.h"
+#include "core/setup/szdd_expander.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> packed(data, data + size);

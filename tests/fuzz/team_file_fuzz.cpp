@@ -1,8 +1,8 @@
 // The team file reader: any bytes are refused with a reason or read into a team that saves
 // and reads back as the same team, the second save giving the same bytes as the first.
 
+#include "core/records/team.h"
 #include "fuzz/fuzz_support.h"
-#include "records/team.h"
 
 using fuzz_support::check;
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "records/byte_reader.h"
-#include "records/byte_writer.h"
-#include "records/text_codec.h"
-#include "teams/team_import.h"
+#include "core/records/byte_reader.h"
+#include "core/records/byte_writer.h"
+#include "core/records/text_codec.h"
+#include "core/teams/team_import.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/sound/sound_cues.h"
-#include "app/sound/wave_file.h"
+#include "desktop/sound/sound_cues.h"
+#include "desktop/sound/wave_file.h"
 #include "fuzz/fuzz_support.h"
 
 using fuzz_support::check;

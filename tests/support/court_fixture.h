@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/platform/record_files.h"
-#include "app/platform/record_text.h"
-#include "scoring/ui/court.h"
-#include "scoring/ui/court_host.h"
-#include "scoring/ui/t_shot_from_dialog.h"
+#include "desktop/platform/record_files.h"
+#include "desktop/platform/record_text.h"
+#include "gui/scoring/court.h"
+#include "gui/scoring/court_host.h"
+#include "gui/scoring/t_shot_from_dialog.h"
 #include "support/live_game.h"
 #include "support/scripted_platform.h"
 

@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "app/platform/control_id.h"
+#include "desktop/platform/control_id.h"
 
 namespace dialog_driver {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/settings_file.h"
+#include "core/records/settings_file.h"
 
 // The three records a settings file fills, held together so a test or harness can parse
 // into them and compare the results whole.

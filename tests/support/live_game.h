@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "records/game.h"
+#include "core/records/game.h"
 
 // A game of two seven-player teams: numbers 1..7 (home "H1".."H7", visitors "V1".."V7"),
 // the first five of each on the floor in slots 1..5, the last two on the bench.

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/platform/printing.h"
+#include "desktop/platform/printing.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/platform/platform.h"
+#include "desktop/platform/platform.h"
 
 // A platform for tests: every answer comes from a queue filled in advance, and every
 // message and request is recorded. A dialog handler receives the prepared dialog, may click

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "records/game.h"
-#include "stats/player_stat.h"
-#include "stats/stat.h"
-#include "stats/stat_column.h"
+#include "core/records/game.h"
+#include "core/stats/player_stat.h"
+#include "core/stats/stat.h"
+#include "core/stats/stat_column.h"
 #include "support/temp_dir.h"
 
 // Games built in code for the statistics tests, saved into a test's directory.

@@ -6,7 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "records/team.h"
+#include "core/records/team.h"
 #include "support/scripted_platform.h"
 
 // Queues a handler that works the dialog with steps; the dialog's own buttons close it, and

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/shell/t_my_window.h"
+#include "shell/t_my_window.h"
 #include "support/shell_fixture.h"
 
 // A shell test around one main window, made after the shell is set up and gone before it is

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "records/game.h"
+#include "core/records/game.h"
 #include "support/pdf_text.h"
 #include "support/stats_games.h"
 #include "support/temp_dir.h"

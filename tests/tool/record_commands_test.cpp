@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "records/game.h"
+#include "core/records/game.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <nlohmann/json.hpp>
 
-#include "stats/period_range.h"
-#include "stats/scatter_info.h"
+#include "core/stats/period_range.h"
+#include "core/stats/scatter_info.h"
 #include "support/stats_games.h"
 #include "tool_run.h"
 

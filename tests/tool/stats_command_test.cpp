@@ -5,9 +5,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "stats/stat.h"
-#include "stats/stat_export.h"
-#include "stats/stat_format.h"
+#include "core/stats/stat.h"
+#include "core/stats/stat_export.h"
+#include "core/stats/stat_format.h"
 #include "support/stats_games.h"
 #include "tool_run.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "records/team.h"
+#include "core/records/team.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,0 @@
-#include "app/shell/pointer_memory.h"
-
-QPoint& rememberedPointerPosition() {
-    static QPoint position;
-    return position;
-}

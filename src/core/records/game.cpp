@@ -1,0 +1,230 @@
+#include "core/records/game.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/records/byte_reader.h"
+#include "core/records/byte_writer.h"
+#include "core/records/file_io.h"
+#include "core/records/name_field_encoder.h"
+#include "core/records/record_limits.h"
+
+namespace {
+
+int pointsOf(const GameEvent& e) {
+    switch (e.shotResult) {
+        case shot_result::kTwoPointMade:
+            return 2;
+        case shot_result::kThreePointMade:
+            return 3;
+        case shot_result::kFreeThrowMade:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+void renameIn(Player& p, const Player& oldPlayer, const Player& newPlayer) {
+    if (p.name == oldPlayer.name) {
+        p.name = newPlayer.name;
+        p.number = newPlayer.number;
+    }
+}
+
+// Straight into the buffer, one record after another: a long game's events are most of the
+// bytes of its file, and the recovery copy encodes them after every change.
+void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events, NameFieldEncoder& names) {
+    std::uint8_t* raw = out.extend(events.size() * GameEvent::kRecordSize);
+    for (const GameEvent& e : events) {
+        e.encode(raw, names);
+        raw += GameEvent::kRecordSize;
+    }
+}
+
+// The caller has checked that count records remain. Each event is decoded in place, a batch
+// that fits the reader's window at a time, so a long game's list is written once. Unless
+// decode, the records are only read past and the list stays empty.
+std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode) {
+    std::vector<GameEvent> events;
+    if (decode) {
+        events.reserve(count);
+    }
+    NameFieldDecoder names;
+    for (std::size_t done = 0; done < count;) {
+        std::size_t got = 0;
+        const std::uint8_t* raw = in.readRecords(GameEvent::kRecordSize, count - done, got);
+        if (!raw) {
+            break;
+        }
+        for (std::size_t i = 0; decode && i < got; ++i) {
+            events.emplace_back(raw + i * GameEvent::kRecordSize, names);
+        }
+        done += got;
+    }
+    return events;
+}
+
+bool decodes(EventLists wanted, Side side) {
+    return wanted == EventLists::Both ||
+           wanted == (side == Side::Home ? EventLists::Home : EventLists::Visitor);
+}
+
+}  // namespace
+
+int scoreOf(const std::vector<GameEvent>& events) {
+    int total = 0;
+    for (const GameEvent& e : events) {
+        total += pointsOf(e);
+    }
+    return total;
+}
+
+bool Game::addEvent(Side side, const GameEvent& event) {
+    try {
+        events(side).push_back(event);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool Game::purgeDeleted(Side side) {
+    auto& list = events(side);
+    auto deleted = [](const GameEvent& e) { return e.type == event_type::kNoEvent; };
+    if (std::none_of(list.begin(), list.end(), deleted)) {
+        return false;
+    }
+    std::erase_if(list, deleted);
+    return true;
+}
+
+void Game::recomputeScores() {
+    homeScore = static_cast<std::int16_t>(scoreOf(homeEvents));
+    visitorScore = static_cast<std::int16_t>(scoreOf(visitorEvents));
+}
+
+void Game::renamePlayer(Side side, const Player& oldPlayer, const Player& newPlayer) {
+    const Player before = oldPlayer;  // oldPlayer may be one of the records renamed below
+    for (Player& p : team(side).roster.players) {
+        renameIn(p, before, newPlayer);
+    }
+    for (GameEvent& e : events(side)) {
+        renameIn(e.player, before, newPlayer);
+    }
+}
+
+bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
+                   const GameStoredPaths* stored) const {
+    if (homeEvents.size() > record_limits::kMaxCount ||
+        visitorEvents.size() > record_limits::kMaxCount) {
+        error = "the game has more events than a file can hold";
+        return false;
+    }
+    ByteWriter out(std::move(bytes));
+    out.reserve(kFixedSize + 2 * Team::kHeaderSize + 4 +
+                GameEvent::kRecordSize * (homeEvents.size() + visitorEvents.size()) +
+                Player::kRecordSize * static_cast<std::size_t>(homeTeam.roster.playerCount() +
+                                                               visitorTeam.roster.playerCount()));
+    header.write(out);
+    out.writeInt16(usesHalves);
+    out.writeInt16(currentPeriod);
+    if (!homeTeam.writeBlock(out, stored ? stored->home : homeTeam.fileName, error) ||
+        !visitorTeam.writeBlock(out, stored ? stored->visitor : visitorTeam.fileName, error)) {
+        return false;
+    }
+    out.writeInt16(static_cast<std::int16_t>(visitorEvents.size()));
+    out.writeInt16(static_cast<std::int16_t>(homeEvents.size()));
+    NameFieldEncoder names;
+    writeEvents(out, visitorEvents, names);
+    writeEvents(out, homeEvents, names);
+    bytes = out.take();
+    return true;
+}
+
+bool Game::fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
+                     GameStoredPaths* stored) {
+    ByteReader in(bytes);
+    return readFrom(in, error, stored);
+}
+
+bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
+                    const EventListChoice& choose) {
+    Game loaded(false);
+    loaded.header = GameHeader::read(in);
+    loaded.usesHalves = in.readInt16();
+    loaded.currentPeriod = in.readInt16();
+    if (in.failed()) {
+        error = "the game header is cut short";
+        return false;
+    }
+    GameStoredPaths paths;
+    if (!loaded.homeTeam.readBlock(in, &paths.home, error) ||
+        !loaded.visitorTeam.readBlock(in, &paths.visitor, error)) {
+        return false;
+    }
+    std::int16_t visitorCount = in.readInt16();
+    std::int16_t homeCount = in.readInt16();
+    if (in.failed()) {
+        error = "the event counts are missing";
+        return false;
+    }
+    if (visitorCount < 0 || homeCount < 0 ||
+        GameEvent::kRecordSize * static_cast<std::size_t>(visitorCount + homeCount) >
+            in.remaining()) {
+        error = "the event counts (" + std::to_string(visitorCount) + " and " +
+                std::to_string(homeCount) + ") do not match the file's size";
+        return false;
+    }
+    const EventLists wanted = choose ? choose(loaded) : EventLists::Both;
+    loaded.visitorEvents =
+        readEvents(in, static_cast<std::size_t>(visitorCount), decodes(wanted, Side::Visitor));
+    loaded.homeEvents =
+        readEvents(in, static_cast<std::size_t>(homeCount), decodes(wanted, Side::Home));
+    if (in.failed()) {  // the file shrank while it was read
+        error = "the events are cut short";
+        return false;
+    }
+    loaded.isNew = 0;
+    loaded.fileName = fileName;
+    *this = std::move(loaded);
+    if (stored) {
+        *stored = std::move(paths);
+    }
+    return true;
+}
+
+bool Game::save(const std::string& path, std::string* error, const GameStoredPaths* stored) {
+    std::string reason;
+    std::vector<std::uint8_t> bytes;
+    bool ok = toBytes(bytes, reason, stored) && file_io::writeFileAtomically(path, bytes, reason);
+    if (ok) {
+        fileName = path;
+    } else if (error) {
+        *error = reason;
+    }
+    return ok;
+}
+
+bool Game::load(const std::string& path, std::string* error, GameStoredPaths* stored) {
+    return loadFile(path, error, stored, {});
+}
+
+bool Game::load(const std::string& path, std::string* error, const EventListChoice& choose) {
+    return loadFile(path, error, nullptr, choose);
+}
+
+bool Game::loadFile(const std::string& path, std::string* error, GameStoredPaths* stored,
+                    const EventListChoice& choose) {
+    fileName = path;
+    std::string reason;
+    file_io::InputFile file;
+    bool ok = file.open(path, {kMaxFileSize, "game file"}, reason);
+    if (ok) {
+        ByteReader in(file);
+        ok = readFrom(in, reason, stored, choose);
+    }
+    if (!ok && error) {
+        *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;
+    }
+    return ok;
+}

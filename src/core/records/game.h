@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/records/game_event.h"
+#include "core/records/game_header.h"
+#include "core/records/team.h"
+
+class ByteReader;
+
+enum class Side { Home, Visitor };
+
+constexpr Side otherSide(Side side) {
+    return side == Side::Home ? Side::Visitor : Side::Home;
+}
+
+// The team paths stored in a game file's two team blocks; not used by the program, but
+// kept for tools that rewrite a file as it was.
+struct GameStoredPaths {
+    std::string home;
+    std::string visitor;
+};
+
+// The event lists a load decodes. A list left out is still read past, so a damaged file is
+// refused the same way, but stays empty: for readers that use one side's events only.
+enum class EventLists { Both, Visitor, Home, None };
+
+// One basketball game: header, both team copies, the period being played and both event
+// lists. Scores are derived from the events.
+class Game {
+public:
+    static constexpr std::size_t kFixedSize = GameHeader::kSize + 4;
+    // A file with the largest teams and the most events its counts can announce.
+    static constexpr std::size_t kMaxFileSize =
+        kFixedSize + 2 * Team::kMaxFileSize + 4 +
+        2 * GameEvent::kRecordSize * record_limits::kMaxCount;
+
+    GameHeader header;
+    Team homeTeam;
+    Team visitorTeam;
+    std::string fileName;
+    std::int16_t isNew = 1;
+    std::vector<GameEvent> homeEvents;
+    std::vector<GameEvent> visitorEvents;
+    std::int16_t homeScore = 0;
+    std::int16_t visitorScore = 0;
+    std::int16_t usesHalves = 0;
+    std::int16_t currentPeriod = 0;
+
+    explicit Game(bool halves = false) : usesHalves(halves ? 1 : 0) {}
+
+    Team& team(Side side) { return side == Side::Home ? homeTeam : visitorTeam; }
+    const Team& team(Side side) const { return side == Side::Home ? homeTeam : visitorTeam; }
+    std::vector<GameEvent>& events(Side side) {
+        return side == Side::Home ? homeEvents : visitorEvents;
+    }
+    const std::vector<GameEvent>& events(Side side) const {
+        return side == Side::Home ? homeEvents : visitorEvents;
+    }
+
+    bool addEvent(Side side, const GameEvent& event);
+    bool purgeDeleted(Side side);
+    void recomputeScores();
+    void renamePlayer(Side side, const Player& oldPlayer, const Player& newPlayer);
+
+    // Read or write a game file; on failure error says why, in words a user can read.
+    // stored, when given, carries the team paths of the file's team blocks.
+    bool save(const std::string& path, std::string* error = nullptr,
+              const GameStoredPaths* stored = nullptr);
+    bool load(const std::string& path, std::string* error = nullptr,
+              GameStoredPaths* stored = nullptr);
+    // As load; which event lists to decode is chosen from the header and the teams, once
+    // they are read.
+    using EventListChoice = std::function<EventLists(const Game&)>;
+    bool load(const std::string& path, std::string* error, const EventListChoice& choose);
+
+    // The file's bytes, for callers that store or read them elsewhere. toBytes writes into
+    // bytes' own storage, so a caller that keeps the vector keeps its capacity; on failure
+    // what bytes holds is of no use.
+    bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
+                 const GameStoredPaths* stored = nullptr) const;
+    bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
+                   GameStoredPaths* stored = nullptr);
+
+private:
+    bool readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
+                  const EventListChoice& choose = {});
+    bool loadFile(const std::string& path, std::string* error, GameStoredPaths* stored,
+                  const EventListChoice& choose);
+};
+
+// Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
+int scoreOf(const std::vector<GameEvent>& events);

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+
+#include "core/records/event_codes.h"
+#include "core/records/name_field_decoder.h"
+#include "core/records/player.h"
+
+class ByteReader;
+class ByteWriter;
+class NameFieldEncoder;
+
+// One recorded event: a copy of the acting player and what he did.
+struct GameEvent {
+    static constexpr std::size_t kRecordSize = 71;
+
+    // The event's own fields are set here rather than where they are declared, so that the
+    // decoding constructor below leaves them for decode to write once: stores of defaults
+    // before it were kept by the compiler and cost a long game's load about a sixth.
+    GameEvent()
+        : player(),
+          type(event_type::kNoEvent),
+          shotResult(0),
+          shotX(0),
+          shotY(0),
+          foulKind(0),
+          reserved1(0),
+          technicalKind(0),
+          reserved2(0),
+          reboundKind(0),
+          goalTendKind(0),
+          turnoverKind(0),
+          period(0) {}
+    // Decoded from kRecordSize bytes known to be there. A game's events are built this way
+    // straight in their list: a value-initialised event would first be cleared whole, and a
+    // decoded local copied in stalls on its own fresh stores. The player is not given his
+    // defaults first either (see below): decode writes every byte of him that is read.
+    explicit GameEvent(const std::uint8_t* raw) { decode(raw); }
+    // The same, names with letters outside ASCII converted through names.
+    GameEvent(const std::uint8_t* raw, NameFieldDecoder& names) { decode(raw, names); }
+
+    // In a union so that the decoding constructor can leave him unset: a player's defaults
+    // were stored before decode and kept by the compiler, four stores an event.
+    union {
+        Player player;
+    };
+    std::int16_t type;
+    std::int16_t shotResult;
+    std::int16_t shotX;  // pixel in the 118 x 199 upright court picture
+    std::int16_t shotY;
+    std::int16_t foulKind;
+    std::int16_t reserved1;
+    std::int16_t technicalKind;
+    std::int16_t reserved2;
+    std::int16_t reboundKind;
+    std::int16_t goalTendKind;
+    std::int16_t turnoverKind;
+    std::int16_t period;
+
+    // The event's own fields in file order, for whatever handles them all alike.
+    template <typename Event>
+    static auto ownFieldsOf(Event& e) {
+        return std::tie(e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, e.reserved1,
+                        e.technicalKind, e.reserved2, e.reboundKind, e.goalTendKind, e.turnoverKind,
+                        e.period);
+    }
+    // Written out: a union member has no compiler-made comparison.
+    bool operator==(const GameEvent& other) const {
+        return player == other.player && ownFieldsOf(*this) == ownFieldsOf(other);
+    }
+
+    void write(ByteWriter& out) const;
+    // Writes the kRecordSize bytes of the record to raw; names through names, which keeps
+    // the fields of the game's names that need converting.
+    void encode(std::uint8_t* raw, NameFieldEncoder& names) const;
+    static GameEvent read(ByteReader& in);
+    // Decodes a record from kRecordSize bytes known to be there. Inline: a game's event
+    // lists are read in a tight loop.
+    void decode(const std::uint8_t* raw) {
+        decode(raw, [](const std::uint8_t* field, std::size_t length, PlayerName& name) {
+            name.assignCp1252(field, length);
+        });
+    }
+    // The same, a name with letters outside ASCII given by convert, as in
+    // PlayerName::decodeField.
+    template <typename Convert>
+    void decode(const std::uint8_t* raw, Convert&& convert);
+};
+
+template <typename Convert>
+inline void GameEvent::decode(const std::uint8_t* raw, Convert&& convert) {
+    constexpr std::size_t kNumbersAt = Player::kNameWidth;
+    if constexpr (std::endian::native == std::endian::little) {
+        // From the player's number to the period, the 16-bit fields lie in memory as in the
+        // file (asserted in game_event.cpp): one copy, which also lets the compiler drop the
+        // stores that initialised them. The numbers first, for the same reason.
+        std::memcpy(reinterpret_cast<unsigned char*>(this) + offsetof(GameEvent, player) +
+                        offsetof(Player, number),
+                    raw + kNumbersAt, kRecordSize - kNumbersAt);
+        player.name.decodeField(raw, convert);
+    } else {
+        player.decode(raw);
+        player.name.decodeField(raw, convert);
+        const std::uint8_t* f = raw + Player::kRecordSize;
+        std::apply([&f](auto&... field) { ((field = decodeInt16(f), f += 2), ...); },
+                   ownFieldsOf(*this));
+    }
+}
+
+// Clears the six kind fields and stores kind in the one that belongs to the event's type.
+void setEventKind(GameEvent& event, std::int16_t kind);
+// The value of the kind field belonging to the event's type (0 for types without one).
+std::int16_t eventKind(const GameEvent& event);
+// The display text of that kind field; empty for types without a kind field.
+std::string kindName(const GameEvent& event);

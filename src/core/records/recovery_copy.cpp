@@ -1,0 +1,119 @@
+#include "core/records/recovery_copy.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "core/records/file_io.h"
+#include "core/records/fnv_hash.h"
+#include "core/records/game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Longest part of the game's file name kept in a state-folder name, so that name, tag and
+// suffix stay within a file name's 255 bytes.
+constexpr std::size_t kMaxNamePart = 200;
+
+// FNV-1a over the path: a stable tag that tells games of the same name apart.
+std::uint64_t pathTag(const std::string& path) {
+    return fnv1aHash(path);
+}
+
+std::string hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+bool hasDeleted(const std::vector<GameEvent>& events) {
+    return std::any_of(events.begin(), events.end(),
+                       [](const GameEvent& e) { return e.type == event_type::kNoEvent; });
+}
+
+// The bytes of the game as a file holds it: events marked deleted in event editing, which
+// lives until it closes, are left out, as a save would never write them.
+bool fileBytes(const Game& game, std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (!hasDeleted(game.homeEvents) && !hasDeleted(game.visitorEvents)) {
+        return game.toBytes(bytes, error);
+    }
+    Game purged = game;
+    purged.purgeDeleted(Side::Home);
+    purged.purgeDeleted(Side::Visitor);
+    return purged.toBytes(bytes, error);
+}
+
+bool exists(const std::string& path, fs::file_time_type& modified) {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) {
+        return false;
+    }
+    modified = fs::last_write_time(path, ec);
+    return !ec;
+}
+
+}  // namespace
+
+RecoveryCopy::RecoveryCopy(std::string gamePath, std::string stateDirectory)
+    : gamePath_(std::move(gamePath)), stateDirectory_(std::move(stateDirectory)) {}
+
+std::string RecoveryCopy::besidePath() const {
+    return gamePath_ + kSuffix;
+}
+
+std::string RecoveryCopy::statePath() const {
+    if (stateDirectory_.empty()) {
+        return {};
+    }
+    const std::string name = fs::path(gamePath_).filename().string().substr(0, kMaxNamePart);
+    return stateDirectory_ + "/" + name + "-" + hex(pathTag(gamePath_)) + kSuffix;
+}
+
+bool RecoveryCopy::write(const Game& game, std::string& error) {
+    std::vector<std::uint8_t>& bytes = bytes_;  // kept: the game is encoded over its last copy
+    if (!fileBytes(game, bytes, error)) {
+        return false;
+    }
+    if (!besideRefused_) {
+        if (file_io::writeFileAtomically(besidePath(), bytes, error,
+                                         file_io::Durability::Started)) {
+            writtenTo_ = besidePath();
+            return true;
+        }
+        besideRefused_ = true;
+    }
+    const std::string inState = statePath();
+    if (inState.empty()) {
+        return false;  // error still says why the game's folder refused it
+    }
+    std::error_code ec;
+    fs::create_directories(stateDirectory_, ec);
+    if (!file_io::writeFileAtomically(inState, bytes, error, file_io::Durability::Started)) {
+        return false;
+    }
+    writtenTo_ = inState;
+    return true;
+}
+
+std::string RecoveryCopy::find() const {
+    fs::file_time_type beside;
+    fs::file_time_type inState;
+    const bool hasBeside = exists(besidePath(), beside);
+    const bool hasState = exists(statePath(), inState);
+    if (hasBeside && (!hasState || beside >= inState)) {
+        return besidePath();
+    }
+    return hasState ? statePath() : std::string();
+}
+
+void RecoveryCopy::remove() {
+    for (const std::string& path : {besidePath(), statePath()}) {
+        if (!path.empty()) {
+            std::remove(path.c_str());
+        }
+    }
+    writtenTo_.clear();
+}

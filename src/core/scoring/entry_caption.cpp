@@ -1,0 +1,31 @@
+#include "core/scoring/entry_caption.h"
+
+#include "core/scoring/event_history.h"
+
+namespace entry_caption {
+
+std::string playerText(const Player& player) {
+    return numberText(player.number) + "-" + player.name;
+}
+
+std::string eventDialog(const Player& actor) {
+    return "Event - " + playerText(actor);
+}
+
+std::string eventText(const RecordedEvent& recorded, const Game& game) {
+    const GameEvent& e = recorded.event;
+    const std::string what = kindName(e).empty() ? eventTypeName(e.type) : kindName(e);
+    const std::string who =
+        e.type == event_type::kTimeOut ? game.team(recorded.side).teamName : playerText(e.player);
+    return what + ", " + who;
+}
+
+std::string undone(const RecordedEvent& recorded, const Game& game) {
+    return "Undone: " + eventText(recorded, game);
+}
+
+std::string redone(const RecordedEvent& recorded, const Game& game) {
+    return "Redone: " + eventText(recorded, game);
+}
+
+}  // namespace entry_caption

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/records/game.h"
+#include "core/records/game_event.h"
+
+// What event entry remembers between two clicks: the event under construction, the question
+// waiting for an answer and the substitutions started.
+struct EntryState {
+    // Reused for every event; fields an entry path does not set keep the last event's value.
+    GameEvent buffer;
+    bool homeSubPending = false;
+    bool visitorSubPending = false;
+    bool stealPending = false;
+    bool assistPending = false;
+    bool reboundPending = false;
+    Side stealBy = Side::Home;      // the side that made the pending steal
+    Side assistBy = Side::Home;     // the side that scored the basket waiting for its assist
+    Side lastEventBy = Side::Home;  // the side of the last event from the Event dialog
+
+    bool& subPending(Side side) { return side == Side::Home ? homeSubPending : visitorSubPending; }
+    bool subPending(Side side) const {
+        return side == Side::Home ? homeSubPending : visitorSubPending;
+    }
+    bool anyQuestion() const { return stealPending || assistPending || reboundPending; }
+    bool anyPrompt() const { return homeSubPending || visitorSubPending || anyQuestion(); }
+    // Clears every pending flag; the buffer and the remembered sides stay.
+    void clearPending();
+    // Clears the follow-up questions; a started substitution stays.
+    void clearQuestions();
+};

@@ -1,0 +1,132 @@
+#include "desktop/pictures/pictures.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records/file_io.h"
+#include "core/records/window_settings.h"
+#include "desktop/platform/platform.h"
+
+namespace {
+
+constexpr int kMaxFade = 100;
+constexpr int kFullIntensity = 255;
+// Far above any picture the program shows, and the most Qt reads anyway.
+constexpr std::size_t kMaxBitmapFileSize = 256 * 1024 * 1024;
+
+// Without an owner the message goes over the window the user works in. Right after a file
+// chooser closes no window is active yet, so a picture chosen there names its owner.
+void showLoadFailure(QWidget* owner, const QString& text) {
+    platform().messageBox(owner ? owner : QApplication::activeWindow(), text,
+                          QString(kApplicationName), MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+bool loadResource(const QString& path, QImage& dib) {
+    QImage loaded;
+    if (!loaded.load(path, "BMP")) {
+        return false;
+    }
+    dib = loaded;
+    return true;
+}
+
+int fadedComponent(int c, int add) {
+    return c < kFullIntensity - add ? c + add : kFullIntensity;
+}
+
+void drawTiles(QPainter& painter, const QRect& client, const QImage& picture) {
+    const int w = picture.width();
+    const int h = picture.height();
+    int x = 0;
+    int y = 0;
+    while (y < client.height()) {
+        painter.drawImage(client.topLeft() + QPoint(x, y), picture);
+        x += w;
+        if (x >= client.width()) {
+            y += h;
+            x = 0;
+        }
+    }
+}
+
+void drawCentred(QPainter& painter, const QRect& client, const QImage& picture) {
+    const int w = picture.width();
+    const int h = picture.height();
+    const QPoint at(client.width() / 2 - w / 2, client.height() / 2 - h / 2);
+    // An odd width or height loses its last column or row.
+    painter.drawImage(client.topLeft() + at, picture, QRect(0, 0, 2 * (w / 2), 2 * (h / 2)));
+}
+
+}  // namespace
+
+QString bitmapResourcePath(int id) {
+    return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
+}
+
+bool readDibFile(const QString& fileName, QImage& dib) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (fileName.isEmpty() || !file_io::readFile(QFile::encodeName(fileName).toStdString(), bytes,
+                                                 error, {kMaxBitmapFileSize, "bitmap file"})) {
+        return false;
+    }
+    QImage loaded;
+    if (!loaded.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP")) {
+        return false;
+    }
+    dib = loaded;
+    return true;
+}
+
+bool LoadDibFile(const QString& fileName, QImage& dib, QWidget* owner) {
+    if (!readDibFile(fileName, dib)) {
+        showLoadFailure(owner, QStringLiteral("Cannot open bitmap file, %1").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+bool LoadDibResource(int id, QImage& dib) {
+    if (!loadResource(bitmapResourcePath(id), dib)) {
+        showLoadFailure(nullptr, QStringLiteral("Cannot access bitmap resource"));
+        return false;
+    }
+    return true;
+}
+
+void FadeColorTable(QImage& dib, int fadePercent) {
+    // A team file may hold any fade; the picture is drawn with the nearest one in range.
+    const int add = std::clamp(fadePercent, 0, kMaxFade) * kFullIntensity / kMaxFade;
+    for (int i = 0; i < dib.colorCount(); ++i) {
+        const QRgb c = dib.color(i);
+        dib.setColor(i, qRgb(fadedComponent(qRed(c), add), fadedComponent(qGreen(c), add),
+                             fadedComponent(qBlue(c), add)));
+    }
+}
+
+void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image, int mode) {
+    const QImage& picture = image.bitmap;
+    if (picture.isNull() || client.isEmpty()) {
+        return;
+    }
+    switch (mode) {
+        case wallpaper_mode::kFit:
+            // Smoothed, so a small picture stretched over a large window does not look blocky.
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(client, picture, picture.rect());
+            painter.restore();
+            break;
+        case wallpaper_mode::kCenter:
+            drawCentred(painter, client, picture);
+            break;
+        default:
+            drawTiles(painter, client, picture);
+            break;
+    }
+}

@@ -1,0 +1,54 @@
+#include "desktop/pictures/t_my_static.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "desktop/pictures/bitmap_ids.h"
+#include "desktop/pictures/pictures.h"
+#include "desktop/platform/control_id.h"
+
+namespace {
+constexpr int kHundreds = 100;
+constexpr int kTens = 10;
+}  // namespace
+
+TMyStatic::TMyStatic(QWidget* parent, int controlId) : QWidget(parent) {
+    if (controlId != 0) {
+        setControlId(this, controlId);
+    }
+    for (int d = 0; d < static_cast<int>(digits_.size()); ++d) {
+        // A missing digit shows its message once and leaves a gap in the display.
+        if (!LoadDibResource(bitmap_id::kDigitZero + d, digits_[static_cast<std::size_t>(d)])) {
+            break;
+        }
+    }
+}
+
+void TMyStatic::setValue(int value) {
+    value_ = static_cast<std::int16_t>(std::clamp(value, 0, kMaxValue));
+    update();
+}
+
+QSize TMyStatic::sizeHint() const {
+    const QImage& zero = digits_[0];
+    return zero.isNull() ? QSize() : QSize(kDigitCount * zero.width(), zero.height());
+}
+
+std::array<int, TMyStatic::kDigitCount> TMyStatic::digitsOf(int value) {
+    const int v = std::clamp(value, 0, kMaxValue);
+    return {v / kHundreds, (v % kHundreds) / kTens, v % kTens};
+}
+
+void TMyStatic::render(QPainter& painter, const QRect& area, int value, const DigitImages& digits) {
+    int x = area.left();
+    for (int d : digitsOf(value)) {
+        const QImage& digit = digits[static_cast<std::size_t>(d)];
+        painter.drawImage(QPoint(x, area.top()), digit);
+        x += digit.width();
+    }
+}
+
+void TMyStatic::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    render(painter, rect(), value_, digits_);
+}

@@ -1,0 +1,54 @@
+#include "desktop/platform/companion_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "desktop/platform/app_state.h"
+
+namespace {
+
+// Where cmake --install puts the companion files, from the folder holding the program.
+constexpr const char* kInstalledData = "/../share/hoopsheet";
+
+}  // namespace
+
+QStringList companionDirectories() {
+    QStringList dirs;
+    dirs << QFile::decodeName(QByteArray::fromStdString(startupDirectory().path()));
+    if (QCoreApplication::instance() != nullptr) {
+        const QString programDir = QCoreApplication::applicationDirPath();
+        for (const QString& dir : {programDir, QDir::cleanPath(programDir + kInstalledData)}) {
+            if (!dirs.contains(dir)) {
+                dirs << dir;
+            }
+        }
+    }
+    return dirs;
+}
+
+QString findFileIn(const QString& name, const QStringList& dirs) {
+    if (QFileInfo(name).isAbsolute() || dirs.isEmpty()) {
+        return name;
+    }
+    for (const QString& dir : dirs) {
+        const QString path = QDir(dir).filePath(name);
+        if (QFileInfo(path).isFile()) {
+            return path;
+        }
+    }
+    return QDir(dirs.front()).filePath(name);
+}
+
+QString findCompanionFile(const QString& name) {
+    return findFileIn(name, companionDirectories());
+}
+
+QString locateLogoFile(const QString& fileName) {
+    if (fileName.isEmpty() || QFileInfo::exists(fileName)) {
+        return fileName;
+    }
+    QString companion = findCompanionFile(fileName);
+    return QFileInfo::exists(companion) ? companion : fileName;
+}

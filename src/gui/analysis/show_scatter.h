@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include "core/stats/period_range.h"
+#include "desktop/platform/modal_dialog.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPrinter;
+class ScatterInfo;
+class ShotChartView;
+
+// The "Shot Analysis" dialog: the court with the made and missed field goals of the whole
+// team, one player or the opponents, for the whole game or one period. Print prints the
+// chart at once through the function it is given; Setup Printer sets up the printer. It
+// opens on "Whole Team" and "Whole Game" and ends with 1.
+class ShowScatter : public ModalDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "Shot Analysis";
+    static constexpr const char* kPrintTitle = "Corvane Hoopsheet Shot Analysis";
+
+    // Prints the chart of the current selection for the period range.
+    using PrintChart =
+        std::function<void(QWidget* owner, QPrinter& printer, const ScatterInfo& scatter,
+                           PeriodRange periods, int threePointArc)>;
+
+    ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printer, int threePointArc,
+                PrintChart print);
+
+    ShotChartView* chart() const { return chart_; }
+    const ScatterInfo& scatter() const { return scatter_; }
+
+protected:
+    void setupWindow() override;
+
+private:
+    void buildControls();
+    void fitPlayerList();
+    void playerChanged(int index);
+    void periodChanged(int index);
+
+    ScatterInfo& scatter_;
+    QPrinter& printer_;
+    int threePointArc_;
+    PrintChart print_;
+    ShotChartView* chart_ = nullptr;
+    QGroupBox* playerGroup_ = nullptr;
+    QComboBox* players_ = nullptr;
+    QComboBox* periods_ = nullptr;
+    QLabel* leftOut_ = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "gui/analysis/show_stats_window.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScrollBar>
+
+#include "core/stats/stat.h"
+#include "gui/analysis/stats_table.h"
+
+namespace {
+
+constexpr int kColumnStepChars = 5;
+// The table's background, white as the classic window class painted it.
+const QColor kBackground(Qt::white);
+
+}  // namespace
+
+ShowStatsWindow::ShowStatsWindow(QWidget* parent, const Stat& stat)
+    : QAbstractScrollArea(parent), stat_(stat) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette colours = viewport()->palette();
+    colours.setColor(QPalette::Window, kBackground);
+    viewport()->setPalette(colours);
+    viewport()->setAutoFillBackground(true);
+    const QFontMetrics system(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const QString w = QStringLiteral("W");
+    horizontalScrollBar()->setSingleStep(kColumnStepChars * system.horizontalAdvance(w));
+    verticalScrollBar()->setSingleStep(system.height());
+    tableChanged();
+}
+
+void ShowStatsWindow::tableChanged() {
+    const StatsTableLayout layout = statsTableLayout(statsTableFont(), stat_);
+    tableSize_ = QSize(layout.width(), layout.height());
+    updateScrollRanges();
+    viewport()->update();
+}
+
+QPoint ShowStatsWindow::scrollOffset() const {
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void ShowStatsWindow::updateScrollRanges() {
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, tableSize_.width() - view.width()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, std::max(0, tableSize_.height() - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+}
+
+void ShowStatsWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRanges();
+}
+
+void ShowStatsWindow::keyPressEvent(QKeyEvent* event) {
+    const bool toStart = event->key() == Qt::Key_Home;
+    if (!toStart && event->key() != Qt::Key_End) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const auto edge = [toStart](QScrollBar* bar) {
+        bar->setValue(toStart ? bar->minimum() : bar->maximum());
+    };
+    edge(verticalScrollBar());
+    if (event->modifiers() & Qt::ControlModifier) {
+        edge(horizontalScrollBar());
+    }
+    event->accept();
+}
+
+bool ShowStatsWindow::event(QEvent* event) {
+    // The scroll area paints its own frame here; the table is painted on the viewport.
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setClipRegion(QRegion(rect()) - QRegion(contentsRect()));
+        painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+    return handled;
+}
+
+void ShowStatsWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    renderStatsTable(painter, QRect(-scrollOffset(), tableSize_), stat_);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+#include "core/records/game.h"
+#include "core/records/league_rules.h"
+#include "core/scoring/event_entry.h"
+
+class QFontMetrics;
+class QPainter;
+
+// The drawing of the scoring screen under its controls: the court picture, team names,
+// team fouls, time outs, waiting questions, "BONUS" and the floor players' labels, at
+// fractions of the window's width W and height H.
+namespace court_view {
+
+inline constexpr int kPictureWidth = 466;  // the full-court picture lying horizontally
+inline constexpr int kPictureHeight = 233;
+
+QFont largeFont();
+QFont smallFont();
+
+// The screen's fractions are of its whole window, frame included, as the classic desktop
+// measured it: the client area plus a dialog frame of 5 x 25 pixels.
+QSize frameSize(QSize client);
+
+// The court rectangle: left 3, top H / 6.9, right W - 12, bottom 5 H / 6.9.
+QRect courtRect(QSize window);
+// Left edge of a 72-pixel score display centred between its two fractions of W.
+int scoreDisplayX(int windowWidth, Side side);
+// The team logo: 77 x 55 picture pixels at (7, 93) or (383, 93) of the court picture.
+QRect logoRect(QSize window, Side side);
+// Where a text stands that is centred on (fx W) with its top at fy H + its height - 4.
+QRect textRect(QSize window, const QFontMetrics& metrics, const QString& text, QPointF fraction);
+// The label position of a floor slot 1..5 of side, as fractions of W and H.
+QPointF slotLabelFraction(Side side, int slot);
+
+struct View {
+    const Game& game;
+    const LeagueRules& rules;
+    std::vector<PendingPrompt> prompts;
+    const QImage& courtPicture;
+};
+
+// One text of the drawing; what render draws, for tests to look at.
+struct Text {
+    QString text;
+    QPointF fraction;
+    bool large;
+    QColor color;
+    double widthFraction = 0;  // room across, as a fraction of W; 0 for no limit
+};
+std::vector<Text> texts(const View& view);
+
+// The font narrowed, as little as needed, so that text is at most width pixels wide.
+QFont fittedFont(const QFont& font, const QString& text, int width);
+
+// Draws into area, the screen's client rectangle.
+void render(QPainter& painter, const QRect& area, const View& view);
+
+}  // namespace court_view

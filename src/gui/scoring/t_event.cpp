@@ -1,0 +1,96 @@
+#include "gui/scoring/t_event.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <cstring>
+
+#include "core/scoring/event_choice.h"
+#include "desktop/pictures/bitmap_ids.h"
+#include "desktop/platform/control_id.h"
+#include "desktop/platform/platform.h"
+#include "desktop/widgets/dialog_units.h"
+#include "desktop/widgets/gdi_text.h"
+#include "desktop/widgets/instant_mnemonics.h"
+#include "desktop/widgets/plain_mnemonic.h"
+#include "gui/scoring/scoring_ids.h"
+
+namespace {
+
+// The dialog's template, in dialog units: the groups stand in four columns.
+struct GroupPlace {
+    const char* group;
+    int x;
+    int y;
+};
+constexpr int kWidth = 312;
+constexpr int kHeight = 182;
+constexpr int kGroupWidth = 72;
+constexpr int kGroupTitle = 11;
+constexpr int kButtonInset = 4;
+constexpr int kButtonWidth = kGroupWidth - 2 * kButtonInset;
+constexpr int kButtonHeight = 12;
+constexpr int kButtonStep = 14;
+constexpr int kGroupBottom = 4;
+constexpr GroupPlace kGroups[] = {
+    {"Shot Made", 6, 4},   {"Shot Missed", 6, 64},   {"Foul", 82, 4},    {"Rebound", 82, 50},
+    {"Technical", 82, 96}, {"Goal Tending", 158, 4}, {"Other", 158, 50}, {"Turnover", 234, 4},
+};
+constexpr int kEmblemX = 27;
+constexpr int kEmblemY = 132;
+constexpr int kCancelX = 162;
+constexpr int kCancelY = 150;
+constexpr int kCancelWidth = 64;
+constexpr int kCancelHeight = 16;
+
+}  // namespace
+
+TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
+    setObjectName(QStringLiteral("TEvent"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    const DialogUnits du(*this, scoringDialogFont());
+    du.resizeDialog(kWidth, kHeight);
+    buildChoices(du);
+    du.emblem(dialog_id::kEmblem, kEmblemX, kEmblemY);
+    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("Cancel"), kCancelX,
+                                    kCancelY, kCancelWidth, kCancelHeight);
+    connect(cancel, &QPushButton::clicked, this, &TEvent::reject);
+    // The keyboard starts on Cancel: a stray Space records nothing, the choices' keys still act.
+    cancel->setFocus();
+}
+
+void TEvent::buildChoices(const DialogUnits& du) {
+    for (const GroupPlace& g : kGroups) {
+        int row = 0;
+        for (const EventChoice& c : eventChoices()) {
+            if (std::strcmp(c.group, g.group) != 0) {
+                continue;
+            }
+            QPushButton* button =
+                du.button(c.id, QString::fromLatin1(c.caption), g.x + kButtonInset,
+                          g.y + kGroupTitle + row * kButtonStep, kButtonWidth, kButtonHeight);
+            const int id = c.id;
+            connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
+            ++row;
+        }
+        du.frame(QString::fromLatin1(g.group), g.x, g.y, kGroupWidth,
+                 kGroupTitle + row * kButtonStep + kGroupBottom);
+    }
+    // Alt and a choice's letter records it at once, as its letter alone does.
+    auto* instant = new InstantMnemonics(this);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->installEventFilter(instant);
+    }
+}
+
+void TEvent::keyPressEvent(QKeyEvent* event) {
+    // The scorer picks a choice by its underlined key alone, as on the classic desktop.
+    if (clickByPlainMnemonic(*event, findChildren<QAbstractButton*>())) {
+        return;
+    }
+    ModalDialog::keyPressEvent(event);
+}
+
+void TEvent::reject() {
+    done(dialog_result::kCancel);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "desktop/platform/modal_dialog.h"
+
+class DialogUnits;
+
+// The Event dialog: what the clicked player did. A click on any choice closes it at once
+// with the choice's id (160..188); Cancel, the Escape key or the close box give Cancel (2).
+class TEvent : public ModalDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "Event";
+
+    explicit TEvent(QWidget* parent = nullptr);
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildChoices(const DialogUnits& du);
+};

@@ -1,0 +1,95 @@
+#include "gui/scoring/team_window.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "desktop/pictures/pictures.h"
+#include "desktop/platform/companion_file.h"
+#include "gui/scoring/team_sheet.h"
+
+namespace {
+
+constexpr int kSheetMargin = 4;
+
+}  // namespace
+
+TeamWindow::TeamWindow(QWidget* parent, const QString& title, Side side, const Game& game)
+    : QAbstractScrollArea(parent), side_(side), game_(game) {
+    setWindowTitle(title);
+    setObjectName(side == Side::Home ? QStringLiteral("homeSheet")
+                                     : QStringLiteral("visitorSheet"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    horizontalScrollBar()->setSingleStep(kScrollUnit);
+    verticalScrollBar()->setSingleStep(kScrollUnit);
+    viewport()->setAutoFillBackground(false);
+    loadLogo();
+    updateScrollRanges();
+}
+
+void TeamWindow::loadLogo() {
+    const Team& team = game_.team(side_);
+    // The sheet says nothing about a logo it cannot read: the scoring screen already shows
+    // whether the team has one.
+    QImage dib;
+    if (readDibFile(locateLogoFile(QString::fromStdString(team.logoFile)), dib)) {
+        FadeColorTable(dib, team.logoFade);
+    }
+    logo_ = dib;
+    logoBitmap_ = displayBitmap(dib);
+    viewport()->update();
+}
+
+int TeamWindow::playerCount() const {
+    return game_.team(side_).roster.playerCount();
+}
+
+QSize TeamWindow::sheetSize() const {
+    const team_sheet::Layout layout = team_sheet::Layout::standard();
+    return QSize(team_sheet::kWidth + kSheetMargin, layout.bottom(playerCount()) + kSheetMargin);
+}
+
+void TeamWindow::updateScrollRanges() {
+    const QSize sheet = sheetSize();
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, sheet.width() - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, sheet.height() - view.height()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setPageStep(view.height());
+}
+
+void TeamWindow::repaintBand(const QRect& sheetBand) {
+    updateScrollRanges();
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    viewport()->update(sheetBand.translated(-scroll));
+}
+
+void TeamWindow::paintSheet(QPainter& painter) const {
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    team_sheet::render(painter, viewport()->rect(), {game_, side_, logoBitmap_, scroll});
+}
+
+QImage TeamWindow::grabSheet() const {
+    QImage image(viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintSheet(painter);
+    return image;
+}
+
+void TeamWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    paintSheet(painter);
+}
+
+void TeamWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRanges();
+    // The logo's placement follows the window's size, so the whole sheet is drawn again.
+    viewport()->update();
+}
+
+void TeamWindow::scrollContentsBy(int, int) {
+    viewport()->update();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QString>
+
+#include "core/records/game.h"
+
+// The running scoresheet of one team beside the scoring screen. It keeps no figures of its
+// own: every paint reads the team and its events from the game it was given.
+class TeamWindow : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // Scrolling steps and the page it scrolls over, in pixels.
+    static constexpr int kScrollUnit = 12;
+
+    TeamWindow(QWidget* parent, const QString& title, Side side, const Game& game);
+
+    Side side() const { return side_; }
+    const QImage& logo() const { return logo_; }
+    const QImage& logoBitmap() const { return logoBitmap_; }
+
+    // Reads the team's logo file again and lightens it by the team's fade; an unreadable
+    // file leaves the sheet on plain white.
+    void loadLogo();
+
+    // The scoring screen's repaint requests, in the sheet's own coordinates.
+    void repaintBand(const QRect& sheetBand);
+
+    // Paints the sheet as it stands into an image of the window's size.
+    QImage grabSheet() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    int playerCount() const;
+    QSize sheetSize() const;
+    void updateScrollRanges();
+    void paintSheet(QPainter& painter) const;
+
+    Side side_;
+    const Game& game_;
+    QImage logo_;        // faded, with its colour table
+    QImage logoBitmap_;  // the same, converted once for drawing
+};

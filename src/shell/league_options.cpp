@@ -1,0 +1,227 @@
+#include "shell/league_options.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/records/game.h"
+#include "core/records/period.h"
+#include "desktop/platform/app_state.h"
+#include "desktop/platform/control_id.h"
+#include "desktop/platform/platform.h"
+#include "desktop/sound/sound_cues.h"
+#include "desktop/widgets/choice_button.h"
+#include "desktop/widgets/dialog_frame.h"
+#include "shell/app_ids.h"
+
+namespace id = league_options_id;
+
+namespace {
+
+QRadioButton* radio(QWidget* parent, int controlId, const char* text) {
+    auto* button = new ChoiceButton(QString::fromLatin1(text), parent);
+    setControlId(button, controlId);
+    return button;
+}
+
+QComboBox* list(QWidget* parent, int controlId) {
+    auto* box = new QComboBox(parent);
+    setControlId(box, controlId);
+    return box;
+}
+
+QLabel* text(QWidget* parent, const char* caption) {
+    return new QLabel(QString::fromLatin1(caption), parent);
+}
+
+QGroupBox* radioGroup(QWidget* parent, const char* caption,
+                      std::initializer_list<std::pair<int, const char*>> buttons) {
+    auto* group = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* column = new QVBoxLayout(group);
+    for (const auto& [controlId, label] : buttons) {
+        column->addWidget(radio(group, controlId, label));
+    }
+    column->addStretch();
+    return group;
+}
+
+// A sentence row of the Fouls group: "Foul Out After [5th] Foul".
+void sentenceRow(QGridLayout* grid, int row, QWidget* parent, const char* before, int listId,
+                 const char* after) {
+    grid->addWidget(text(parent, before), row, 0);
+    grid->addWidget(list(parent, listId), row, 1);
+    grid->addWidget(text(parent, after), row, 2);
+}
+
+QGroupBox* foulsGroup(QWidget* parent) {
+    auto* group = new QGroupBox(QStringLiteral("Fouls"), parent);
+    auto* grid = new QGridLayout(group);
+    sentenceRow(grid, 0, group, "Foul Out After", id::kFoulOut, "Foul");
+    sentenceRow(grid, 1, group, "Foul Trouble After", id::kFoulTrouble, "Foul");
+    sentenceRow(grid, 2, group, "Bonus After", id::kBonus, "Foul In");
+    auto* span = new QHBoxLayout;
+    span->addWidget(radio(group, id::kBonusHalf, "H&alf"));
+    span->addWidget(radio(group, id::kBonusQuarter, "Q&uarter"));
+    grid->addLayout(span, 2, 3);
+    grid->setColumnStretch(4, 1);
+    return group;
+}
+
+QGroupBox* timeOutsGroup(QWidget* parent) {
+    auto* group = new QGroupBox(QStringLiteral("Time Outs"), parent);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(list(group, id::kTimeOuts));
+    row->addWidget(text(group, "Per"));
+    row->addWidget(radio(group, id::kTimeOutsHalf, "Ha&lf"));
+    row->addWidget(radio(group, id::kTimeOutsGame, "&Game"));
+    row->addStretch();
+    return group;
+}
+
+QRadioButton* radioById(const QWidget* dialog, int controlId) {
+    return findControl<QRadioButton>(dialog, controlId);
+}
+
+bool isChecked(const QWidget* dialog, int controlId) {
+    return radioById(dialog, controlId)->isChecked();
+}
+
+void check(const QWidget* dialog, int controlId) {
+    radioById(dialog, controlId)->setChecked(true);
+}
+
+QComboBox* listById(const QWidget* dialog, int controlId) {
+    return findControl<QComboBox>(dialog, controlId);
+}
+
+QString entryText(int listId, int value) {
+    return listId == id::kTimeOuts
+               ? QString::number(value)
+               : QString::number(value) + QString::fromStdString(ordinalSuffix(value));
+}
+
+// The entries 1..10, each carrying its value. A value outside them, as a hand-edited settings
+// file may hold, gets an entry of its own (first below 1, last above 10), so that OK without
+// touching the list keeps it.
+void fillList(const QWidget* dialog, int listId, int value) {
+    QComboBox* box = listById(dialog, listId);
+    box->clear();
+    for (int n = 1; n <= LeagueOptions::kListLength; ++n) {
+        box->addItem(entryText(listId, n), n);
+    }
+    if (value < 1) {
+        box->insertItem(0, entryText(listId, value), value);
+    } else if (value > LeagueOptions::kListLength) {
+        box->addItem(entryText(listId, value), value);
+    }
+    box->setCurrentIndex(box->findData(value));
+}
+
+// The selected entry's value; no selection stores 0.
+std::int16_t selectedValue(const QWidget* dialog, int controlId) {
+    const QComboBox* box = listById(dialog, controlId);
+    return static_cast<std::int16_t>(box->currentIndex() < 0 ? 0 : box->currentData().toInt());
+}
+
+}  // namespace
+
+LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
+    : ModalDialog(parent), game_(gameBeingScored) {
+    setObjectName(controlName(id::kDialog));
+    setWindowTitle(QStringLiteral("League Options"));
+
+    auto* heading = new QLabel(QStringLiteral("League Options"), this);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    heading->setFont(bold);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(
+        radioGroup(this, "Periods", {{id::kHalves, "&Halves"}, {id::kQuarters, "&Quarters"}}));
+    top->addWidget(radioGroup(
+        this, "3-Point Arc",
+        {{id::kArcNone, "&None"}, {id::kArcCollege, "&College"}, {id::kArcPro, "&Pro"}}));
+
+    QPushButton* ok = dialogButton(*this, dialog_id::kOk, QStringLiteral("&OK"));
+    QPushButton* cancel = dialogButton(*this, dialog_id::kCancel, QStringLiteral("&Cancel"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &LeagueOptions::okClicked);
+    connect(cancel, &QPushButton::clicked, this, &LeagueOptions::cancelClicked);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(emblemHeading(*this, heading, dialog_id::kEmblem, dialog_id::kSecondEmblem));
+    layout->addLayout(top);
+    layout->addWidget(foulsGroup(this));
+    layout->addWidget(timeOutsGroup(this));
+    layout->addLayout(buttons);
+    useFixedDialogFrame(*this);
+}
+
+int LeagueOptions::periodForHalves(int currentPeriod) {
+    switch (currentPeriod) {
+        case period::kSecondQuarter:
+            return period::kFirstQuarter;
+        case period::kFourthQuarter:
+            return period::kThirdQuarter;
+        default:
+            return currentPeriod;
+    }
+}
+
+void LeagueOptions::setupWindow() {
+    setWindowTitle(QStringLiteral("Select League Options"));
+    const LeagueRules& rules = leagueRules();
+    check(this, rules.usesHalves != 0 ? id::kHalves : id::kQuarters);
+    const bool knownArc = rules.threePointArc >= three_point_arc::kNone &&
+                          rules.threePointArc <= three_point_arc::kPro;
+    check(this, id::kArcNone + (knownArc ? rules.threePointArc : 0));
+    fillList(this, id::kFoulOut, rules.foulOutAfter);
+    fillList(this, id::kFoulTrouble, rules.foulTroubleAfter);
+    fillList(this, id::kBonus, rules.bonusAfter);
+    fillList(this, id::kTimeOuts, rules.timeOutsPerPeriod);
+    check(this, rules.bonusPeriodIsQuarter != 0 ? id::kBonusQuarter : id::kBonusHalf);
+    check(this, rules.timeOutPeriodIsHalf != 0 ? id::kTimeOutsHalf : id::kTimeOutsGame);
+}
+
+void LeagueOptions::okClicked() {
+    PlayCue(ClickCue);
+    LeagueRules& rules = leagueRules();
+    if (isChecked(this, id::kHalves)) {
+        rules.usesHalves = 1;
+        if (game_) {
+            game_->currentPeriod = static_cast<std::int16_t>(periodForHalves(game_->currentPeriod));
+        }
+    } else {
+        rules.usesHalves = 0;
+    }
+    rules.threePointArc = isChecked(this, id::kArcNone)      ? three_point_arc::kNone
+                          : isChecked(this, id::kArcCollege) ? three_point_arc::kCollege
+                                                             : three_point_arc::kPro;
+    rules.foulOutAfter = selectedValue(this, id::kFoulOut);
+    rules.foulTroubleAfter = selectedValue(this, id::kFoulTrouble);
+    rules.bonusAfter = selectedValue(this, id::kBonus);
+    rules.timeOutsPerPeriod = selectedValue(this, id::kTimeOuts);
+    rules.bonusPeriodIsQuarter = isChecked(this, id::kBonusHalf) ? 0 : 1;
+    rules.timeOutPeriodIsHalf = isChecked(this, id::kTimeOutsHalf) ? 1 : 0;
+    done(dialog_result::kOk);
+}
+
+void LeagueOptions::cancelClicked() {
+    PlayCue(ClickCue);
+    done(dialog_result::kCancel);
+}
+
+void LeagueOptions::reject() {
+    cancelClicked();
+}

@@ -1,0 +1,134 @@
+#include "shell/main_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "desktop/platform/control_id.h"
+#include "shell/app_ids.h"
+
+namespace {
+
+// One line of the menu: a submenu opening, a command, a separator or a submenu end. A
+// command may have the desktop's usual shortcut, shown in the menu.
+struct MenuLine {
+    enum Kind { Popup, Item, CheckItem, Separator, End } kind;
+    const char* text = "";
+    int id = 0;
+    QKeyCombination shortcut{};
+};
+
+// The menu bar as a resource script would list it.
+const MenuLine kMenuBar[] = {
+    {MenuLine::Popup, "&File"},
+    {MenuLine::Popup, "&Team"},
+    {MenuLine::Item, "&New...", menu_id::kTeamNew},
+    {MenuLine::Item, "&Edit...", menu_id::kTeamEdit},
+    {MenuLine::Separator},
+    {MenuLine::Item, "&Import...", menu_id::kTeamImport},
+    {MenuLine::End},
+    {MenuLine::Popup, "&Game"},
+    {MenuLine::Item, "&New...", menu_id::kGameNew, Qt::CTRL | Qt::Key_N},
+    {MenuLine::Item, "&Edit...", menu_id::kGameEdit, Qt::CTRL | Qt::Key_O},
+    {MenuLine::Separator},
+    {MenuLine::Item, "&Save...", menu_id::kGameSave, Qt::CTRL | Qt::Key_S},
+    {MenuLine::Item, "Save &As...", menu_id::kGameSaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    {MenuLine::End},
+    {MenuLine::Separator},
+    {MenuLine::Popup, "&Print"},
+    {MenuLine::Item, "&Game...", menu_id::kPrintGame},
+    {MenuLine::End},
+    {MenuLine::Item, "Printer &Setup...", menu_id::kPrinterSetup},
+    {MenuLine::Item, "E&xit", menu_id::kExit, Qt::CTRL | Qt::Key_Q},
+    {MenuLine::End},
+    {MenuLine::Popup, "&Roster"},
+    {MenuLine::Item, "&Add Player...", menu_id::kAddPlayer},
+    {MenuLine::Item, "&Modify Player...", menu_id::kModifyPlayer},
+    {MenuLine::End},
+    {MenuLine::Popup, "&Statistics"},
+    {MenuLine::Item, "&Player and Team Statistics...", menu_id::kStatistics},
+    {MenuLine::Item, "&Shot Analysis...", menu_id::kShotAnalysis},
+    {MenuLine::End},
+    {MenuLine::Popup, "&Options"},
+    {MenuLine::CheckItem, "&Use Sound Effects", menu_id::kSoundEffects},
+    {MenuLine::CheckItem, "&Prompt for Shot Location", menu_id::kPromptForShot},
+    {MenuLine::CheckItem, "&League Options", menu_id::kLeagueOptions},
+    {MenuLine::Popup, "&Wallpaper"},
+    {MenuLine::Item, "&Change ...", menu_id::kWallpaperChange},
+    {MenuLine::Separator},
+    {MenuLine::CheckItem, "&Fit to Window", menu_id::kWallpaperFit},
+    {MenuLine::CheckItem, "&Tile in Window", menu_id::kWallpaperTile},
+    {MenuLine::CheckItem, "C&enter in Window", menu_id::kWallpaperCenter},
+    {MenuLine::End},
+    {MenuLine::End},
+};
+
+const MenuLine kHelpMenu[] = {
+    {MenuLine::Popup, "&Help"},
+    {MenuLine::Item, "&Contents", menu_id::kHelpContents, QKeyCombination(Qt::Key_F1)},
+    {MenuLine::Item, "&About...", menu_id::kAbout},
+    {MenuLine::End},
+};
+
+// Items grayed in the resource; the enablers take over once a menu opens.
+bool grayedInResource(int id) {
+    return id == menu_id::kAddPlayer || id == menu_id::kModifyPlayer;
+}
+
+template <std::size_t N>
+void addLines(QMenuBar* bar, const MenuLine (&lines)[N], MainMenu& menu,
+              const std::function<void(int)>& onCommand) {
+    QList<QMenu*> open;
+    for (const MenuLine& line : lines) {
+        const QString text = QString::fromLatin1(line.text);
+        switch (line.kind) {
+            case MenuLine::Popup: {
+                QMenu* popup = open.isEmpty() ? bar->addMenu(text) : open.last()->addMenu(text);
+                popup->setObjectName(QString(text).remove('&'));
+                menu.menus << popup;
+                open << popup;
+                break;
+            }
+            case MenuLine::Item:
+            case MenuLine::CheckItem: {
+                QAction* action = open.last()->addAction(text);
+                action->setObjectName(controlName(line.id));
+                action->setCheckable(line.kind == MenuLine::CheckItem);
+                action->setEnabled(!grayedInResource(line.id));
+                if (line.shortcut.key() != Qt::Key_unknown) {
+                    action->setShortcut(QKeySequence(line.shortcut));
+                    // Also from the scoring screen, which is a window of its own.
+                    action->setShortcutContext(Qt::ApplicationShortcut);
+                }
+                const int id = line.id;
+                QObject::connect(action, &QAction::triggered, bar,
+                                 [onCommand, id] { onCommand(id); });
+                menu.actions.insert(id, action);
+                break;
+            }
+            case MenuLine::Separator:
+                open.last()->addSeparator();
+                break;
+            case MenuLine::End:
+                open.removeLast();
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+MainMenu buildMainMenu(QMainWindow& window, const std::function<void(int)>& onCommand) {
+    MainMenu menu;
+    QMenuBar* bar = window.menuBar();
+    bar->setObjectName(QStringLiteral("Main_Menu"));
+    addLines(bar, kMenuBar, menu, onCommand);
+    // A menu bar of its own in the right corner keeps Help at the right end on every style.
+    auto* helpBar = new QMenuBar(bar);
+    helpBar->setObjectName(QStringLiteral("Main_Menu_Help"));
+    addLines(helpBar, kHelpMenu, menu, onCommand);
+    bar->setCornerWidget(helpBar, Qt::TopRightCorner);
+    return menu;
+}

@@ -1,0 +1,80 @@
+#include "shell/scoring_session.h"
+
+#include "core/records/game_safekeeping.h"
+#include "desktop/platform/app_state.h"
+#include "desktop/platform/platform.h"
+#include "desktop/platform/record_files.h"
+#include "desktop/platform/record_text.h"
+#include "gui/scoring/court.h"
+#include "gui/scoring/team_window.h"
+#include "gui/scoring/team_windows_host.h"
+#include "shell/game_window.h"
+#include "shell/pointer_memory.h"
+
+namespace {
+
+constexpr const char* kCopyNotWritten =
+    "The recovery copy of this game cannot be written, so a crash would lose what was not "
+    "saved. Save the game often.\n";
+
+// Tells the scorer, once a game, that the recovery copy could not be written.
+class CopyWarning {
+public:
+    explicit CopyWarning(QWidget* owner) : owner_(owner) {}
+    void check(bool written, const std::string& error) {
+        if (written || shown_) {
+            return;
+        }
+        shown_ = true;
+        platform().messageBox(owner_, QString::fromLatin1(kCopyNotWritten) + toQt(error), QString(),
+                              MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+
+private:
+    QWidget* owner_;
+    bool shown_ = false;
+};
+
+}  // namespace
+
+void scoreGame(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
+    const bool markHalves = reopened && game->usesHalves == 1;
+    std::string error;
+    if (window.safekeeping().begin(*game, error) == GameFileLock::Outcome::HeldElsewhere) {
+        record_files::refuseIfHeldElsewhere(window.dialogOwner(), toQt(game->fileName));
+        return;
+    }
+    window.setCurrentGame(std::move(game));
+    runScoringScreen(window, markHalves);
+    window.safekeeping().end();
+    window.discardCurrentGame();
+}
+
+void runScoringScreen(GameWindow& window, bool markHalves) {
+    Game& game = *window.currentGame();
+    window.createScoresheets([&game](QWidget* parent, Side side) -> QWidget* {
+        return new TeamWindow(parent, QString(), side, game);
+    });
+    window.setGameInProgress(true);
+    window.setLeagueOptionsChecked(markHalves);
+    TeamWindowsHost host(window.dialogOwner(), qobject_cast<TeamWindow*>(window.homeSheet()),
+                         qobject_cast<TeamWindow*>(window.visitorSheet()),
+                         rememberedPointerPosition());
+    GameSafekeeping& keeping = window.safekeeping();
+    CopyWarning warning(window.dialogOwner());
+    host.setChangeListener([&] {
+        std::string error;
+        warning.check(keeping.changed(game, error), error);
+    });
+    host.setGameSaver([&](Game& saved) {
+        return record_files::saveGame(window.dialogOwner(), saved, toQt(saved.fileName), &keeping);
+    });
+    {
+        Court court(window.dialogOwner(), game, leagueRules(), appSettings(), host);
+        window.setScoringScreen(&court);
+        court.execute();
+        window.setGameInProgress(false);
+        window.setScoringScreen(nullptr);
+    }
+    window.destroyScoresheets();
+}

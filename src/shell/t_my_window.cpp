@@ -1,0 +1,440 @@
+#include "shell/t_my_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+#include <cstdlib>
+
+#include "core/records/settings_file.h"
+#include "core/records/settings_location.h"
+#include "desktop/pictures/pictures.h"
+#include "desktop/pictures/wallpaper_area.h"
+#include "desktop/platform/app_state.h"
+#include "desktop/platform/companion_file.h"
+#include "desktop/platform/dialog_result.h"
+#include "desktop/platform/help_request.h"
+#include "desktop/platform/platform.h"
+#include "desktop/sound/sound_cues.h"
+#include "desktop/sound/sound_service.h"
+#include "gui/scoring/scoring_screen_link.h"
+#include "shell/app_ids.h"
+#include "shell/fit_to_screen.h"
+#include "shell/game_commands.h"
+#include "shell/league_options.h"
+#include "shell/player_commands.h"
+#include "shell/pointer_memory.h"
+#include "shell/print_commands.h"
+#include "shell/stats_commands.h"
+#include "shell/t_my_about_dialog.h"
+#include "shell/team_commands.h"
+
+namespace {
+
+constexpr const char* kBitmapFilter = "Bitmap Files (*.bmp)|*.bmp|";
+constexpr const char* kBitmapExtension = "bmp";
+
+// Qt has no system commands; a change of window state stands for the command that
+// caused it.
+unsigned systemCommandFor(Qt::WindowStates state) {
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return system_command::kMaximize;
+    }
+    if (state & Qt::WindowMinimized) {
+        return system_command::kMinimize;
+    }
+    return system_command::kRestore;
+}
+
+// A relative wallpaper name is a companion file: the start-up directory first, then beside
+// the program. An empty name is the default picture.
+QString wallpaperPath(const std::string& name) {
+    return findCompanionFile(name.empty() ? QString::fromLatin1(TMyWindow::kDefaultWallpaper)
+                                          : QString::fromStdString(name));
+}
+
+SettingsRecords settingsRecords(WindowSettings& window) {
+    return SettingsRecords{window, leagueRules(), appSettings()};
+}
+
+}  // namespace
+
+TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateDirectory()) {
+    setObjectName(QStringLiteral("TMyWindow"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    settings_ = WindowSettings{};
+    ApplyDefaults(startupDirectory(), leagueRules(), appSettings());
+    soundService().open(QString::fromLatin1(kSoundFileName));
+    settings_.wallpaperMode = wallpaper_mode::kTile;
+    settingsDir_ = settingsDirectory(startupDirectory().path(), std::getenv("XDG_CONFIG_HOME"),
+                                     std::getenv("HOME"));
+    ReadSettings(settingsDir_, settingsRecords(settings_));
+    buildClientArea();
+    placeWindow();
+    PlayCue(StartUpCue);
+    rememberedPointerPosition() = QPoint(width() / 2, height() / 2);
+    menu_ = buildMainMenu(*this, [this](int id) { command(id); });
+    for (QMenu* m : menu_.menus) {
+        connect(m, &QMenu::aboutToShow, this, [this] { updateCommandEnabling(); });
+    }
+    setupWindow();
+}
+
+TMyWindow::~TMyWindow() {
+    cleanupWindow();
+}
+
+void TMyWindow::buildClientArea() {
+    client_ = new WallpaperArea(
+        wallpaper_, [this] { return int{settings_.wallpaperMode}; }, this);
+    connect(client_, &WallpaperArea::resized, this, [this] { layoutScoresheets(); });
+    setCentralWidget(client_);
+}
+
+void TMyWindow::placeWindow() {
+    const WindowRect& r = settings_.windowRect;
+    const WindowRect fallback;
+    const bool usable = r.right > r.left && r.bottom > r.top;
+    const WindowRect& use = usable ? r : fallback;
+    const QRect wanted(use.left, use.top, use.right - use.left, use.bottom - use.top);
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect placed = screen ? fitToScreen(wanted, screen->availableGeometry()) : wanted;
+    move(placed.topLeft());
+    resize(placed.size());
+}
+
+void TMyWindow::setupWindow() {
+    if (!loadWallpaper() && settings_.wallpaperFile != kDefaultWallpaper &&
+        !settings_.wallpaperFile.empty()) {
+        settings_.wallpaperFile = kDefaultWallpaper;
+        loadWallpaper();
+    }
+    updateCheckMarks();
+    updateCommandEnabling();
+}
+
+bool TMyWindow::loadWallpaper() {
+    QImage dib;
+    if (!LoadDibFile(wallpaperPath(settings_.wallpaperFile), dib, this)) {
+        return false;
+    }
+    wallpaper_.setDib(this, dib);
+    return true;
+}
+
+void TMyWindow::cleanupWindow() {
+    if (cleanedUp_) {
+        return;
+    }
+    cleanedUp_ = true;
+    saveSettings();
+}
+
+bool TMyWindow::saveSettings() {
+    return makeSettingsDirectory(settingsDir_) &&
+           WriteSettings(settingsDir_, settingsRecords(settings_), outerRect());
+}
+
+WindowRect TMyWindow::outerRect() const {
+    // A closed window may no longer report its frame; the last one seen stands for it.
+    const QRect outer = isVisible() || lastOuterRect_.isNull() ? frameGeometry() : lastOuterRect_;
+    auto s16 = [](int v) { return static_cast<std::int16_t>(v); };
+    return WindowRect{s16(outer.left()), s16(outer.top()), s16(outer.left() + outer.width()),
+                      s16(outer.top() + outer.height())};
+}
+
+QWidget* TMyWindow::clientArea() const {
+    return client_;
+}
+
+// --- Game ---------------------------------------------------------------------------------
+
+void TMyWindow::setCurrentGame(std::unique_ptr<Game> game) {
+    currentGame_ = std::move(game);
+}
+
+void TMyWindow::discardCurrentGame() {
+    currentGame_.reset();
+}
+
+void TMyWindow::setGameInProgress(bool inProgress) {
+    gameInProgress_ = inProgress ? 1 : 0;
+    if (!inProgress) {
+        setLeagueOptionsChecked(false);
+    }
+    updateCommandEnabling();
+}
+
+QRect TMyWindow::homeSheetRect(const QSize& client) {
+    return QRect(0, 0, client.width() / 2, client.height());
+}
+
+QRect TMyWindow::visitorSheetRect(const QSize& client) {
+    return QRect(client.width() / 2, 0, client.width() / 2, client.height());
+}
+
+void TMyWindow::createScoresheets(const SheetFactory& make) {
+    destroyScoresheets();
+    homeSheet_ = make(client_, Side::Home);
+    visitorSheet_ = make(client_, Side::Visitor);
+    layoutScoresheets();
+    for (QWidget* sheet : {visitorSheet_.data(), homeSheet_.data()}) {
+        if (sheet) {
+            sheet->show();
+        }
+    }
+}
+
+void TMyWindow::destroyScoresheets() {
+    delete homeSheet_.data();
+    delete visitorSheet_.data();
+}
+
+void TMyWindow::layoutScoresheets() {
+    const QSize size = client_->size();
+    if (visitorSheet_) {
+        visitorSheet_->setGeometry(visitorSheetRect(size));
+    }
+    if (homeSheet_) {
+        homeSheet_->setGeometry(homeSheetRect(size));
+    }
+}
+
+// --- Menu ---------------------------------------------------------------------------------
+
+bool TMyWindow::isCommandEnabled(int id) const {
+    switch (id) {
+        case menu_id::kGameNew:
+        case menu_id::kGameEdit:
+        case menu_id::kExit:
+            return !gameInProgress();
+        case menu_id::kGameSave:
+        case menu_id::kGameSaveAs:
+        case menu_id::kAddPlayer:
+        case menu_id::kModifyPlayer:
+            return gameInProgress();
+        default:
+            return true;
+    }
+}
+
+void TMyWindow::updateCommandEnabling() {
+    for (auto it = menu_.actions.cbegin(); it != menu_.actions.cend(); ++it) {
+        it.value()->setEnabled(isCommandEnabled(it.key()));
+    }
+}
+
+void TMyWindow::updateCheckMarks() {
+    auto mark = [this](int id, bool on) {
+        if (QAction* a = menu_.action(id)) {
+            a->setChecked(on);
+        }
+    };
+    mark(menu_id::kSoundEffects, appSettings().soundEffects == 1);
+    mark(menu_id::kPromptForShot, appSettings().promptForShotLocation == 1);
+    mark(menu_id::kLeagueOptions, leagueOptionsChecked_);
+    for (int mode = wallpaper_mode::kFit; mode <= wallpaper_mode::kCenter; ++mode) {
+        mark(menu_id::kWallpaperFit + mode, settings_.wallpaperMode == mode);
+    }
+}
+
+void TMyWindow::setLeagueOptionsChecked(bool checked) {
+    leagueOptionsChecked_ = checked;
+    updateCheckMarks();
+}
+
+void TMyWindow::command(int id) {
+    // While a game is on the scoring screen, every command but Help hands the keyboard back
+    // to it when done, whether typed there (Save, Save As) or chosen on this window's menu
+    // (Add Player, Print Game, Statistics, League Options ...): the dialogs they open are
+    // modal and closed by then, and the players' keys act only on the scoring screen. Help
+    // keeps the focus it takes.
+    const QPointer<QWidget> scoring = dynamic_cast<QWidget*>(scoringScreen_);
+    dispatch(id);
+    if (id != menu_id::kHelpContents && scoring && scoring->isVisible()) {
+        scoring->activateWindow();
+    }
+}
+
+void TMyWindow::dispatch(int id) {
+    switch (id) {
+        case menu_id::kTeamNew:
+            team_commands::teamNew(*this);
+            break;
+        case menu_id::kTeamEdit:
+            team_commands::teamEdit(*this);
+            break;
+        case menu_id::kTeamImport:
+            team_commands::teamImport(*this);
+            break;
+        case menu_id::kGameNew:
+            game_commands::gameNew(*this);
+            break;
+        case menu_id::kGameEdit:
+            game_commands::gameEdit(*this);
+            break;
+        case menu_id::kGameSave:
+            game_commands::save(*this);
+            break;
+        case menu_id::kGameSaveAs:
+            game_commands::saveAs(*this);
+            break;
+        case menu_id::kPrintGame:
+            print_commands::printGame(*this);
+            break;
+        case menu_id::kPrinterSetup:
+            printerSetup();
+            break;
+        case menu_id::kExit:
+            close();
+            break;
+        case menu_id::kAddPlayer:
+            player_commands::addPlayer(*this);
+            break;
+        case menu_id::kModifyPlayer:
+            player_commands::modifyPlayer(*this);
+            break;
+        case menu_id::kStatistics:
+            stats_commands::statistics(*this);
+            break;
+        case menu_id::kShotAnalysis:
+            stats_commands::shotAnalysis(*this);
+            break;
+        case menu_id::kSoundEffects:
+            toggleSound();
+            break;
+        case menu_id::kPromptForShot:
+            togglePromptForShot();
+            break;
+        case menu_id::kLeagueOptions:
+            leagueOptions();
+            break;
+        case menu_id::kWallpaperFit:
+        case menu_id::kWallpaperTile:
+        case menu_id::kWallpaperCenter:
+            setWallpaperMode(id - menu_id::kWallpaperFit);
+            break;
+        case menu_id::kWallpaperChange:
+            changeWallpaper();
+            break;
+        case menu_id::kHelpContents:
+            showHelpContents(this);
+            break;
+        case menu_id::kAbout:
+            about();
+            break;
+        default:
+            break;
+    }
+    // A checkable menu action flips itself when chosen; the settings decide the marks.
+    updateCheckMarks();
+}
+
+void TMyWindow::toggleSound() {
+    AppSettings& app = appSettings();
+    app.soundEffects = app.soundEffects ? 0 : 1;
+    if (app.soundEffects == 1) {
+        PlayCue(ClickCue);
+    }
+    saveSettings();
+}
+
+void TMyWindow::togglePromptForShot() {
+    AppSettings& app = appSettings();
+    app.promptForShotLocation = app.promptForShotLocation ? 0 : 1;
+    saveSettings();
+}
+
+void TMyWindow::leagueOptions() {
+    LeagueOptions dialog(this, gameInProgress() ? currentGame() : nullptr);
+    if (dialog.execute() == dialog_result::kOk) {
+        saveSettings();
+    }
+    if (gameInProgress() && scoringScreen_) {
+        scoringScreen_->refreshPeriodDisplay();
+    }
+}
+
+void TMyWindow::setWallpaperMode(int mode) {
+    settings_.wallpaperMode = static_cast<std::int16_t>(mode);
+    client_->update();
+    saveSettings();
+}
+
+void TMyWindow::changeWallpaper() {
+    const QString file = platform().openFileName(this, QStringLiteral("Choose Wallpaper"),
+                                                 QString::fromLatin1(kBitmapFilter),
+                                                 QString::fromLatin1(kBitmapExtension));
+    if (file.isEmpty()) {
+        return;
+    }
+    // Kept even when the picture cannot be read: it is what the user chose.
+    settings_.wallpaperFile = file.toStdString();
+    loadWallpaper();
+    client_->update();
+    saveSettings();
+}
+
+void TMyWindow::printerSetup() {
+    platform().printerSetup(this, printer_);
+}
+
+void TMyWindow::about() {
+    TMyAboutDialog dialog(this);
+    dialog.execute();
+}
+
+// --- Window events ------------------------------------------------------------------------
+
+void TMyWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        NoteSystemCommand(settings_, systemCommandFor(windowState()));
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TMyWindow::closeEvent(QCloseEvent* event) {
+    // The game lives in this window; it ends through the scoring screen's Stop Game.
+    if (gameInProgress()) {
+        event->ignore();
+        return;
+    }
+    lastOuterRect_ = frameGeometry();
+    QMainWindow::closeEvent(event);
+}
+
+void TMyWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitFrameToStoredRect();
+}
+
+void TMyWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    fitFrameToStoredRect();
+}
+
+void TMyWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitFrameToStoredRect();
+}
+
+// The stored rectangle is the outer one, frame included; the window manager adds its frame
+// only once the window is shown, so the size is taken back by the frame once it is known.
+void TMyWindow::fitFrameToStoredRect() {
+    if (frameFitted_ || !isVisible() || !windowHandle()) {
+        return;
+    }
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) {
+        return;
+    }
+    frameFitted_ = true;
+    if (!isMaximized() && !isFullScreen()) {
+        resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
+    }
+}

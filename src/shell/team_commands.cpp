@@ -1,0 +1,74 @@
+#include "shell/team_commands.h"
+
+#include "core/records/team.h"
+#include "core/teams/team_import.h"
+#include "desktop/platform/platform.h"
+#include "desktop/platform/record_files.h"
+#include "desktop/platform/record_text.h"
+#include "gui/teams/team_edit.h"
+#include "shell/game_window.h"
+
+namespace team_commands {
+namespace {
+
+constexpr const char* kImportFilter = "Import Team ... (*.txt)|*.txt|";
+constexpr const char* kImportExtension = "txt";
+constexpr const char* kSaveAsFilter = "Save Team As...(*.tem)|*.tem|";
+constexpr const char* kTeamExtension = "tem";
+constexpr const char* kCantImport = "Can't import team !";
+constexpr const char* kNotImportedCaption = "Team Not Imported";
+
+}  // namespace
+
+void teamNew(GameWindow& window) {
+    Team team;  // logo "default.bmp", fit, no fade
+    TeamEdit editor(window.dialogOwner(), team);
+    if (editor.execute() != dialog_result::kOk) {
+        return;
+    }
+    QString path =
+        record_files::chooseTeamFile(window.dialogOwner(), true, QStringLiteral("Save New Team"));
+    if (!path.isEmpty()) {
+        record_files::saveTeam(window.dialogOwner(), team, path);
+    }
+}
+
+void teamEdit(GameWindow& window) {
+    QString path =
+        record_files::chooseTeamFile(window.dialogOwner(), false, QStringLiteral("Edit Team"));
+    if (path.isEmpty()) {
+        return;
+    }
+    Team team;
+    record_files::loadTeam(window.dialogOwner(), team, path);
+    TeamEdit editor(window.dialogOwner(), team);
+    if (editor.execute() == dialog_result::kOk) {
+        record_files::saveTeam(window.dialogOwner(), team, path);
+    }
+}
+
+void teamImport(GameWindow& window) {
+    QWidget* owner = window.dialogOwner();
+    const QString text = platform().openFileName(owner, QStringLiteral("Import Team"),
+                                                 QString::fromLatin1(kImportFilter),
+                                                 QString::fromLatin1(kImportExtension));
+    if (text.isEmpty()) {
+        return;
+    }
+    team_import::Result imported = team_import::readFile(fromQt(text));
+    if (!imported.ok) {
+        platform().messageBox(owner, QString::fromLatin1(kCantImport) + "\n" + toQt(imported.error),
+                              QString::fromLatin1(kNotImportedCaption), MessageButtons::Ok,
+                              MessageIcon::Exclamation);
+        return;
+    }
+    const QString chosen = platform().saveFileName(owner, QStringLiteral("Save Team As"),
+                                                   QString::fromLatin1(kSaveAsFilter),
+                                                   QString::fromLatin1(kTeamExtension));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    record_files::saveTeam(owner, imported.team, toQt(team_import::teamFilePath(fromQt(chosen))));
+}
+
+}  // namespace team_commands
