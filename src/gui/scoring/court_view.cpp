@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/scoring/rules_engine.h"
+#include "core/scoring/side_counts.h"
 #include "desktop/widgets/gdi_text.h"
 
 namespace court_view {
@@ -76,26 +77,27 @@ QPointF promptFraction(PromptPlace place) {
     return kMidCourtPrompt;
 }
 
-void addSideTexts(std::vector<Text>& out, const View& v, Side side) {
+void addSideTexts(std::vector<Text>& out, const View& v, Side side, const SideCounts& counts) {
     const SideFractions& f = fractionsOf(side);
     out.push_back(
         {QString::fromStdString(v.game.team(side).teamName), f.name, true, kBlack, kTeamNameWidth});
     out.push_back(
-        {QStringLiteral("Team Fouls: %1").arg(rules_engine::teamFouls(v.game, v.rules, side)),
-         f.stats, false, kBlue});
+        {QStringLiteral("Team Fouls: %1").arg(counts.teamFouls()), f.stats, false, kBlue});
     out.push_back({QStringLiteral("Time Outs Remaining: %1")
-                       .arg(rules_engine::timeOutsRemaining(v.game, v.rules, side)),
+                       .arg(rules_engine::timeOutsRemaining(v.rules, counts.timeOutsUsed())),
                    QPointF(f.stats.x(), kTimeOutsY), false, kBlue});
 }
 
-void addFloorLabels(std::vector<Text>& out, const View& v, Side side) {
+void addFloorLabels(std::vector<Text>& out, const View& v, Side side, const SideCounts& counts) {
     for (int slot = 1; slot <= kFloorSlots; ++slot) {
         const Player* p = rules_engine::playerInSlot(v.game, side, slot);
         if (!p) {
             continue;
         }
-        const bool trouble = rules_engine::isInFoulTrouble(v.game, v.rules, side, p->name);
-        out.push_back({QString::fromStdString(rules_engine::floorLabel(v.game, v.rules, side, *p)),
+        const int fouls = counts.personalFouls(p->name);
+        const bool trouble = rules_engine::isInFoulTrouble(v.rules, fouls);
+        const bool fouledOut = rules_engine::hasFouledOut(v.rules, fouls);
+        out.push_back({QString::fromStdString(rules_engine::floorLabel(*p, fouledOut)),
                        slotLabelFraction(side, slot), false, trouble ? kRed : kBlack,
                        kFloorLabelWidth});
     }
@@ -155,8 +157,13 @@ QPointF slotLabelFraction(Side side, int slot) {
 
 std::vector<Text> texts(const View& v) {
     std::vector<Text> out;
-    addSideTexts(out, v, Side::Home);
-    addSideTexts(out, v, Side::Visitor);
+    const SideCounts home(v.game, v.rules, Side::Home);
+    const SideCounts visitors(v.game, v.rules, Side::Visitor);
+    const auto countsOf = [&](Side side) -> const SideCounts& {
+        return side == Side::Home ? home : visitors;
+    };
+    addSideTexts(out, v, Side::Home, home);
+    addSideTexts(out, v, Side::Visitor, visitors);
     for (const PendingPrompt& prompt : v.prompts) {
         out.push_back({QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kRed});
     }
@@ -168,13 +175,13 @@ std::vector<Text> texts(const View& v) {
     }
     if (v.prompts.empty()) {
         for (Side side : {Side::Home, Side::Visitor}) {
-            if (rules_engine::isInBonus(v.game, v.rules, side)) {
+            if (rules_engine::isInBonus(v.rules, countsOf(otherSide(side)).teamFouls())) {
                 out.push_back({QStringLiteral("BONUS"), fractionsOf(side).bonus, false, kRed});
             }
         }
     }
-    addFloorLabels(out, v, Side::Home);
-    addFloorLabels(out, v, Side::Visitor);
+    addFloorLabels(out, v, Side::Home, home);
+    addFloorLabels(out, v, Side::Visitor, visitors);
     return out;
 }
 

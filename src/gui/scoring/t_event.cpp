@@ -13,6 +13,7 @@
 #include "desktop/platform/platform.h"
 #include "desktop/widgets/dialog_units.h"
 #include "desktop/widgets/gdi_text.h"
+#include "desktop/widgets/instant_mnemonics.h"
 #include "desktop/widgets/plain_mnemonic.h"
 #include "gui/scoring/scoring_ids.h"
 
@@ -79,6 +80,11 @@ void TEvent::buildChoices(const DialogUnits& du) {
         }
         du.frame(QString::fromLatin1(g.group), g.x, g.y, kGroupWidth,
                  kGroupTitle + row * kButtonStep + kGroupBottom);
+    }
+    // Alt and a choice's letter records it at once, as its letter alone does.
+    auto* instant = new InstantMnemonics(this);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->installEventFilter(instant);
     }
 }
 

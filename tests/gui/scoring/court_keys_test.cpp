@@ -10,6 +10,7 @@
 #include "core/scoring/shot_zone.h"
 #include "desktop/platform/control_id.h"
 #include "desktop/widgets/dialog_ids.h"
+#include "gui/scoring/court_button.h"
 #include "gui/scoring/scoring_ids.h"
 #include "support/court_fixture.h"
 
@@ -92,8 +93,7 @@ TEST_F(CourtTest, AltHOpensTheHomeEventsEveryTime) {
             scripted.dialogHandlers.push_back(closeEditor);
             const qsizetype before = scripted.dialogsRun.size();
             typeShortcut(court, Qt::ALT | Qt::Key_H);
-            // A mnemonic clicks as an animated click, a moment later.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return scripted.dialogsRun.size() > before; }));
+            EXPECT_GT(scripted.dialogsRun.size(), before);  // at once
         }
         court.done(1);
     });
@@ -300,7 +300,7 @@ TEST_F(CourtTest, AStraySpaceAfterATimeOutChargesNoOther) {
                 QTest::mouseClick(button, Qt::LeftButton);
             } else {
                 QTest::keyClick(&court, c.shortcut.key(), c.shortcut.keyboardModifiers());
-                QTRY_COMPARE(game.events(c.side).size(), 1u);  // the button's click is animated
+                EXPECT_EQ(game.events(c.side).size(), 1u) << c.what;  // at once
             }
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr) << c.what;
@@ -401,3 +401,25 @@ TEST_F(CourtTest, EveryChangeIsReportedOnce) {
 }
 
 }  // namespace
+
+// Alt and a button's letter act as the key goes down, not a tenth of a second later as a
+// push button's own shortcut does; the button is drawn pressed afterwards, and a mouse click
+// meanwhile is still a click.
+TEST_F(CourtTest, AnAltMnemonicActsAtOnceAndTheButtonFlashesAfter) {
+    run([&](Court& court) {
+        court.show();
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        auto* button = findControl<CourtButton>(&court, court_id::kHomeTimeOut);
+        ASSERT_NE(button, nullptr);
+        QTest::keyClick(&court, Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(game.homeEvents.size(), 1u);
+        EXPECT_TRUE(button->flashing());
+        EXPECT_FALSE(button->isDown());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(game.homeEvents.size(), 2u);
+        QTRY_VERIFY(!button->flashing());
+        court.done(1);
+    });
+    EXPECT_EQ(game.homeEvents.size(), 2u);
+}

@@ -175,7 +175,7 @@ TEST_F(CourtTest, AStraySpaceAfterStopGameLeftTheGameRunningAsksNothing) {
             scripted.messageAnswers.assign({c.answer});
             if (c.byKey) {
                 QTest::keyClick(&court, Qt::Key_G, Qt::AltModifier);
-                QTRY_VERIFY(!scripted.messages.empty());  // the button's click is animated
+                EXPECT_FALSE(scripted.messages.empty());  // at once
             } else {
                 QTest::mouseClick(stop, Qt::LeftButton);
             }
