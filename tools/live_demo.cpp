@@ -1,8 +1,16 @@
 // A scorer's desk for looking at live scoring under a display: the main window with a game
 // made in code, its two scoresheets and the scoring screen over them. Not a test; built as
-// build/tools/live_demo so the screens can be tried and photographed.
+// build/tools/live_demo so the screens can be tried, photographed and timed.
+//
+//   live_demo [--events N] [--sound off|on]
+//
+// --events starts the game with N events already recorded (free throws made and missed, by
+// every player in turn) for timing a long game; --sound overrides the settings' sound.
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "desktop/platform/app_state.h"
 #include "desktop/platform/qt_platform.h"
@@ -37,9 +45,10 @@ void nameTheTeams(Game& game) {
     game.fileName = "/tmp/hoopsy-demo.gam";
 }
 
-void scoreTheGame(TMyWindow& window) {
+void scoreTheGame(TMyWindow& window, int events) {
     auto game = std::make_unique<Game>(liveGame(leagueRules().usesHalves));
     nameTheTeams(*game);
+    recordFreeThrows(*game, events);
     window.setCurrentGame(std::move(game));
     runScoringScreen(window, false);
     window.discardCurrentGame();
@@ -48,7 +57,20 @@ void scoreTheGame(TMyWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int events = 0;
+    int sound = -1;  // as the settings say
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--events") {
+            events = std::max(0, std::atoi(argv[i + 1]));
+        } else if (option == "--sound") {
+            sound = std::string(argv[i + 1]) == "on" ? 1 : 0;
+        }
+    }
     TMyApp app(argc, argv);
+    if (sound >= 0) {
+        appSettings().soundEffects = static_cast<std::int16_t>(sound);
+    }
     QtPlatform desktop;
     setPlatform(&desktop);
     int result = 0;
@@ -56,8 +78,8 @@ int main(int argc, char** argv) {
         TMyWindow window;
         window.show();
         window.setGeometry(0, 0, 1276, 990);
-        QTimer::singleShot(0, &window, [&window] {
-            scoreTheGame(window);
+        QTimer::singleShot(0, &window, [&window, events] {
+            scoreTheGame(window, events);
             window.close();
         });
         result = app.exec();

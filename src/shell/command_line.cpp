@@ -37,8 +37,9 @@ void addHidden(QCommandLineParser& parser, const char* name, const QString& valu
 
 QString CommandLine::usage() {
     return QStringLiteral(
-        "usage: hoopsy [FILE.gam]\n"
-        "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does.\n"
+        "usage: hoopsy [FILE.gam | FILE.tem]\n"
+        "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does;\n"
+        "  with a team file, opens that team in Team Edit.\n"
         "  -v, --version  print the version\n"
         "  -h, --help     print this text\n");
 }
@@ -58,7 +59,7 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version) {
     for (const char* name : kQtFlagOptions) {
         addHidden(parser, name, QString());
     }
-    parser.addPositionalArgument(QStringLiteral("FILE.gam"), QString());
+    parser.addPositionalArgument(QStringLiteral("FILE"), QString());
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
         starts_ = false;

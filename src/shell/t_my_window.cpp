@@ -1,10 +1,13 @@
 #include "shell/t_my_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 #include <cstdlib>
 
@@ -35,6 +38,8 @@
 namespace {
 
 constexpr const char* kBitmapFilter = "Bitmap Files (*.bmp)|*.bmp|";
+// A move or a resize is written this long after the last step of a drag, not at every step.
+constexpr int kPlacementWriteDelayMs = 500;
 constexpr const char* kBitmapExtension = "bmp";
 
 // A full-screen window is as large as a maximized one, so its rectangle is not taken either.
@@ -79,7 +84,19 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateD
     menu_ = buildMainMenu(*this, [this](int id) { command(id); });
     for (QMenu* m : menu_.menus) {
         connect(m, &QMenu::aboutToShow, this, [this] { updateCommandEnabling(); });
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            // Once the last menu has closed (a submenu closing leaves its parent open).
+            QTimer::singleShot(0, this, [this] { menuClosed(); });
+        });
     }
+    // F10 reaches the menu bar as desktops have it, also from the scoring screen, which is a
+    // window of its own where Alt and a letter pick its buttons.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setContext(Qt::ApplicationShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { openMenuBar(); });
+    placementWriter_.setSingleShot(true);
+    placementWriter_.setInterval(kPlacementWriteDelayMs);
+    connect(&placementWriter_, &QTimer::timeout, this, [this] { saveSettings(); });
     setupWindow();
 }
 
@@ -97,6 +114,9 @@ void TMyWindow::buildClientArea() {
 void TMyWindow::placeWindow() {
     const WindowRect& r = settings_.windowRect;
     const WindowRect fallback;
+    // Never placed (no settings file, or the one a new installation writes): the whole of
+    // the screen, so the scoring screen and both scoresheets have room from the first game.
+    const bool firstStart = r == fallback;
     const bool usable = r.right > r.left && r.bottom > r.top;
     const WindowRect& use = usable ? r : fallback;
     const QRect wanted(use.left, use.top, use.right - use.left, use.bottom - use.top);
@@ -104,7 +124,8 @@ void TMyWindow::placeWindow() {
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
-    const QRect placed = screen ? fitToScreen(wanted, screen->availableGeometry()) : wanted;
+    const QRect available = screen ? screen->availableGeometry() : wanted;
+    const QRect placed = firstStart ? available : fitToScreen(wanted, available);
     move(placed.topLeft());
     resize(placed.size());
 }
@@ -133,6 +154,7 @@ void TMyWindow::cleanupWindow() {
         return;
     }
     cleanedUp_ = true;
+    placementWriter_.stop();
     saveSettings();
 }
 
@@ -258,7 +280,11 @@ void TMyWindow::command(int id) {
     // modal and closed by then, and the players' keys act only on the scoring screen. Help
     // keeps the focus it takes.
     const QPointer<QWidget> scoring = dynamic_cast<QWidget*>(scoringScreen_);
+    menuFromScoring_ = false;
     dispatch(id);
+    if (scoring && scoringScreen_) {
+        scoringScreen_->showStateCaption();
+    }
     if (id != menu_id::kHelpContents && scoring && scoring->isVisible()) {
         scoring->activateWindow();
     }
@@ -420,11 +446,44 @@ void TMyWindow::closeEvent(QCloseEvent* event) {
 void TMyWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     fitFrameToStoredRect();
+    notePlacement();
 }
 
 void TMyWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     fitFrameToStoredRect();
+    notePlacement();
+}
+
+void TMyWindow::notePlacement() {
+    // Written soon after it changes, so a crash keeps where the scorer put the window.
+    if (!cleanedUp_ && isVisible() && !isMaximized() && !isFullScreen() &&
+        !(outerRect() == settings_.windowRect)) {
+        placementWriter_.start();
+    }
+}
+
+void TMyWindow::menuClosed() {
+    // A menu opened with F10 from the scoring screen and left with Escape hands the keyboard
+    // back there, as a command chosen from it does.
+    // Not while the next menu is open, nor while the dialog of a command chosen there runs.
+    if (!menuFromScoring_ || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget()) {
+        return;
+    }
+    menuFromScoring_ = false;
+    if (auto* scoring = dynamic_cast<QWidget*>(scoringScreen_); scoring && scoring->isVisible()) {
+        scoring->activateWindow();
+    }
+}
+
+void TMyWindow::openMenuBar() {
+    menuFromScoring_ = scoringScreen_ != nullptr;
+    activateWindow();
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty()) {
+        menuBar()->setActiveAction(menus.constFirst());
+    }
 }
 
 void TMyWindow::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 #include <memory>
 
 #include "core/records/game.h"
@@ -83,6 +84,12 @@ private:
     void updateCommandEnabling();
     void updateCheckMarks();
     void fitFrameToStoredRect();
+    // After a move or resize: the settings are written once the window rests.
+    void notePlacement();
+    // F10: the first menu of the menu bar opens, the keyboard in it.
+    void openMenuBar();
+    // After any menu closed: see openMenuBar.
+    void menuClosed();
     WindowRect outerRect() const;
 
     void dispatch(int id);
@@ -111,4 +118,6 @@ private:
     bool frameFitted_ = false;
     bool cleanedUp_ = false;
     QRect lastOuterRect_;
+    QTimer placementWriter_;
+    bool menuFromScoring_ = false;  // F10 opened the menu from the scoring screen
 };

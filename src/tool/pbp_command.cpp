@@ -11,6 +11,7 @@
 #include "core/scoring/play_by_play.h"
 #include "core/scoring/play_filter.h"
 #include "core/stats/period_range.h"
+#include "tool/game_input.h"
 #include "tool/shots_options.h"
 #include "tool/tool_command.h"
 
@@ -100,9 +101,7 @@ json summaryJson(const GameFlow& flow, const Game& game) {
 
 PlayFilter filterOf(const PbpOptions& o) {
     PlayFilter filter;
-    if (!o.team.empty()) {
-        filter.team = o.team == "home" ? Side::Home : Side::Visitor;
-    }
+    filter.team = game_input::side(o.team);
     const PeriodRange range =
         periodChoices()[static_cast<std::size_t>(periodChoiceNamed(o.period))].range;
     filter.firstPeriod = range.first;
@@ -131,11 +130,7 @@ void printLineScore(const GameFlow& flow, const Game& game) {
 }
 
 void runPbp(const PbpOptions& o) {
-    Game game(false);
-    std::string error;
-    if (!game.load(o.file, &error)) {
-        throw ToolError(error);
-    }
+    const Game game = game_input::load(o.file);
     const PlayByPlay pbp(game);
     const GameFlow flow = game_flow::of(pbp, arcSetting(o.arc));
     const PlayFilter filter = filterOf(o);

@@ -3,9 +3,9 @@
 #include <QString>
 #include <memory>
 
-#include "core/records/game.h"
 #include "gui/print/page_header.h"
 #include "gui/print/t_pbp_out.h"
+#include "tool/game_input.h"
 #include "tool/print_output.h"
 #include "tool/tool_command.h"
 
@@ -20,15 +20,9 @@ struct PrintPbpOptions {
 void runPrintPbp(const PrintPbpOptions& o) {
     checkPdfTarget(o.output);
     const GuiSession gui;
-    Game game(false);
-    std::string error;
-    if (!game.load(o.file, &error)) {
-        throw ToolError(error);
-    }
+    const Game game = game_input::load(o.file);
     PlayFilter filter;
-    if (!o.team.empty()) {
-        filter.team = o.team == "home" ? Side::Home : Side::Visitor;
-    }
+    filter.team = game_input::side(o.team);
     TPbpOut printout(game, filter, QString::fromStdString(o.file), page_header::today());
     writePdf(printout, o.output);
 }

@@ -40,7 +40,7 @@ HoopsyRun runHoopsy(const TempDir& dir, const std::string& args) {
     return {r.exitCode, r.output, readText(errPath)};
 }
 
-constexpr const char* kUsage = "usage: hoopsy [FILE.gam]\n";
+constexpr const char* kUsage = "usage: hoopsy [FILE.gam | FILE.tem]\n";
 
 class HoopsyCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 

@@ -34,7 +34,7 @@ protected:
         setEventKind(e, kind);
         e.shotX = static_cast<std::int16_t>(x);
         e.shotY = static_cast<std::int16_t>(y);
-        ASSERT_TRUE(history.recordEvent(game, side, e, false));
+        ASSERT_TRUE(history.recordUndoable(game, side, e, false));
     }
     std::string saved(const char* name) {
         std::string error;

@@ -55,8 +55,59 @@ bool isEstimated(const Game& game) {
     return estimated;
 }
 
-std::vector<EventRef> inOrder(const Game& game) {
+namespace {
+
+// Both sides' lists merged into one by their orders, home first on a tie; false as soon as a
+// live event has no order or a list's orders do not rise strictly, which merging cannot
+// order (then refs is left partly filled).
+bool merge(const Game& game, std::vector<EventRef>& refs) {
+    refs.reserve(game.homeEvents.size() + game.visitorEvents.size());
+    const auto& home = game.homeEvents;
+    const auto& visitor = game.visitorEvents;
+    std::size_t h = 0;
+    std::size_t v = 0;
+    std::uint16_t lastHome = kUnknown;
+    std::uint16_t lastVisitor = kUnknown;
+    // The next live event of a list, checked against the one before it.
+    const auto next = [](const std::vector<GameEvent>& list, std::size_t& i, std::uint16_t& last) {
+        while (i < list.size() && !isLive(list[i])) {
+            ++i;
+        }
+        if (i == list.size()) {
+            return true;
+        }
+        const bool rises = list[i].order > last;
+        last = list[i].order;
+        return rises;
+    };
+    bool homeReady = next(home, h, lastHome);
+    bool visitorReady = next(visitor, v, lastVisitor);
+    while (homeReady && visitorReady && (h < home.size() || v < visitor.size())) {
+        if (v == visitor.size() || (h < home.size() && home[h].order <= visitor[v].order)) {
+            refs.emplace_back(Side::Home, h++);
+            homeReady = next(home, h, lastHome);
+        } else {
+            refs.emplace_back(Side::Visitor, v++);
+            visitorReady = next(visitor, v, lastVisitor);
+        }
+    }
+    return homeReady && visitorReady;
+}
+
+}  // namespace
+
+std::vector<EventRef> inOrder(const Game& game, bool* isEstimatedOut) {
+    // The usual case in one pass: every order known and rising in both lists.
+    if (std::vector<EventRef> refs; merge(game, refs)) {
+        if (isEstimatedOut) {
+            *isEstimatedOut = false;
+        }
+        return refs;
+    }
     const bool estimated = isEstimated(game);
+    if (isEstimatedOut) {
+        *isEstimatedOut = estimated;
+    }
     std::vector<std::pair<Key, EventRef>> keyed;
     keyed.reserve(game.homeEvents.size() + game.visitorEvents.size());
     for (const Side side : {Side::Home, Side::Visitor}) {

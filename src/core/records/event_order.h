@@ -6,11 +6,14 @@
 
 #include "core/records/game.h"
 
-// One event of a game named by its side and its place in that side's list.
+// One event of a game named by its side and its place in that side's list. Small, as a long
+// game's play-by-play holds thousands (a list holds at most record_limits::kMaxCount).
 struct EventRef {
     Side side = Side::Home;
-    std::size_t index = 0;
+    std::uint32_t index = 0;
 
+    EventRef() = default;
+    EventRef(Side s, std::size_t i) : side(s), index(static_cast<std::uint32_t>(i)) {}
     bool operator==(const EventRef&) const = default;
 };
 
@@ -29,8 +32,9 @@ std::uint16_t next(const Game& game);
 // True when some event of the game (deleted ones aside) carries no order.
 bool isEstimated(const Game& game);
 
-// Every event of the game but the deleted ones, in order.
-std::vector<EventRef> inOrder(const Game& game);
+// Every event of the game but the deleted ones, in order; estimated, when given, is set to
+// isEstimated(game).
+std::vector<EventRef> inOrder(const Game& game, bool* estimated = nullptr);
 
 // Makes order free for one more event: when an event holds it, that event and every later
 // one move up by one.

@@ -6,23 +6,11 @@
 #include "core/records/byte_reader.h"
 #include "core/records/byte_writer.h"
 #include "core/records/file_io.h"
+#include "core/records/name_field_encoder.h"
 #include "core/records/record_limits.h"
 #include "core/records/stored_flag.h"
 
 namespace {
-
-int pointsOf(const GameEvent& e) {
-    switch (e.shotResult) {
-        case shot_result::kTwoPointMade:
-            return 2;
-        case shot_result::kThreePointMade:
-            return 3;
-        case shot_result::kFreeThrowMade:
-            return 1;
-        default:
-            return 0;
-    }
-}
 
 void renameIn(Player& p, const Player& oldPlayer, const Player& newPlayer) {
     if (p.name == oldPlayer.name) {
@@ -31,9 +19,13 @@ void renameIn(Player& p, const Player& oldPlayer, const Player& newPlayer) {
     }
 }
 
-void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events) {
+// Straight into the buffer, one record after another: a long game's events are most of the
+// bytes of its file, and the recovery copy encodes them after every change.
+void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events, NameFieldEncoder& names) {
+    std::uint8_t* raw = out.extend(events.size() * GameEvent::kRecordSize);
     for (const GameEvent& e : events) {
-        e.write(out);
+        e.encode(raw, names);
+        raw += GameEvent::kRecordSize;
     }
 }
 
@@ -45,6 +37,7 @@ std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode
     if (decode) {
         events.reserve(count);
     }
+    NameFieldDecoder names;
     for (std::size_t done = 0; done < count;) {
         std::size_t got = 0;
         const std::uint8_t* raw = in.readRecords(GameEvent::kRecordSize, count - done, got);
@@ -52,7 +45,7 @@ std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode
             break;
         }
         for (std::size_t i = 0; decode && i < got; ++i) {
-            events.emplace_back(raw + i * GameEvent::kRecordSize);
+            events.emplace_back(raw + i * GameEvent::kRecordSize, names);
         }
         done += got;
     }
@@ -66,14 +59,10 @@ bool decodes(EventLists wanted, Side side) {
 
 }  // namespace
 
-int eventPoints(const GameEvent& event) {
-    return pointsOf(event);
-}
-
 int scoreOf(const std::vector<GameEvent>& events) {
     int total = 0;
     for (const GameEvent& e : events) {
-        total += pointsOf(e);
+        total += eventPoints(e);
     }
     return total;
 }
@@ -129,7 +118,7 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
         error = "the game has more events than a file can hold";
         return false;
     }
-    ByteWriter out;
+    ByteWriter out(std::move(bytes));
     out.reserve(kFixedSize + 2 * Team::kHeaderSize + 4 +
                 GameEvent::kRecordSize * (homeEvents.size() + visitorEvents.size()) +
                 Player::kRecordSize * static_cast<std::size_t>(homeTeam.roster.playerCount() +
@@ -143,8 +132,9 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
     }
     out.writeInt16(static_cast<std::int16_t>(visitorEvents.size()));
     out.writeInt16(static_cast<std::int16_t>(homeEvents.size()));
-    writeEvents(out, visitorEvents);
-    writeEvents(out, homeEvents);
+    NameFieldEncoder names;
+    writeEvents(out, visitorEvents, names);
+    writeEvents(out, homeEvents, names);
     bytes = out.take();
     return true;
 }

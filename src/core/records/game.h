@@ -76,7 +76,9 @@ public:
     using EventListChoice = std::function<EventLists(const Game&)>;
     bool load(const std::string& path, std::string* error, const EventListChoice& choose);
 
-    // The file's bytes, for callers that store or read them elsewhere.
+    // The file's bytes, for callers that store or read them elsewhere. toBytes writes into
+    // bytes' own storage, so a caller that keeps the vector keeps its capacity; on failure
+    // what bytes holds is of no use.
     bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
                  const GameStoredPaths* stored = nullptr) const;
     bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
@@ -91,5 +93,17 @@ private:
 
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
 int scoreOf(const std::vector<GameEvent>& events);
-// The points of one event, as scoreOf counts them.
-int eventPoints(const GameEvent& event);
+// The points of one event, as scoreOf counts them: 2, 3 and 1 for made two-pointers, threes
+// and free throws. Inline: the play-by-play asks it of every event.
+inline int eventPoints(const GameEvent& event) {
+    switch (event.shotResult) {
+        case shot_result::kTwoPointMade:
+            return 2;
+        case shot_result::kThreePointMade:
+            return 3;
+        case shot_result::kFreeThrowMade:
+            return 1;
+        default:
+            return 0;
+    }
+}

@@ -1,14 +1,21 @@
 #include "core/scoring/game_flow.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 
 #include "core/records/court_lane.h"
 #include "core/records/period.h"
+#include "core/scoring/shot_kind.h"
 
 namespace game_flow {
 namespace {
+
+using shot_kind::isFreeThrow;
+using shot_kind::isMadeFieldGoal;
+using shot_kind::isMiss;
+using shot_kind::isMissedFieldGoal;
 
 // Periods from here on share the last column, so a damaged period cannot make thousands.
 constexpr int kLastColumnPeriod = period::kLastNamedOvertime + 1;
@@ -33,11 +40,8 @@ std::size_t columnOf(int period, bool usesHalves) {
     return static_cast<std::size_t>(usesHalves ? p / kPeriodsPerHalf : p);
 }
 
-std::vector<int> columnsOf(const PlayByPlay& pbp, bool usesHalves) {
-    int last = period::kFourthQuarter;
-    for (const EventRef& ref : pbp.events()) {
-        last = std::max(last, clampedPeriod(pbp.event(ref).period));
-    }
+// The columns up to the one of period last: regulation, then each overtime.
+std::vector<int> columnsTo(int last, bool usesHalves) {
     std::vector<int> columns;
     for (int c = 0; c < regulationColumns(usesHalves); ++c) {
         columns.push_back(usesHalves ? c * kPeriodsPerHalf : c);
@@ -46,16 +50,6 @@ std::vector<int> columnsOf(const PlayByPlay& pbp, bool usesHalves) {
         columns.push_back(p);
     }
     return columns;
-}
-
-bool isFreeThrow(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kFreeThrowMade ||
-                                           e.shotResult == shot_result::kFreeThrowMissed);
-}
-
-bool isMadeFieldGoal(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kTwoPointMade ||
-                                           e.shotResult == shot_result::kThreePointMade);
 }
 
 bool isFoul(const GameEvent& e) {
@@ -124,27 +118,59 @@ struct SideWalk {
     PossessionWindow offTurnover;
 };
 
-void countByPeriod(GameFlow& flow, const PlayByPlay& pbp, int threePointArc) {
-    const bool halves = pbp.game().usesHalves != 0;
-    for (TeamFlow* t : {&flow.home, &flow.visitor}) {
-        t->points.assign(flow.columns.size(), 0);
-        t->fouls.assign(flow.columns.size(), 0);
-        t->timeOuts.assign(flow.columns.size(), 0);
+// Moves both teams' possession windows on by one event of side.
+void followPossessions(GameFlow& flow, std::array<SideWalk, 2>& walks, Side eventSide,
+                       const GameEvent& e) {
+    for (const Side side : {Side::Home, Side::Visitor}) {
+        SideWalk& walk = walks[side == Side::Home ? 0 : 1];
+        TeamFlow& t = side == Side::Home ? flow.home : flow.visitor;
+        const bool own = eventSide == side;
+        t.secondChancePoints += walk.secondChance.step(e, own);
+        t.pointsOffTurnovers += walk.offTurnover.step(e, own);
+        if (own && e.type == event_type::kRebound && e.reboundKind == rebound_kind::kOffensive) {
+            walk.secondChance.open();
+        }
+        if ((own && e.type == event_type::kSteal) || (!own && e.type == event_type::kTurnover)) {
+            walk.offTurnover.open();
+        }
     }
+}
+
+// One pass over the events: the line score, fouls, time outs, paint points and the
+// possession figures.
+void countEvents(GameFlow& flow, const PlayByPlay& pbp, ThreePointArc threePointArc) {
+    const bool halves = pbp.game().usesHalves != 0;
+    int last = period::kFourthQuarter;
+    const auto widen = [&flow](std::size_t columns) {
+        for (TeamFlow* t : {&flow.home, &flow.visitor}) {
+            t->points.resize(columns, 0);
+            t->fouls.resize(columns, 0);
+            t->timeOuts.resize(columns, 0);
+        }
+    };
+    widen(static_cast<std::size_t>(regulationColumns(halves)));
+    const court_lane::Bounds lane = court_lane::bounds(threePointArc);
+    std::array<SideWalk, 2> walks;
     for (const EventRef& ref : pbp.events()) {
         const GameEvent& e = pbp.event(ref);
         TeamFlow& t = ref.side == Side::Home ? flow.home : flow.visitor;
         const std::size_t c = columnOf(e.period, halves);
+        if (c >= t.points.size()) {
+            widen(c + 1);
+            last = std::max(last, clampedPeriod(e.period));
+        }
         const int points = eventPoints(e);
         t.points[c] += points;
         t.totalPoints += points;
         t.fouls[c] += e.type == event_type::kFoul ? 1 : 0;
         t.timeOuts[c] += e.type == event_type::kTimeOut ? 1 : 0;
         if (e.type == event_type::kShot && e.shotResult == shot_result::kTwoPointMade &&
-            court_lane::contains(e.shotX, e.shotY, threePointArc)) {
+            lane.contains(e.shotX, e.shotY)) {
             t.paintPoints += points;
         }
+        followPossessions(flow, walks, ref.side, e);
     }
+    flow.columns = columnsTo(last, halves);
 }
 
 void followScore(GameFlow& flow, const PlayByPlay& pbp) {
@@ -182,29 +208,6 @@ void followScore(GameFlow& flow, const PlayByPlay& pbp) {
     }
 }
 
-void followPossessions(GameFlow& flow, const PlayByPlay& pbp) {
-    SideWalk home;
-    SideWalk visitor;
-    for (const EventRef& ref : pbp.events()) {
-        const GameEvent& e = pbp.event(ref);
-        for (const Side side : {Side::Home, Side::Visitor}) {
-            SideWalk& walk = side == Side::Home ? home : visitor;
-            TeamFlow& t = side == Side::Home ? flow.home : flow.visitor;
-            const bool own = ref.side == side;
-            t.secondChancePoints += walk.secondChance.step(e, own);
-            t.pointsOffTurnovers += walk.offTurnover.step(e, own);
-            if (own && e.type == event_type::kRebound &&
-                e.reboundKind == rebound_kind::kOffensive) {
-                walk.secondChance.open();
-            }
-            if ((own && e.type == event_type::kSteal) ||
-                (!own && e.type == event_type::kTurnover)) {
-                walk.offTurnover.open();
-            }
-        }
-    }
-}
-
 std::string momentText(const FlowMoment& at, bool usesHalves) {
     return play_text::periodLabel(at.period, usesHalves) + ", " + std::to_string(at.homeScore) +
            "-" + std::to_string(at.visitorScore);
@@ -212,13 +215,11 @@ std::string momentText(const FlowMoment& at, bool usesHalves) {
 
 }  // namespace
 
-GameFlow of(const PlayByPlay& pbp, int threePointArc) {
+GameFlow of(const PlayByPlay& pbp, ThreePointArc threePointArc) {
     GameFlow flow;
     flow.estimated = pbp.estimated();
-    flow.columns = columnsOf(pbp, pbp.game().usesHalves != 0);
-    countByPeriod(flow, pbp, threePointArc);
+    countEvents(flow, pbp, threePointArc);
     followScore(flow, pbp);
-    followPossessions(flow, pbp);
     return flow;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/league_rules.h"
 #include "core/scoring/play_by_play.h"
 
 // When a figure was reached: the period and the score, home first.
@@ -44,7 +45,7 @@ struct GameFlow {
 namespace game_flow {
 
 // threePointArc chooses the lane of the court drawing (see court_lane).
-GameFlow of(const PlayByPlay& pbp, int threePointArc);
+GameFlow of(const PlayByPlay& pbp, ThreePointArc threePointArc);
 
 // "1".."4" (or "1", "2" in halves), "OT1", "OT2", ...
 std::string columnLabel(const GameFlow& flow, std::size_t column, bool usesHalves);

@@ -4,33 +4,31 @@
 #include <cctype>
 
 #include "core/records/period.h"
+#include "core/scoring/shot_kind.h"
 
 namespace {
 
-bool isMadeFieldGoal(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kTwoPointMade ||
-                                           e.shotResult == shot_result::kThreePointMade);
-}
-
-bool isMissedFieldGoal(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kTwoPointMissed ||
-                                           e.shotResult == shot_result::kThreePointMissed);
-}
-
-bool isMiss(const GameEvent& e) {
-    return isMissedFieldGoal(e) ||
-           (e.type == event_type::kShot && e.shotResult == shot_result::kFreeThrowMissed);
-}
+using shot_kind::isFreeThrow;
+using shot_kind::isMadeFieldGoal;
+using shot_kind::isMiss;
+using shot_kind::isMissedFieldGoal;
 
 bool hasFollowUp(const PlayByPlay& pbp, const PlayLine& line, std::int16_t type) {
     return std::any_of(line.followUps.begin(), line.followUps.end(),
                        [&](const EventRef& ref) { return pbp.event(ref).type == type; });
 }
 
-// Whether the event answers the line's event and so reads on its line.
-bool answers(const PlayByPlay& pbp, const PlayLine& line, const EventRef& ref) {
+bool isFollowUpType(std::int16_t type) {
+    return type == event_type::kAssist || type == event_type::kBlockedShot ||
+           type == event_type::kRebound || type == event_type::kSteal;
+}
+
+// Whether the event e answers the line's event and so reads on its line.
+bool answers(const PlayByPlay& pbp, const PlayLine& line, const EventRef& ref, const GameEvent& e) {
+    if (!isFollowUpType(e.type) || line.followUps.full()) {
+        return false;
+    }
     const GameEvent& main = pbp.event(line.event);
-    const GameEvent& e = pbp.event(ref);
     const bool sameSide = ref.side == line.event.side;
     switch (e.type) {
         case event_type::kAssist:
@@ -50,7 +48,8 @@ bool answers(const PlayByPlay& pbp, const PlayLine& line, const EventRef& ref) {
     }
 }
 
-constexpr const char* kGap = "  ";  // between the columns of a row of text
+constexpr const char* kGap = "  ";
+constexpr std::size_t kPrefetchAhead = 8;  // between the columns of a row of text
 
 std::string lowerCase(std::string text) {
     for (char& c : text) {
@@ -75,7 +74,7 @@ std::string followUpWord(const GameEvent& e) {
 }  // namespace
 
 PlayByPlay::PlayByPlay(const Game& game)
-    : game_(game), estimated_(event_order::isEstimated(game)), events_(event_order::inOrder(game)) {
+    : game_(game), events_(event_order::inOrder(game, &estimated_)) {
     lines_.reserve(events_.size());
     int home = 0;
     int visitor = 0;
@@ -85,18 +84,18 @@ PlayByPlay::PlayByPlay(const Game& game)
 }
 
 void PlayByPlay::add(const EventRef& ref, std::size_t place, int& home, int& visitor) {
-    if (!lines_.empty() && answers(*this, lines_.back(), ref)) {
+    const GameEvent& e = event(ref);
+    if (!lines_.empty() && answers(*this, lines_.back(), ref, e)) {
         lines_.back().followUps.push_back(ref);
         return;
     }
-    PlayLine line;
+    PlayLine& line = lines_.emplace_back();
     line.event = ref;
-    line.place = place;
-    line.points = eventPoints(event(ref));  // as the game's own score counts
+    line.place = static_cast<std::uint32_t>(place);
+    line.points = eventPoints(e);  // as the game's own score counts
     (ref.side == Side::Home ? home : visitor) += line.points;
     line.homeScore = home;
     line.visitorScore = visitor;
-    lines_.push_back(std::move(line));
 }
 
 int PlayByPlay::orderOf(const PlayLine& line) const {

@@ -30,7 +30,7 @@ private:
     void add(const EventRef& ref, std::size_t place, int& home, int& visitor);
 
     const Game& game_;
-    bool estimated_ = false;
+    bool estimated_ = false;  // set by events_' initialiser
     std::vector<EventRef> events_;
     std::vector<PlayLine> lines_;
 };

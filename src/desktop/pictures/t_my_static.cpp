@@ -1,5 +1,6 @@
 #include "desktop/pictures/t_my_static.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
@@ -10,9 +11,21 @@
 namespace {
 constexpr int kHundreds = 100;
 constexpr int kTens = 10;
+
+// The display paints its digits: a screen reader reads it as text, by its accessible name.
+QAccessibleInterface* scoreDisplayFactory(const QString&, QObject* object) {
+    auto* display = qobject_cast<TMyStatic*>(object);
+    return display ? new QAccessibleWidget(display, QAccessible::StaticText) : nullptr;
+}
+
 }  // namespace
 
 TMyStatic::TMyStatic(QWidget* parent, int controlId) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(scoreDisplayFactory);
+        return true;
+    }();
+    (void)installed;
     if (controlId != 0) {
         setControlId(this, controlId);
     }

@@ -8,6 +8,10 @@
 #include <QScrollBar>
 
 #include "core/stats/stat.h"
+#include "core/stats/stat_column.h"
+#include "core/stats/stat_format.h"
+#include "desktop/platform/local_text.h"
+#include "desktop/platform/record_text.h"
 #include "gui/analysis/stats_table.h"
 
 namespace {
@@ -31,6 +35,7 @@ ShowStatsWindow::ShowStatsWindow(QWidget* parent, const Stat& stat)
     const QString w = QStringLiteral("W");
     horizontalScrollBar()->setSingleStep(kColumnStepChars * system.horizontalAdvance(w));
     verticalScrollBar()->setSingleStep(system.height());
+    PaintedTable::useAccessibleTables();
     tableChanged();
 }
 
@@ -88,4 +93,41 @@ bool ShowStatsWindow::event(QEvent* event) {
 void ShowStatsWindow::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     renderStatsTable(painter, QRect(-scrollOffset(), tableSize_), stat_);
+}
+
+QString ShowStatsWindow::tableName() const {
+    return QStringLiteral("Statistics of %1").arg(toQt(stat_.teamName));
+}
+
+int ShowStatsWindow::tableRows() const {
+    return stat_.playerCount();
+}
+
+int ShowStatsWindow::tableColumns() const {
+    return 1 + StatsTableLayout::kValueColumns;
+}
+
+QString ShowStatsWindow::columnHeader(int column) const {
+    if (column == 0) {
+        return QStringLiteral("Player");
+    }
+    const std::string_view label = statColumns().at(static_cast<std::size_t>(column - 1)).label;
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+QString ShowStatsWindow::cellText(int row, int column) const {
+    const PlayerStat& record = stat_.players().at(static_cast<std::size_t>(row));
+    if (column == 0) {
+        return toQt(record.name);
+    }
+    return localNumber(QString::fromStdString(
+        stat_format::cellText(record, statColumns().at(static_cast<std::size_t>(column - 1)))));
+}
+
+QRect ShowStatsWindow::cellRect(int row, int column) const {
+    const StatsTableLayout layout = statsTableLayout(statsTableFont(), stat_);
+    const int left = column == 0 ? 0 : layout.columnX(column);
+    const int width = column == 0 ? layout.nameWidth() : layout.columnWidth();
+    const QRect inTable(left, layout.recordY(row + 1), width, layout.rowHeight());
+    return inTable.translated(viewport()->geometry().topLeft() - scrollOffset());
 }

@@ -11,6 +11,7 @@
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_format.h"
+#include "desktop/platform/local_text.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/widgets/gdi_text.h"
 
@@ -106,8 +107,9 @@ void drawRecords(CellTexts& texts, const StatsTableLayout& layout, const Stat& s
         texts.drawTop(layout.rightNameX(), y, name);
         int k = 1;
         for (const StatColumn& column : statColumns()) {
-            texts.drawCentred(layout.columnX(k++), layout.columnWidth(), y,
-                              QString::fromStdString(stat_format::cellText(record, column)));
+            texts.drawCentred(
+                layout.columnX(k++), layout.columnWidth(), y,
+                localNumber(QString::fromStdString(stat_format::cellText(record, column))));
         }
     }
 }

@@ -5,7 +5,7 @@
 #include "gui/print/box_score_page.h"
 
 TGameOut::TGameOut(const Game& game, box_score::TeamChoice choice, QString title,
-                   const PrintDate& date, int threePointArc)
+                   const PrintDate& date, ThreePointArc threePointArc)
     : game_(game),
       choice_(choice),
       title_(std::move(title)),

@@ -17,7 +17,7 @@ public:
     // The game stays the caller's and must outlive the printout.
     // threePointArc gives the lane of the points in the paint.
     TGameOut(const Game& game, box_score::TeamChoice choice, QString title, const PrintDate& date,
-             int threePointArc = three_point_arc::kCollege);
+             ThreePointArc threePointArc = ThreePointArc::kCollege);
 
     QString title() const override { return title_; }
     bool hasPage(int page) const override;

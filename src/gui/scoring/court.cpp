@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include "core/records/unsaved_changes.h"
 #include "core/scoring/period_display.h"
 #include "core/scoring/rules_engine.h"
 #include "desktop/pictures/bitmap_ids.h"
@@ -20,16 +21,20 @@
 #include "desktop/pictures/t_static256.h"
 #include "desktop/platform/companion_file.h"
 #include "desktop/platform/control_id.h"
+#include "desktop/platform/help_pages.h"
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
+#include "desktop/widgets/accessible_group.h"
 #include "desktop/widgets/dialog_frame.h"
 #include "desktop/widgets/dialog_metrics.h"
 #include "desktop/widgets/gdi_text.h"
 #include "desktop/widgets/plain_mnemonic.h"
+#include "gui/scoring/bench_number_keys.h"
 #include "gui/scoring/court_button.h"
 #include "gui/scoring/court_clock.h"
 #include "gui/scoring/court_host.h"
+#include "gui/scoring/court_speech.h"
 #include "gui/scoring/court_view.h"
 #include "gui/scoring/edit_event.h"
 #include "gui/scoring/scoring_ids.h"
@@ -47,6 +52,13 @@ constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places bo
 
 const char* const kSaveQuestion = "Save changes to game ?";
 const char* const kSaveCaption = "Save Game ?";
+const char* const kDiscardCaption = "Discard Changes ?";
+const char* const kFouledOutCaption = "Fouled Out";
+// The bench lists' keys, free among the screen's mnemonics (B is a visiting forward's, N
+// Cancel Action's): hoMe and viSitor. Their placeholders name them.
+const QKeySequence kHomeBenchKey(Qt::ALT | Qt::Key_M);
+const QKeySequence kVisitorBenchKey(Qt::ALT | Qt::Key_S);
+const char* const kBenchKeyNames[] = {"  (Alt+M)", "  (Alt+S)"};
 const char* const kNoTimeOuts = "No Time Outs Remaining!";
 const char* const kNoTimeOutsCaption = "No Time Outs";
 
@@ -73,6 +85,7 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
       entry_(game, rules),
       playCue_([](const SoundCue& cue) { PlayCue(cue); }) {
     setObjectName(QStringLiteral("Court"));
+    setHelpPage(*this, help_page::kScoring);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(kApplicationName));
@@ -148,6 +161,12 @@ void Court::buildControls() {
                 if (c.id == court_id::kHelp) {
                     button->setShortcut(QKeySequence());
                 }
+                // The two Time Out buttons are told apart by their side.
+                if (c.id == court_id::kHomeTimeOut || c.id == court_id::kVisitorTimeOut) {
+                    button->setAccessibleDescription(c.id == court_id::kHomeTimeOut
+                                                         ? QStringLiteral("home")
+                                                         : QStringLiteral("visitor"));
+                }
                 buttons_.push_back(button);
                 control = button;
                 break;
@@ -157,7 +176,7 @@ void Court::buildControls() {
                 list->setEditable(true);
                 list->setInsertPolicy(QComboBox::NoInsert);
                 list->setCompleter(nullptr);
-                list->lineEdit()->setPlaceholderText(caption);
+                list->setAccessibleName(caption);
                 // Nobody types a bench entry: a key there goes on to the screen, so the
                 // players' keys still act when the list has the focus.
                 list->lineEdit()->setReadOnly(true);
@@ -165,7 +184,12 @@ void Court::buildControls() {
                 // editing menu for a list nobody types into.
                 list->lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
                 list->lineEdit()->installEventFilter(this);
-                bench_[c.id == court_id::kHomeBench ? 0 : 1] = list;
+                list->installEventFilter(this);  // it hands its field the shortcut keys
+                const std::size_t which = c.id == court_id::kHomeBench ? 0 : 1;
+                list->lineEdit()->setPlaceholderText(caption +
+                                                     QLatin1String(kBenchKeyNames[which]));
+                bench_[which] = list;
+                benchKeys_[which] = new BenchNumberKeys(list);
                 control = list;
                 break;
             }
@@ -177,6 +201,29 @@ void Court::buildControls() {
             setControlId(control, c.id);
         }
         control->setGeometry(c.kind == K::Emblem ? QRect(at.topLeft(), control->sizeHint()) : at);
+    }
+    groupPeriodRadios();
+    courtState_ = new AccessibleGroup(QStringLiteral("Court"), this);
+    courtState_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    courtState_->setGeometry(court_view::courtRect(court_view::frameSize(size())));
+    courtState_->lower();
+}
+
+void Court::groupPeriodRadios() {
+    // One named group, as a screen reader expects radio buttons; it draws nothing, so the
+    // buttons look as they stand.
+    QRect area;
+    for (QRadioButton* radio : periodRadios_) {
+        area |= radio->geometry();
+    }
+    periodGroup_ = new AccessibleGroup(periodTitle_->text(), this);
+    periodGroup_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    periodGroup_->setGeometry(area);
+    for (QRadioButton* radio : periodRadios_) {
+        const QRect at = radio->geometry().translated(-area.topLeft());
+        radio->setParent(periodGroup_);
+        radio->setGeometry(at);
+        radio->setVisible(true);
     }
 }
 
@@ -196,7 +243,7 @@ void Court::connectCommands() {
                 case court_id::kCancelAction:
                     return cancelAction();
                 case court_id::kHelp:
-                    return showHelpContents(this);
+                    return showHelpFor(this);
                 case court_id::kStopGame:
                     return stopGame();
                 default:
@@ -221,6 +268,18 @@ void Court::connectKeys() {
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { redo(); });
     key(QKeySequence(Qt::Key_PageUp), [this] { stepPeriod(true); });
     key(QKeySequence(Qt::Key_PageDown), [this] { stepPeriod(false); });
+    key(kHomeBenchKey, [this] { openBench(Side::Home); });
+    key(kVisitorBenchKey, [this] { openBench(Side::Visitor); });
+    // Ctrl with a player's key: his own event, past any question. A shortcut, so it is
+    // matched on every keyboard layout.
+    for (QPushButton* button : buttons_) {
+        const int id = button->objectName().toInt();
+        if (floorSlotOf(id)) {
+            const QChar mnemonic = mnemonicOf(button->text());
+            key(QKeySequence(Qt::CTRL | Qt::Key(mnemonic.unicode())),
+                [this, id] { playerEvent(id); });
+        }
+    }
 }
 
 void Court::setupWindow() {
@@ -234,6 +293,7 @@ void Court::setupWindow() {
     updatePeriodDisplay();
     placeScoreDisplays();
     placeLogos();
+    updateSpokenTexts();
     host_.enableOwner();
     ownerEnabled_ = true;
     if (QWidget* first = findControl(this, court_id::kHomeSlot1)) {
@@ -306,7 +366,7 @@ void Court::refreshPlayers() {
     // A substitution started before the roster changed still goes through.
     refillKeepingPick(Side::Home);
     refillKeepingPick(Side::Visitor);
-    restoreCaption();
+    showStateCaption();
     gameChanged();
 }
 
@@ -330,18 +390,59 @@ void Court::updatePeriodDisplay() {
     }
     const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves);
     periodTitle_->setText(QString::fromStdString(d.title));
+    periodGroup_->setAccessibleName(periodTitle_->text());
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));
+        // Exclusive for a screen reader, which reads them as radio buttons then; yet the
+        // display may show none checked.
+        periodRadios_[i]->setAutoExclusive(false);
         periodRadios_[i]->setChecked(static_cast<int>(i) == d.checkedRadio);
+        periodRadios_[i]->setAutoExclusive(true);
+        periodRadios_[i]->setAccessibleName(
+            QStringLiteral("%1 %2").arg(periodTitle_->text(), periodNumbers_[i]->text()));
     }
 }
 
 void Court::redraw() {
     update();
+    updateSpokenTexts();
+}
+
+void Court::updateSpokenTexts() {
+    for (QPushButton* button : buttons_) {
+        const int id = button->objectName().toInt();
+        if (id < court_id::kHomeSlot1 || id > kLastSlotButton) {
+            continue;
+        }
+        const Side side = id < court_id::kVisitorSlot1 ? Side::Home : Side::Visitor;
+        const int slot = id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase);
+        button->setAccessibleName(court_speech::playerButton(game_, side, slot, button->text()));
+    }
+    courtState_->setAccessibleDescription(
+        court_speech::courtState({game_, rules_, entry_.pendingPrompts(), courtPicture_}));
+}
+
+void Court::announce(const QString& text) {
+    // This Qt has no announcement event; a screen reader hears the description change.
+    setAccessibleDescription(text);
+}
+
+void Court::announceRecorded() {
+    const RecordedEvent* latest = entry_.history().latest();
+    if (latest == nullptr) {
+        return;
+    }
+    QString text = toQt(entry_caption::eventText(*latest, game_));
+    if (entry_.state().anyPrompt()) {
+        text += QStringLiteral(". ") + windowTitle();
+    }
+    announce(text);
 }
 
 void Court::showScore(Side side) {
-    score_[index(side)]->setValue(side == Side::Home ? game_.homeScore : game_.visitorScore);
+    const int points = side == Side::Home ? game_.homeScore : game_.visitorScore;
+    score_[index(side)]->setValue(points);
+    score_[index(side)]->setAccessibleName(court_speech::score(side, points));
 }
 
 void Court::repaintPlayerRows(Side side) {
@@ -356,23 +457,35 @@ void Court::restoreCaption() {
     setCaption(QString::fromLatin1(kApplicationName));
 }
 
-void Court::playerClicked(int id) {
+std::optional<Court::FloorSlot> Court::floorSlotOf(int id) {
     if (id < court_id::kHomeSlot1 || id > kLastSlotButton) {
+        return std::nullopt;
+    }
+    const Side side = id < court_id::kVisitorSlot1 ? Side::Home : Side::Visitor;
+    return FloorSlot{side, id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase)};
+}
+
+void Court::playerEvent(int id) {
+    clock_->sync();
+    const std::optional<FloorSlot> at = floorSlotOf(id);
+    const Player* holder = at ? rules_engine::playerInSlot(game_, at->side, at->slot) : nullptr;
+    if (holder) {
+        // Recording it drops the question that waited; a cancelled Event dialog keeps it.
+        newEvent(at->side, Player(*holder));
+    }
+}
+
+void Court::playerClicked(int id) {
+    const std::optional<FloorSlot> at = floorSlotOf(id);
+    if (!at) {
         return;
     }
     clock_->sync();  // what the click records carries the clock's time of the click
-    const Side side = id < court_id::kVisitorSlot1 ? Side::Home : Side::Visitor;
-    const int slot = id - (side == Side::Home ? kHomeSlotBase : kVisitorSlotBase);
+    const auto [side, slot] = *at;
     QComboBox* list = bench(side);
     const ClickAction action = entry_.dispatch(side, list->currentIndex() >= 0);
     if (action == ClickAction::Substitute) {
-        entry_.substitute(side, slot, list->itemText(list->currentIndex()).toStdString());
-        // The player coming in takes over the position of the one going out.
-        host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
-        redraw();
-        fillBench(side);
-        restoreCaption();
-        noteChange();
+        substituteInto(side, slot);
         return;
     }
     const Player* holder = rules_engine::playerInSlot(game_, side, slot);
@@ -384,14 +497,44 @@ void Court::playerClicked(int id) {
         newEvent(side, actor);
         return;
     }
+    if (entry_.refuses(action, actor)) {
+        playCue_(RefusedCue);  // the question stays for the right player
+        return;
+    }
     playCue_(ClickCue);
     const bool recorded = entry_.answer(action, side, actor);
-    restoreCaption();
+    showStateCaption();
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
+        announceRecorded();
         noteChange();
     }
+}
+
+void Court::substituteInto(Side side, int slot) {
+    QComboBox* list = bench(side);
+    entry_.substitute(side, slot, list->itemText(list->currentIndex()).toStdString());
+    // The player coming in takes over the position of the one going out.
+    host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
+    redraw();
+    fillBench(side);
+    showStateCaption();
+    noteChange();
+}
+
+void Court::askForFoulOutSubstitute(Side side, const Player& actor) {
+    if (entry_.askSubstituteForFoulOut(side, actor) == 0) {
+        return;
+    }
+    playCue_(StoppageCue);
+    showStateCaption();
+    redraw();
+    openBench(side);
+}
+
+void Court::openBench(Side side) {
+    benchKeys_[index(side)]->open();
 }
 
 void Court::newEvent(Side side, const Player& actor) {
@@ -407,25 +550,32 @@ void Court::newEvent(Side side, const Player& actor) {
     entry_.applyChoice(*choice);
     playCue_(cueOf(choice->cue));
     if (asksShotLocation(*choice) && settings_.promptForShotLocation) {
-        entry_.setShotSpot(askShotSpot(*choice));
+        const std::optional<ShotSpot> spot = askShotSpot(*choice);
+        if (!spot) {
+            // Escape or the close box: no spot was shown, so nothing happened; a shot at
+            // the default spot would stand on the shot chart where nobody shot.
+            entry_.abandonEvent();
+            return;
+        }
+        entry_.setShotSpot(*spot);
     }
     const bool recorded = entry_.finishEvent(side);
-    if (recorded) {
-        showFollowUpCaption();
-    }
+    showStateCaption();
     showScore(side);
     repaintPlayerRows(side);
     redraw();
     if (recorded) {
+        announceRecorded();
         noteChange();
+        askForFoulOutSubstitute(side, actor);
     }
 }
 
-ShotSpot Court::askShotSpot(const EventChoice& choice) {
+std::optional<ShotSpot> Court::askShotSpot(const EventChoice& choice) {
     TShotFromDialog dialog(this, rules_.threePointArc, defaultShotSpot(choice),
                            host_.shotDialogPosition(), isThreePointAttempt(choice));
     dialog.execute();
-    return dialog.spot();
+    return dialog.wasClicked() ? std::optional<ShotSpot>(dialog.spot()) : std::nullopt;
 }
 
 void Court::cancelAction() {
@@ -439,12 +589,33 @@ void Court::cancelAction() {
 }
 
 void Court::benchPicked(Side side) {
-    playCue_(StoppageCue);
-    entry_.startSubstitution(side);
-    setCaption(QString::fromLatin1(side == Side::Home ? entry_caption::kHomeSub
-                                                      : entry_caption::kVisitorSub));
+    QComboBox* list = bench(side);
+    const std::vector<Player> players = rules_engine::benchPlayers(game_, side);
+    const auto pick = static_cast<std::size_t>(list->currentIndex());
+    if (pick >= players.size()) {
+        return;
+    }
     // The list's text field would swallow the key of the player going out.
     focusFloor(side);
+    if (rules_engine::hasFouledOut(game_, rules_, side, players[pick].name)) {
+        // He may not come back: say why, rather than let the floor click do nothing.
+        playCue_(RefusedCue);
+        list->setCurrentIndex(-1);
+        platform().messageBox(this, toQt(entry_caption::fouledOut(players[pick])),
+                              QString::fromLatin1(kFouledOutCaption), MessageButtons::Ok,
+                              MessageIcon::Stop);
+        showStateCaption();
+        redraw();
+        return;
+    }
+    playCue_(StoppageCue);
+    if (const int slot = entry_.state().subSlot(side)) {
+        substituteInto(side, slot);  // the slot of the player who fouled out
+        return;
+    }
+    entry_.startSubstitution(side);
+    showStateCaption();
+    announce(windowTitle());
     redraw();
 }
 
@@ -455,12 +626,27 @@ void Court::focusFloor(Side side) {
     }
 }
 
-void Court::showFollowUpCaption() {
-    const std::string caption = entry_.followUpCaption();
-    if (!caption.empty()) {
-        setCaption(QString::fromStdString(caption));
-    } else if (!entry_.state().anyPrompt()) {
-        restoreCaption();  // an earlier question ended with this event
+const Player* Court::fouledOutWaiting() const {
+    for (Side side : {Side::Home, Side::Visitor}) {
+        if (const int slot = entry_.state().subSlot(side)) {
+            return rules_engine::playerInSlot(game_, side, slot);
+        }
+    }
+    return nullptr;
+}
+
+void Court::showStateCaption() {
+    const std::string question = entry_.followUpCaption();
+    if (!question.empty()) {
+        setCaption(QString::fromStdString(question));
+    } else if (const Player* out = fouledOutWaiting()) {
+        setCaption(toQt(entry_caption::foulOutSub(*out)));
+    } else if (entry_.state().subPending(Side::Home)) {
+        setCaption(QString::fromLatin1(entry_caption::kHomeSub));
+    } else if (entry_.state().subPending(Side::Visitor)) {
+        setCaption(QString::fromLatin1(entry_caption::kVisitorSub));
+    } else {
+        restoreCaption();
     }
 }
 
@@ -470,7 +656,8 @@ void Court::timeOut(Side side) {
     focusFloor(side);
     if (entry_.timeOut(side)) {
         playCue_(StoppageCue);
-        showFollowUpCaption();
+        showStateCaption();
+        announceRecorded();
         redraw();
         noteChange();
         return;
@@ -478,6 +665,7 @@ void Court::timeOut(Side side) {
     platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
                           QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,
                           MessageIcon::Stop);
+    showStateCaption();
     redraw();
 }
 
@@ -490,6 +678,7 @@ void Court::stepPeriod(bool forward) {
     }
     clock_->newPeriod();
     updatePeriodDisplay();
+    showStateCaption();
     redraw();
     noteChange();
 }
@@ -500,6 +689,7 @@ void Court::editEvents(Side side) {
                      [this] { gameChanged(); });
     dialog.execute();
     gameChanged();
+    showStateCaption();
     // An edited or deleted foul may bring a fouled-out player back, or put one out.
     refillIdleBench(side);
 }
@@ -528,10 +718,12 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
     if (!event) {
         setCaption(QString::fromLatin1(undone ? entry_caption::kNothingToUndo
                                               : entry_caption::kNothingToRedo));
+        announce(windowTitle());
         return;
     }
     setCaption(
         toQt(undone ? entry_caption::undone(*event, game_) : entry_caption::redone(*event, game_)));
+    announce(windowTitle());
     const Side side = event->side;
     showScore(side);
     repaintPlayerRows(side);
@@ -548,6 +740,7 @@ void Court::stopGame() {
     playCue_(ClickCue);
     endGame();
     if (!stopped_) {
+        showStateCaption();
         // Scoring goes on: the button keeps no keyboard, so a stray Space does not ask again.
         focusFloor(Side::Home);
     }
@@ -563,8 +756,22 @@ void Court::endGame() {
     if (answer == dialog_result::kYes && !host_.saveGame(game_)) {
         return;  // the game stays open, so nothing is lost
     }
+    if (answer == dialog_result::kNo && !confirmDiscard()) {
+        return;  // No sits beside Yes: what it throws away is named first
+    }
     stopped_ = true;
     done(kStoppedResult);
+}
+
+bool Court::confirmDiscard() {
+    const UnsavedChanges unsaved = UnsavedChanges::of(game_);
+    if (!unsaved.any) {
+        return true;
+    }
+    return platform().messageBox(this, toQt(entry_caption::discardQuestion(unsaved.events)),
+                                 QString::fromLatin1(kDiscardCaption),
+                                 MessageButtons::DiscardCancel,
+                                 MessageIcon::Exclamation) == dialog_result::kDiscard;
 }
 
 void Court::reject() {
@@ -608,21 +815,46 @@ bool Court::isRightClick(const QEvent& event) {
 
 void Court::mousePressEvent(QMouseEvent* event) {
     if (isRightClick(*event)) {
-        cancelAction();
+        // On a player (his button leaves the right button to the screen) it is his own
+        // event, past any question; anywhere else it is Cancel Action.
+        QWidget* on = childAt(event->position().toPoint());
+        const int id = on ? on->objectName().toInt() : 0;
+        if (floorSlotOf(id)) {
+            playerEvent(id);
+        } else {
+            cancelAction();
+        }
         return;
     }
     ModalDialog::mousePressEvent(event);
 }
 
 bool Court::eventFilter(QObject* watched, QEvent* event) {
-    // Only the bench lists' text fields are watched: they would keep a right click to themselves.
-    if (isRightClick(*event)) {
+    // Only the bench lists and their text fields are watched: a field would keep a right click
+    // to itself.
+    if (isRightClick(*event) && !qobject_cast<QComboBox*>(watched)) {
         cancelAction();
         // The click gave the field the keyboard, which would swallow the players' keys.
         focusFloor(watched == bench(Side::Home)->lineEdit() ? Side::Home : Side::Visitor);
         return true;
     }
+    // Ctrl+A and Ctrl+C are a visitor's chord, never Select All or Copy in a list nobody
+    // types into: kept from the field, they reach the screen's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isPlayerChord(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
     return ModalDialog::eventFilter(watched, event);
+}
+
+bool Court::isPlayerChord(const QKeyEvent& event) const {
+    if (event.modifiers() != Qt::ControlModifier) {
+        return false;
+    }
+    return std::any_of(buttons_.begin(), buttons_.end(), [&](const QPushButton* button) {
+        return floorSlotOf(button->objectName().toInt()) &&
+               int(mnemonicOf(button->text()).unicode()) == event.key();
+    });
 }
 
 void Court::keyPressEvent(QKeyEvent* event) {

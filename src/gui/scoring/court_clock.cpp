@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/records/period.h"
+#include "desktop/platform/dialog_result.h"
 #include "gui/scoring/clock_set_dialog.h"
 
 namespace {
@@ -89,7 +90,7 @@ void CourtClock::adjust(int seconds) {
 
 void CourtClock::setExactly() {
     ClockSetDialog dialog(display_->window(), clock_.remainingTenths(now()), clock_.lengthTenths());
-    if (dialog.execute() != QDialog::Accepted) {
+    if (dialog.execute() != dialog_result::kOk) {
         return;
     }
     const bool wasKnown = clock_.known();

@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "core/scoring/rules_engine.h"
+#include "core/scoring/side_counts.h"
 #include "desktop/widgets/gdi_text.h"
 
 namespace court_view {
@@ -42,6 +44,8 @@ constexpr double kTimeOutsY = 0.6;
 const SideFractions kHome{{0.251, 0.14}, {0.275, 0.315}, {0.275, 0.44}, {0.251, 0.19}, 40, 97};
 const SideFractions kVisitor{{0.72, 0.14}, {0.71, 0.315}, {0.71, 0.44}, {0.72, 0.19}, 171, 228};
 const QPointF kMidCourtPrompt(0.5, 0.61);
+const QPointF kHintAt(0.5, 0.19);
+constexpr double kHintWidth = 0.9;
 
 const SideFractions& fractionsOf(Side side) {
     return side == Side::Home ? kHome : kVisitor;
@@ -73,26 +77,27 @@ QPointF promptFraction(PromptPlace place) {
     return kMidCourtPrompt;
 }
 
-void addSideTexts(std::vector<Text>& out, const View& v, Side side) {
+void addSideTexts(std::vector<Text>& out, const View& v, Side side, const SideCounts& counts) {
     const SideFractions& f = fractionsOf(side);
     out.push_back(
         {QString::fromStdString(v.game.team(side).teamName), f.name, true, kBlack, kTeamNameWidth});
     out.push_back(
-        {QStringLiteral("Team Fouls: %1").arg(rules_engine::teamFouls(v.game, v.rules, side)),
-         f.stats, false, kBlue});
+        {QStringLiteral("Team Fouls: %1").arg(counts.teamFouls()), f.stats, false, kBlue});
     out.push_back({QStringLiteral("Time Outs Remaining: %1")
-                       .arg(rules_engine::timeOutsRemaining(v.game, v.rules, side)),
+                       .arg(rules_engine::timeOutsRemaining(v.rules, counts.timeOutsUsed())),
                    QPointF(f.stats.x(), kTimeOutsY), false, kBlue});
 }
 
-void addFloorLabels(std::vector<Text>& out, const View& v, Side side) {
+void addFloorLabels(std::vector<Text>& out, const View& v, Side side, const SideCounts& counts) {
     for (int slot = 1; slot <= kFloorSlots; ++slot) {
         const Player* p = rules_engine::playerInSlot(v.game, side, slot);
         if (!p) {
             continue;
         }
-        const bool trouble = rules_engine::isInFoulTrouble(v.game, v.rules, side, p->name);
-        out.push_back({QString::fromStdString(rules_engine::floorLabel(v.game, v.rules, side, *p)),
+        const int fouls = counts.personalFouls(p->name);
+        const bool trouble = rules_engine::isInFoulTrouble(v.rules, fouls);
+        const bool fouledOut = rules_engine::hasFouledOut(v.rules, fouls);
+        out.push_back({QString::fromStdString(rules_engine::floorLabel(*p, fouledOut)),
                        slotLabelFraction(side, slot), false, trouble ? kRed : kBlack,
                        kFloorLabelWidth});
     }
@@ -161,20 +166,31 @@ QPointF slotLabelFraction(Side side, int slot) {
 
 std::vector<Text> texts(const View& v) {
     std::vector<Text> out;
-    addSideTexts(out, v, Side::Home);
-    addSideTexts(out, v, Side::Visitor);
+    const SideCounts home(v.game, v.rules, Side::Home);
+    const SideCounts visitors(v.game, v.rules, Side::Visitor);
+    const auto countsOf = [&](Side side) -> const SideCounts& {
+        return side == Side::Home ? home : visitors;
+    };
+    addSideTexts(out, v, Side::Home, home);
+    addSideTexts(out, v, Side::Visitor, visitors);
     for (const PendingPrompt& prompt : v.prompts) {
         out.push_back({QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kRed});
     }
+    // A question takes the next click on its team: the way past it stands across the court in
+    // the row "BONUS" leaves free while any prompt is shown, below the team names.
+    if (std::any_of(v.prompts.begin(), v.prompts.end(),
+                    [](const PendingPrompt& p) { return p.question; })) {
+        out.push_back({QString::fromLatin1(kBypassHint), kHintAt, false, kRed, kHintWidth});
+    }
     if (v.prompts.empty()) {
         for (Side side : {Side::Home, Side::Visitor}) {
-            if (rules_engine::isInBonus(v.game, v.rules, side)) {
+            if (rules_engine::isInBonus(v.rules, countsOf(otherSide(side)).teamFouls())) {
                 out.push_back({QStringLiteral("BONUS"), fractionsOf(side).bonus, false, kRed});
             }
         }
     }
-    addFloorLabels(out, v, Side::Home);
-    addFloorLabels(out, v, Side::Visitor);
+    addFloorLabels(out, v, Side::Home, home);
+    addFloorLabels(out, v, Side::Visitor, visitors);
     return out;
 }
 

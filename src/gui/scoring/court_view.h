@@ -24,6 +24,10 @@ namespace court_view {
 inline constexpr int kPictureWidth = 466;  // the full-court picture lying horizontally
 inline constexpr int kPictureHeight = 233;
 
+// Across the court while a follow-up question waits: how to record something else instead.
+inline constexpr const char* kBypassHint =
+    "Another event for a player: right-click him, or Ctrl + his key";
+
 QFont largeFont();
 QFont smallFont();
 

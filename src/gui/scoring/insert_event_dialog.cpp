@@ -40,7 +40,7 @@ QString spotText(ShotSpot spot) {
 }  // namespace
 
 InsertEventDialog::InsertEventDialog(QWidget* parent, const Game& game, Side side, int period,
-                                     int threePointArc, QPoint& shotDialogPosition)
+                                     ThreePointArc threePointArc, QPoint& shotDialogPosition)
     : ModalDialog(parent),
       game_(game),
       startSide_(side),

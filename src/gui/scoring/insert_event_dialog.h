@@ -3,6 +3,7 @@
 #include <QPoint>
 
 #include "core/records/game.h"
+#include "core/records/league_rules.h"
 #include "core/scoring/event_choice.h"
 #include "desktop/platform/modal_dialog.h"
 
@@ -19,8 +20,8 @@ public:
     static constexpr const char* kCaption = "Insert Event";
 
     // side and period start the team and period lists.
-    InsertEventDialog(QWidget* parent, const Game& game, Side side, int period, int threePointArc,
-                      QPoint& shotDialogPosition);
+    InsertEventDialog(QWidget* parent, const Game& game, Side side, int period,
+                      ThreePointArc threePointArc, QPoint& shotDialogPosition);
 
     Side side() const;
     // The event as chosen; its order is set where it is inserted.
@@ -39,7 +40,7 @@ private:
     const Game& game_;
     Side startSide_;
     int startPeriod_;
-    int threePointArc_;
+    ThreePointArc threePointArc_;
     QPoint& shotDialogPosition_;
     ShotSpot spot_{};
     QComboBox* team_ = nullptr;

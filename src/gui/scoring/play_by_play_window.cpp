@@ -12,6 +12,7 @@
 #include "core/records/event_order.h"
 #include "core/scoring/event_edit_fields.h"
 #include "core/scoring/game_flow.h"
+#include "core/scoring/shot_kind.h"
 #include "desktop/platform/dialog_result.h"
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
@@ -20,6 +21,11 @@
 #include "gui/scoring/insert_event_dialog.h"
 
 namespace {
+
+using shot_kind::isFreeThrow;
+using shot_kind::isMadeFieldGoal;
+using shot_kind::isMiss;
+using shot_kind::isMissedFieldGoal;
 
 enum Column { kPeriod, kTeam, kPlayer, kPlay, kScore, kColumns };
 const char* const kHeadings[kColumns] = {"Period", "Team", "Player", "Play", "Score"};
@@ -82,11 +88,6 @@ void fillTable(QTableWidget* t, const std::vector<std::vector<std::string>>& row
     }
     t->resizeColumnsToContents();
     fitHeight(t);
-}
-
-bool isMadeFieldGoal(const GameEvent& e) {
-    return e.type == event_type::kShot && (e.shotResult == shot_result::kTwoPointMade ||
-                                           e.shotResult == shot_result::kThreePointMade);
 }
 
 }  // namespace
@@ -181,9 +182,10 @@ void PlayByPlayWindow::refresh() {
     const int kept = selectedOrder();
     shown_.clear();
     pbp_ = std::make_unique<PlayByPlay>(game_);
-    fillFilters();
+    const GameFlow flow = game_flow::of(*pbp_, rules_.threePointArc);
+    fillFilters(flow);
     fillList(kept);
-    fillSummary();
+    fillSummary(flow);
 }
 
 int PlayByPlayWindow::selectedOrder() const {
@@ -192,7 +194,7 @@ int PlayByPlayWindow::selectedOrder() const {
 }
 
 // The filter lists keep their choice across a refresh where it still exists.
-void PlayByPlayWindow::fillFilters() {
+void PlayByPlayWindow::fillFilters(const GameFlow& flow) {
     const auto refill = [](QComboBox* list, const QString& all,
                            const std::vector<std::pair<QString, QVariant>>& entries) {
         const QVariant kept = list->currentData();
@@ -217,7 +219,6 @@ void PlayByPlayWindow::fillFilters() {
         }
     }
     const bool halves = game_.usesHalves != 0;
-    const GameFlow flow = game_flow::of(*pbp_, rules_.threePointArc);
     for (std::size_t c = 0; c < flow.columns.size(); ++c) {
         const int first = flow.columns[c];
         const int last = c + 1 < flow.columns.size() ? flow.columns[c + 1] - 1 : first;
@@ -297,8 +298,7 @@ void PlayByPlayWindow::fillList(int selectedOrder) {
     updateButtons();
 }
 
-void PlayByPlayWindow::fillSummary() {
-    const GameFlow flow = game_flow::of(*pbp_, rules_.threePointArc);
+void PlayByPlayWindow::fillSummary(const GameFlow& flow) {
     std::vector<std::vector<std::string>> lineScore = game_flow::lineScoreRows(flow, game_);
     lineScore.front().front() = "Line score";
     fillTable(lineScore_, lineScore);

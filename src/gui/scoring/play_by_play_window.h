@@ -9,6 +9,7 @@
 
 #include "core/records/game.h"
 #include "core/records/league_rules.h"
+#include "core/scoring/game_flow.h"
 #include "core/scoring/play_by_play.h"
 #include "core/scoring/play_filter.h"
 
@@ -55,11 +56,11 @@ protected:
 
 private:
     void buildControls();
-    void fillFilters();
+    void fillFilters(const GameFlow& flow);
     // selectedOrder: the order of the line to keep selected (-1: none).
     void fillList(int selectedOrder);
     int selectedOrder() const;
-    void fillSummary();
+    void fillSummary(const GameFlow& flow);
     void updateButtons();
     PlayFilter filter() const;
     const PlayLine* selectedLine() const;

@@ -1,5 +1,6 @@
 #include "gui/scoring/team_window.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -7,7 +8,10 @@
 
 #include "desktop/pictures/pictures.h"
 #include "desktop/platform/companion_file.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "gui/scoring/team_sheet.h"
+#include "gui/scoring/team_sheet_cells.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ TeamWindow::TeamWindow(QWidget* parent, const QString& title, Side side, const G
     horizontalScrollBar()->setSingleStep(kScrollUnit);
     verticalScrollBar()->setSingleStep(kScrollUnit);
     viewport()->setAutoFillBackground(false);
+    PaintedTable::useAccessibleTables();
+    setHelpPage(*this, help_page::kScoring);
     loadLogo();
     updateScrollRanges();
 }
@@ -90,6 +96,37 @@ void TeamWindow::resizeEvent(QResizeEvent* event) {
     viewport()->update();
 }
 
+void TeamWindow::keyPressEvent(QKeyEvent* event) {
+    // The sheet is a window of its own, out of reach of the main window's F1.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showHelpFor(this);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
 void TeamWindow::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+QString TeamWindow::tableName() const {
+    return QStringLiteral("%1 scoresheet").arg(QString::fromStdString(game_.team(side_).teamName));
+}
+
+int TeamWindow::tableColumns() const {
+    return team_sheet_cells::kColumns;
+}
+
+QString TeamWindow::columnHeader(int column) const {
+    return team_sheet_cells::header(game_, column);
+}
+
+QString TeamWindow::cellText(int row, int column) const {
+    return team_sheet_cells::cell(game_, side_, row, column);
+}
+
+QRect TeamWindow::cellRect(int row, int column) const {
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return team_sheet_cells::rect(row, column)
+        .translated(viewport()->geometry().topLeft() - scroll);
 }

@@ -30,7 +30,7 @@ protected:
         return e;
     }
     void record(Side side, int number) {
-        ASSERT_TRUE(history.recordEvent(game, side, shot(side, number), false));
+        ASSERT_TRUE(history.recordUndoable(game, side, shot(side, number), false));
     }
     // "H1:1" for the home player 1's event with order 1, in play-by-play order.
     std::vector<std::string> listed() const {

@@ -192,14 +192,14 @@ protected:
         e.player = *game.team(side).roster.findByName(name);
         e.type = event_type::kShot;
         e.shotResult = result;
-        ASSERT_TRUE(history.recordEvent(game, side, e, true));
+        ASSERT_TRUE(history.recordUndoable(game, side, e, true));
     }
     void foul(Side side, const char* name) {
         GameEvent e;
         e.player = *game.team(side).roster.findByName(name);
         e.type = event_type::kFoul;
         e.foulKind = foul_kind::kDefensive;
-        ASSERT_TRUE(history.recordEvent(game, side, e, true));
+        ASSERT_TRUE(history.recordUndoable(game, side, e, true));
     }
     void sub(Side side, int slot, const char* in) {
         for (const std::string& label : rules_engine::benchLabels(game, rules, side)) {

@@ -69,7 +69,7 @@ Game handMadeGame() {
         setEventKind(e, s.kind);
         e.shotX = static_cast<std::int16_t>(s.x);
         e.shotY = static_cast<std::int16_t>(s.y);
-        EXPECT_TRUE(history.recordEvent(game, s.side, e, false));
+        EXPECT_TRUE(history.recordUndoable(game, s.side, e, false));
     }
     return game;
 }
@@ -78,7 +78,7 @@ class PlayByPlayTest : public ::testing::Test {
 protected:
     Game game = handMadeGame();
     PlayByPlay pbp{game};
-    GameFlow flow = game_flow::of(pbp, three_point_arc::kCollege);
+    GameFlow flow = game_flow::of(pbp, ThreePointArc::kCollege);
 
     std::vector<std::string> rows() const {
         std::vector<std::string> r;
@@ -162,7 +162,7 @@ TEST_F(PlayByPlayTest, FigureLinesSayEstimatedOnlyForTheOrderDependentFigures) {
         e.order = event_order::kUnknown;
     }
     const PlayByPlay estimated(game);
-    const GameFlow f = game_flow::of(estimated, three_point_arc::kCollege);
+    const GameFlow f = game_flow::of(estimated, ThreePointArc::kCollege);
     EXPECT_TRUE(f.estimated);
     const std::vector<std::string> lines = game_flow::figureLines(f, game);
     EXPECT_EQ(lines[0].substr(0, 14), "Lead changes: ");
@@ -188,7 +188,7 @@ TEST(PlayText, PeriodLabelsAndLineScoreColumns) {
     halves.homeEvents[1].type = kFoul;
     halves.homeEvents[1].period = 30000;  // far overtimes share the last column
     const PlayByPlay pbp(halves);
-    const GameFlow flow = game_flow::of(pbp, three_point_arc::kNone);
+    const GameFlow flow = game_flow::of(pbp, ThreePointArc::kNone);
     ASSERT_EQ(flow.columns.size(), 12u);
     EXPECT_EQ(flow.home.fouls[1], 1);
     EXPECT_EQ(flow.home.fouls.back(), 1);

@@ -137,6 +137,19 @@ TEST_F(CourtPaintTest, QuestionsStandOnTheSideThatAnswersThem) {
     EXPECT_GT(pixelsOf(drawing, rebound, Ink::Red), 10);
 }
 
+// While a question waits, never for "Sub Who?" alone, the way past it stands across the court.
+TEST_F(CourtPaintTest, AQuestionShowsTheWayPastIt) {
+    settings.promptForShotLocation = 0;
+    const QString hint = QString::fromLatin1(court_view::kBypassHint);
+    paint([&](Court& court) {
+        pickChoice(event_choice_id::kTwoPointer);
+        click(court, court_id::kHomeSlot1);
+    });
+    EXPECT_GT(pixelsOf(drawing, where(hint, {0.5, 0.19}), Ink::Red), 10);
+    paint([&](Court& court) { pickBench(court, court_id::kHomeBench, 0); });
+    EXPECT_EQ(pixelsOf(drawing, where(hint, {0.5, 0.19}), Ink::Red), 0);
+}
+
 TEST_F(CourtPaintTest, TheCourtPictureFillsTheCourtRectangle) {
     paint();
     const QRect court = court_view::courtRect(window);
@@ -187,7 +200,7 @@ TEST_F(CourtTest, ControlsCarryTheirCaptions) {
         EXPECT_EQ(court.findChild<QComboBox*>(QString::number(court_id::kHomeBench))
                       ->lineEdit()
                       ->placeholderText(),
-                  "Home Bench");
+                  "Home Bench  (Alt+M)");
         EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
         // The player buttons keep their template places, in dialog units of the font.
         const QRect first = court.findChild<QPushButton*>("173")->geometry();

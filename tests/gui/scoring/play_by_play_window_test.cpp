@@ -37,7 +37,7 @@ protected:
         e.player = game.team(side).roster.players[static_cast<std::size_t>(player)];
         e.type = type;
         setEventKind(e, kind);
-        ASSERT_TRUE(history.recordEvent(game, side, e, false));
+        ASSERT_TRUE(history.recordUndoable(game, side, e, false));
     }
     PlayByPlayWindow& window(bool editing = true) {
         std::optional<PlayByPlayWindow::Editing> how;
