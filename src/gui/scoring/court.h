@@ -73,6 +73,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     static bool isRightClick(const QEvent& event);
@@ -130,4 +131,13 @@ private:
     std::array<QRadioButton*, 4> periodRadios_{};
     std::vector<QPushButton*> buttons_;  // every push button, in template order
     std::function<void(const SoundCue&)> playCue_;
+
+    // The screen scales: every control keeps its template rectangle and is placed at the
+    // screen's scale whenever the screen is resized.
+    QSizeF scale() const;
+    void placeAtBase(QWidget* control, const QRect& base);
+    void applyScale();
+    void renderDrawing(QPainter& painter) const;
+    QSize baseSize_;      // the template's size, the smallest the screen gets
+    QImage scaledCourt_;  // the court picture at the court's size, made once per resize
 };

@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/scoring/rules_engine.h"
 #include "desktop/widgets/gdi_text.h"
@@ -108,6 +110,41 @@ QFont smallFont() {
     return gdiFont(kArial, kSmallHeight, kSmallWeight);
 }
 
+QSizeF scaleOf(QSize base, QSize now) {
+    if (base.isEmpty()) {
+        return QSizeF(1, 1);
+    }
+    return QSizeF(double(now.width()) / base.width(), double(now.height()) / base.height());
+}
+
+double textScale(QSizeF scale) {
+    return std::min(scale.width(), scale.height());
+}
+
+QRect scaledRect(const QRect& base, QSizeF scale) {
+    // Both edges are scaled, so neighbours that met in the template still meet.
+    const auto at = [](int v, double s) { return static_cast<int>(std::lround(v * s)); };
+    const int left = at(base.left(), scale.width());
+    const int top = at(base.top(), scale.height());
+    const int right = at(base.left() + base.width(), scale.width());
+    const int bottom = at(base.top() + base.height(), scale.height());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QSize maximumSize(QSize base) {
+    return (QSizeF(base) * kMaxScale).toSize();
+}
+
+QFont scaledFont(const QFont& font, double scale) {
+    QFont scaled = font;
+    if (font.pixelSize() > 0) {
+        scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    } else {
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+    }
+    return scaled;
+}
+
 QSize frameSize(QSize client) {
     constexpr QSize kClassicFrame(5, 25);
     return client + kClassicFrame;
@@ -137,11 +174,12 @@ QRect logoRect(QSize window, Side side) {
                  static_cast<int>(kLogoHeight * sy));
 }
 
-QRect textRect(QSize window, const QFontMetrics& metrics, const QString& text, QPointF fraction) {
+QRect textRect(QSize window, const QFontMetrics& metrics, const QString& text, QPointF fraction,
+               double scale) {
     const int width = metrics.horizontalAdvance(text);
     const int x = static_cast<int>(fraction.x() * window.width()) - width / 2;
-    const int top =
-        static_cast<int>(fraction.y() * window.height()) + metrics.height() - kTextRaise;
+    const int top = static_cast<int>(fraction.y() * window.height()) + metrics.height() -
+                    static_cast<int>(std::lround(kTextRaise * scale));
     return QRect(x, top, width, metrics.height());
 }
 
@@ -179,23 +217,32 @@ QFont fittedFont(const QFont& font, const QString& text, int width) {
     return fitted;
 }
 
+QFont textFont(const Text& t, const View& v, QSize window) {
+    const QFont font = scaledFont(t.large ? largeFont() : smallFont(), v.textScale);
+    return t.widthFraction > 0
+               ? fittedFont(font, t.text, static_cast<int>(t.widthFraction * window.width()))
+               : font;
+}
+
+QRect textArea(const Text& t, const View& v, QSize client) {
+    const QSize window = frameSize(client);
+    return textRect(window, QFontMetrics(textFont(t, v, window)), t.text, t.fraction, v.textScale);
+}
+
 void render(QPainter& p, const QRect& area, const View& v) {
     p.save();
     p.translate(area.topLeft());
     const QSize window = frameSize(area.size());
     if (!v.courtPicture.isNull()) {
-        p.drawImage(courtRect(window), v.courtPicture);
+        const QRect court = courtRect(window);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, v.courtPicture.size() != court.size());
+        p.drawImage(court, v.courtPicture);
     }
     p.setBackgroundMode(Qt::TransparentMode);
-    const QFont large = largeFont();
-    const QFont small = smallFont();
     for (const Text& t : texts(v)) {
-        const QFont& font = t.large ? large : small;
-        p.setFont(t.widthFraction > 0
-                      ? fittedFont(font, t.text, static_cast<int>(t.widthFraction * window.width()))
-                      : font);
+        p.setFont(textFont(t, v, window));
         p.setPen(t.color);
-        const QRect at = textRect(window, p.fontMetrics(), t.text, t.fraction);
+        const QRect at = textRect(window, p.fontMetrics(), t.text, t.fraction, v.textScale);
         drawTextTop(p, at.left(), at.top(), t.text);
     }
     p.restore();
