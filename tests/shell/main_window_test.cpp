@@ -105,6 +105,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&Options|&Use Sound Effects|130",
         "&Options|&Prompt for Shot Location|131",
         "&Options|&League Options|132",
+        "&Options|&Game Layout|133",
         "&Options|&Wallpaper",
         "&Options/&Wallpaper|&Change ...|117",
         "&Options/&Wallpaper|-",
@@ -125,9 +126,10 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
 TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
     auto w = start();
     const QHash<int, QString> expected = {
-        {menu_id::kGameNew, "Ctrl+N"},  {menu_id::kGameEdit, "Ctrl+O"},
-        {menu_id::kGameSave, "Ctrl+S"}, {menu_id::kGameSaveAs, "Ctrl+Shift+S"},
-        {menu_id::kExit, "Ctrl+Q"},     {menu_id::kHelpContents, "F1"},
+        {menu_id::kGameNew, "Ctrl+N"},    {menu_id::kGameEdit, "Ctrl+O"},
+        {menu_id::kGameSave, "Ctrl+S"},   {menu_id::kGameSaveAs, "Ctrl+Shift+S"},
+        {menu_id::kExit, "Ctrl+Q"},       {menu_id::kHelpContents, "F1"},
+        {menu_id::kGameLayout, "Ctrl+L"},
     };
     const MainMenu& menu = w->mainMenu();
     for (auto it = menu.actions.cbegin(); it != menu.actions.cend(); ++it) {
@@ -140,7 +142,7 @@ TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
 
 TEST_F(MainWindowTest, CommandsFollowWhetherAGameIsInProgress) {
     auto w = start();
-    const int duringGameOnly[] = {106, 109, 120, 121};
+    const int duringGameOnly[] = {106, 109, 120, 121, 133};
     const int outsideGameOnly[] = {103, 104, 24310};
     const int always[] = {101, 102, 105, 108, 110, 140, 141, 130,
                           131, 132, 117, 114, 115, 116, 111, 112};

@@ -117,13 +117,18 @@ bool LoadDibResource(int id, QImage& dib) {
     return true;
 }
 
-void FadeColorTable(QImage& dib, int fadePercent) {
+void FadeColorTable(QImage& dib, int fadePercent, FadeToward toward) {
     // A team file may hold any fade; the picture is drawn with the nearest one in range.
     const int add = std::clamp(fadePercent, 0, kMaxFade) * kFullIntensity / kMaxFade;
+    // Darkening is lightening the negative.
+    const auto faded = [add, toward](int c) {
+        return toward == FadeToward::Light
+                   ? fadedComponent(c, add)
+                   : kFullIntensity - fadedComponent(kFullIntensity - c, add);
+    };
     for (int i = 0; i < dib.colorCount(); ++i) {
         const QRgb c = dib.color(i);
-        dib.setColor(i, qRgb(fadedComponent(qRed(c), add), fadedComponent(qGreen(c), add),
-                             fadedComponent(qBlue(c), add)));
+        dib.setColor(i, qRgb(faded(qRed(c)), faded(qGreen(c)), faded(qBlue(c))));
     }
 }
 

@@ -30,6 +30,13 @@ public:
     // Paints the sheet as it stands into an image of the window's size.
     QImage grabSheet() const;
 
+    // The sheet drawn smaller, so that all of it fits a narrower window (1 draws it at its own
+    // size); the scroll bars and repaint bands follow.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // The window that shows the whole sheet at its own size: sheet, scroll bars and frame.
+    QSize naturalSize() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -45,4 +52,5 @@ private:
     const Game& game_;
     QImage logo_;        // faded, with its colour table
     QImage logoBitmap_;  // the same, converted once for drawing
+    double zoom_ = 1.0;
 };
