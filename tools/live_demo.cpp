@@ -37,6 +37,8 @@ void nameTheTeams(Game& game) {
     game.fileName = "/tmp/hoopsy-demo.gam";
 }
 
+constexpr int kFramedMs = 1000;
+
 void scoreTheGame(TMyWindow& window) {
     auto game = std::make_unique<Game>(liveGame(leagueRules().usesHalves != 0));
     nameTheTeams(*game);
@@ -56,7 +58,8 @@ int main(int argc, char** argv) {
         TMyWindow window;
         window.show();
         window.setGeometry(0, 0, 1276, 990);
-        QTimer::singleShot(0, &window, [&window] {
+        // Once the window manager has framed the window, as a scorer starts a game.
+        QTimer::singleShot(kFramedMs, &window, [&window] {
             scoreTheGame(window);
             window.close();
         });

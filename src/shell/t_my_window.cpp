@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <cstdlib>
 
@@ -230,6 +231,12 @@ void TMyWindow::setScoringScreen(ScoringScreenLink* screen) {
     }
 }
 
+QMargins TMyWindow::frameOf(const QWidget* window, const QMargins& unknown) {
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    return frame.isNull() ? unknown : frame;
+}
+
 QWidget* TMyWindow::scoringScreenWidget() const {
     return dynamic_cast<QWidget*>(scoringScreen_);
 }
@@ -278,11 +285,11 @@ void TMyWindow::arrangeForGame() {
     if (const auto* team = qobject_cast<TeamWindow*>(homeSheet_.data())) {
         sheet = team->naturalSize();
     }
-    // A window not yet framed has the main window's frame, as the same window manager gives it.
-    const QMargins mainFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QMargins courtFrame = court->windowHandle() && court->isVisible()
-                                    ? court->windowHandle()->frameMargins()
-                                    : mainFrame;
+    // A window not yet framed gets the main window's frame, as the same window manager
+    // gives it, and before that a title bar the style's height.
+    const QMargins titleOnly(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    const QMargins mainFrame = frameOf(this, titleOnly);
+    const QMargins courtFrame = frameOf(court, mainFrame);
     const game_layout::Arrangement arranged =
         game_layout::arrange({screen->availableGeometry(), mainFrame, courtFrame, sheet,
                               court->minimumSize(), court->maximumSize()});

@@ -119,6 +119,8 @@ private:
     QRect lastOuterRect_;
 
     QWidget* scoringScreenWidget() const;
+    // The window manager's frame around a window, or unknown while it has none yet.
+    static QMargins frameOf(const QWidget* window, const QMargins& unknown);
     void placeScoringScreen();
     void rememberScoringScreen();
     void zoomSheets();
