@@ -9,6 +9,7 @@
 #include "shell/scoring_session.h"
 #include "shell/t_my_app.h"
 #include "shell/t_my_window.h"
+#include "support/fusion_palettes.h"
 #include "support/live_game.h"
 
 namespace {
@@ -51,6 +52,14 @@ void scoreTheGame(TMyWindow& window) {
 
 int main(int argc, char** argv) {
     TMyApp app(argc, argv);
+    // --dark: the Fusion style's dark palette, --light its light one, to see both themes.
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLatin1(argv[i]) == QStringLiteral("--dark")) {
+            useFusion(darkFusionPalette());
+        } else if (QString::fromLatin1(argv[i]) == QStringLiteral("--light")) {
+            useFusion(lightFusionPalette());
+        }
+    }
     QtPlatform desktop;
     setPlatform(&desktop);
     int result = 0;

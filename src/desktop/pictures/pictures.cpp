@@ -117,18 +117,27 @@ bool LoadDibResource(int id, QImage& dib) {
     return true;
 }
 
-void FadeColorTable(QImage& dib, int fadePercent, FadeToward toward) {
+void FadeColorTable(QImage& dib, int fadePercent) {
     // A team file may hold any fade; the picture is drawn with the nearest one in range.
     const int add = std::clamp(fadePercent, 0, kMaxFade) * kFullIntensity / kMaxFade;
-    // Darkening is lightening the negative.
-    const auto faded = [add, toward](int c) {
-        return toward == FadeToward::Light
-                   ? fadedComponent(c, add)
-                   : kFullIntensity - fadedComponent(kFullIntensity - c, add);
-    };
     for (int i = 0; i < dib.colorCount(); ++i) {
         const QRgb c = dib.color(i);
-        dib.setColor(i, qRgb(faded(qRed(c)), faded(qGreen(c)), faded(qBlue(c))));
+        dib.setColor(i, qRgb(fadedComponent(qRed(c), add), fadedComponent(qGreen(c), add),
+                             fadedComponent(qBlue(c), add)));
+    }
+}
+
+void FadeColorTableToDark(QImage& dib, int fadePercent, const QColor& paper) {
+    if (dib.colorCount() == 0) {
+        return;
+    }
+    const int fade = std::clamp(fadePercent, 0, kMaxFade);
+    const auto toward = [fade](int c, int target) { return c + (target - c) * fade / kMaxFade; };
+    const int background = dib.pixelIndex(0, 0);
+    for (int i = 0; i < dib.colorCount(); ++i) {
+        const QRgb c = i == background ? paper.rgb() : dib.color(i);
+        dib.setColor(i, qRgb(toward(qRed(c), paper.red()), toward(qGreen(c), paper.green()),
+                             toward(qBlue(c), paper.blue())));
     }
 }
 

@@ -27,6 +27,7 @@
 #include "desktop/widgets/dialog_frame.h"
 #include "desktop/widgets/dialog_metrics.h"
 #include "desktop/widgets/gdi_text.h"
+#include "desktop/widgets/palette_contrast.h"
 #include "desktop/widgets/plain_mnemonic.h"
 #include "gui/scoring/court_button.h"
 #include "gui/scoring/court_host.h"
@@ -89,6 +90,7 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
     buildControls();
     connectCommands();
     connectKeys();
+    readableInPalette();
 }
 
 Court::~Court() = default;
@@ -639,6 +641,11 @@ void Court::applyScale() {
         courtPicture_.isNull() || court.size() == courtPicture_.size()
             ? QImage()
             : courtPicture_.scaled(court.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Court::readableInPalette() {
+    palette_contrast::ringRadioButtons(*this);
+    palette_contrast::strengthenPlaceholders(*this);
 }
 
 void Court::resizeEvent(QResizeEvent* event) {

@@ -138,6 +138,8 @@ private:
     void placeAtBase(QWidget* control, const QRect& base);
     void applyScale();
     void renderDrawing(QPainter& painter) const;
+    // The period radios and the bench lists' placeholders readable in any palette.
+    void readableInPalette();
     QSize baseSize_;      // the template's size, the smallest the screen gets
     QImage scaledCourt_;  // the court picture at the court's size, made once per resize
 };

@@ -28,9 +28,11 @@ constexpr int kLogoHeight = 55;
 constexpr QPoint kHomeLogoAt(7, 93);
 constexpr QPoint kVisitorLogoAt(383, 93);
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
+// Each text stands on a light plate, so it reads on the floor's light and dark planks alike.
+const QColor kPlate(255, 250, 240, 215);
+constexpr int kPlatePad = 3;
+constexpr int kPlateRadius = 3;
 
 struct SideFractions {
     QPointF name;
@@ -81,10 +83,10 @@ void addSideTexts(std::vector<Text>& out, const View& v, Side side) {
         {QString::fromStdString(v.game.team(side).teamName), f.name, true, kBlack, kTeamNameWidth});
     out.push_back(
         {QStringLiteral("Team Fouls: %1").arg(rules_engine::teamFouls(v.game, v.rules, side)),
-         f.stats, false, kBlue});
+         f.stats, false, kFigureInk});
     out.push_back({QStringLiteral("Time Outs Remaining: %1")
                        .arg(rules_engine::timeOutsRemaining(v.game, v.rules, side)),
-                   QPointF(f.stats.x(), kTimeOutsY), false, kBlue});
+                   QPointF(f.stats.x(), kTimeOutsY), false, kFigureInk});
 }
 
 void addFloorLabels(std::vector<Text>& out, const View& v, Side side) {
@@ -95,7 +97,7 @@ void addFloorLabels(std::vector<Text>& out, const View& v, Side side) {
         }
         const bool trouble = rules_engine::isInFoulTrouble(v.game, v.rules, side, p->name);
         out.push_back({QString::fromStdString(rules_engine::floorLabel(v.game, v.rules, side, *p)),
-                       slotLabelFraction(side, slot), false, trouble ? kRed : kBlack,
+                       slotLabelFraction(side, slot), false, trouble ? kAlertInk : kBlack,
                        kFloorLabelWidth});
     }
 }
@@ -193,12 +195,13 @@ std::vector<Text> texts(const View& v) {
     addSideTexts(out, v, Side::Home);
     addSideTexts(out, v, Side::Visitor);
     for (const PendingPrompt& prompt : v.prompts) {
-        out.push_back({QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kRed});
+        out.push_back(
+            {QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kAlertInk});
     }
     if (v.prompts.empty()) {
         for (Side side : {Side::Home, Side::Visitor}) {
             if (rules_engine::isInBonus(v.game, v.rules, side)) {
-                out.push_back({QStringLiteral("BONUS"), fractionsOf(side).bonus, false, kRed});
+                out.push_back({QStringLiteral("BONUS"), fractionsOf(side).bonus, false, kAlertInk});
             }
         }
     }
@@ -215,6 +218,17 @@ QFont fittedFont(const QFont& font, const QString& text, int width) {
         fitted.setStretch(stretch - kStretchStep);
     }
     return fitted;
+}
+
+void drawPlate(QPainter& p, const QRect& text, double scale) {
+    const int pad = static_cast<int>(std::lround(kPlatePad * scale));
+    const double radius = kPlateRadius * scale;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPlate);
+    p.drawRoundedRect(text.adjusted(-pad, 0, pad, 0), radius, radius);
+    p.restore();
 }
 
 QFont textFont(const Text& t, const View& v, QSize window) {
@@ -243,6 +257,7 @@ void render(QPainter& p, const QRect& area, const View& v) {
         p.setFont(textFont(t, v, window));
         p.setPen(t.color);
         const QRect at = textRect(window, p.fontMetrics(), t.text, t.fraction, v.textScale);
+        drawPlate(p, at, v.textScale);
         drawTextTop(p, at.left(), at.top(), t.text);
     }
     p.restore();

@@ -24,6 +24,11 @@ namespace court_view {
 inline constexpr int kPictureWidth = 466;  // the full-court picture lying horizontally
 inline constexpr int kPictureHeight = 233;
 
+// Deep enough to read on the texts' light plates: blue for the teams' figures, red for foul
+// trouble, "BONUS" and the questions.
+inline const QColor kFigureInk(0, 0, 170);
+inline const QColor kAlertInk(180, 0, 0);
+
 QFont largeFont();
 QFont smallFont();
 
@@ -77,6 +82,8 @@ std::vector<Text> texts(const View& view);
 // The font narrowed, as little as needed, so that text is at most width pixels wide.
 QFont fittedFont(const QFont& font, const QString& text, int width);
 
+// The light plate a text stands on, a little wider than the text.
+void drawPlate(QPainter& painter, const QRect& text, double scale);
 // The fonts render draws a text in, at the view's text scale.
 QFont textFont(const Text& text, const View& view, QSize window);
 // Where render draws a text, in the client rectangle's own coordinates.

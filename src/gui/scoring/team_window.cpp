@@ -37,10 +37,12 @@ void TeamWindow::loadLogo() {
     QImage dib;
     if (readDibFile(locateLogoFile(QString::fromStdString(team.logoFile)), dib)) {
         // Faded toward the paper, so the names in front of it keep their contrast.
-        FadeColorTable(dib, team.logoFade,
-                       palette().color(QPalette::Base).lightness() < kMidLightness
-                           ? FadeToward::Dark
-                           : FadeToward::Light);
+        const QColor paper = palette().color(QPalette::Base);
+        if (paper.lightness() < kMidLightness) {
+            FadeColorTableToDark(dib, team.logoFade, paper);
+        } else {
+            FadeColorTable(dib, team.logoFade);
+        }
     }
     logo_ = dib;
     logoBitmap_ = displayBitmap(dib);
