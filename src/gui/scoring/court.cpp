@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include "core/scoring/period_display.h"
@@ -91,6 +93,7 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
     connectCommands();
     connectKeys();
     readableInPalette();
+    keepCaptionsInside();
 }
 
 Court::~Court() = default;
@@ -646,6 +649,24 @@ void Court::applyScale() {
 void Court::readableInPalette() {
     palette_contrast::ringRadioButtons(*this);
     palette_contrast::strengthenPlaceholders(*this);
+}
+
+void Court::keepCaptionsInside() {
+    // The first period radio has a caption its rectangle leaves no room for beside the
+    // indicator; the number stands under it anyway, so it is kept only as the radio's name.
+    for (QRadioButton* radio : findChildren<QRadioButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect room =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        const QString text = QString(radio->text()).remove('&');
+        if (!text.isEmpty() && radio->fontMetrics().horizontalAdvance(text) > room.width()) {
+            if (radio->accessibleName().isEmpty()) {
+                radio->setAccessibleName(text);
+            }
+            radio->setText(QString());
+        }
+    }
 }
 
 void Court::resizeEvent(QResizeEvent* event) {

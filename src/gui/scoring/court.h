@@ -140,6 +140,8 @@ private:
     void renderDrawing(QPainter& painter) const;
     // The period radios and the bench lists' placeholders readable in any palette.
     void readableInPalette();
+    // Captions that cannot stand whole in their control at the template's size.
+    void keepCaptionsInside();
     QSize baseSize_;      // the template's size, the smallest the screen gets
     QImage scaledCourt_;  // the court picture at the court's size, made once per resize
 };

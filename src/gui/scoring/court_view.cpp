@@ -139,10 +139,16 @@ QSize maximumSize(QSize base) {
 
 QFont scaledFont(const QFont& font, double scale) {
     QFont scaled = font;
-    if (font.pixelSize() > 0) {
-        scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
-    } else {
+    if (font.pixelSize() <= 0) {
         scaled.setPointSizeF(font.pointSizeF() * scale);
+        return scaled;
+    }
+    // Its line no taller than the template's line scaled, as the controls' heights are.
+    const int height = static_cast<int>(QFontMetrics(font).height() * scale);
+    int size = std::max(1, static_cast<int>(font.pixelSize() * scale));
+    scaled.setPixelSize(size);
+    while (size > 1 && QFontMetrics(scaled).height() > height) {
+        scaled.setPixelSize(--size);
     }
     return scaled;
 }

@@ -42,7 +42,8 @@ double textScale(QSizeF scale);
 QRect scaledRect(const QRect& base, QSizeF scale);
 // The largest client the screen may take, for a template of size base.
 QSize maximumSize(QSize base);
-// The font's pixel size times scale, at least one pixel.
+// The font's pixel size times scale, at least one pixel, made smaller where its line would be
+// taller than the font's own line times scale.
 QFont scaledFont(const QFont& font, double scale);
 
 // The screen's fractions are of its whole window, frame included, as the classic desktop
