@@ -6,7 +6,7 @@
 namespace {
 
 // A pixel this far from the background (the largest of its channel differences) is all picture.
-constexpr int kOpaqueDistance = 96;
+constexpr int kOpaqueDistance = 160;
 constexpr int kChannelMax = 255;
 
 int distance(QRgb a, QRgb b) {

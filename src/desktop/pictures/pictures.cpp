@@ -131,8 +131,12 @@ void FadeColorTableToDark(QImage& dib, int fadePercent, const QColor& paper) {
     if (dib.colorCount() == 0) {
         return;
     }
-    const int fade = std::clamp(fadePercent, 0, kMaxFade);
-    const auto toward = [fade](int c, int target) { return c + (target - c) * fade / kMaxFade; };
+    // Lightening saturates at white, so a fade takes most colours all the way; toward dark
+    // paper the picture keeps half the share of its difference the fade leaves, to look as faint.
+    const int keep = (kMaxFade - std::clamp(fadePercent, 0, kMaxFade)) / 2;
+    const auto toward = [keep](int c, int target) {
+        return target + (c - target) * keep / kMaxFade;
+    };
     const int background = dib.pixelIndex(0, 0);
     for (int i = 0; i < dib.colorCount(); ++i) {
         const QRgb c = i == background ? paper.rgb() : dib.color(i);
