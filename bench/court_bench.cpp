@@ -41,15 +41,7 @@ private:
 };
 
 Game thirtyPlayerGame() {
-    Game game = liveGame();
-    for (Team* team : {&game.homeTeam, &game.visitorTeam}) {
-        while (team->roster.playerCount() < kRoster) {
-            Player p;
-            p.name = "Bench " + std::to_string(team->roster.playerCount());
-            p.number = static_cast<std::int16_t>(team->roster.playerCount() + 10);
-            team->roster.append(p);
-        }
-    }
+    Game game = liveGameOf(kRoster);
     for (Side side : {Side::Home, Side::Visitor}) {
         for (const Player& p : game.team(side).roster.players) {
             for (int i = 0; i < kEventsPerPlayer; ++i) {

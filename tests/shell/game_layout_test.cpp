@@ -18,16 +18,7 @@ namespace {
 constexpr int kRosterRows = 15;
 
 Game fullRosters() {
-    Game game = liveGame();
-    for (Team* team : {&game.homeTeam, &game.visitorTeam}) {
-        while (team->roster.playerCount() < kRosterRows) {
-            Player p;
-            p.name = "Extra " + std::to_string(team->roster.playerCount());
-            p.number = static_cast<std::int16_t>(team->roster.playerCount() + 1);
-            team->roster.append(p);
-        }
-    }
-    return game;
+    return liveGameOf(kRosterRows);
 }
 
 struct Desk {
