@@ -628,9 +628,10 @@ void Court::applyScale() {
         if (child->isWindow()) {
             continue;
         }
-        // A control placed without a template rectangle keeps the one it stands in now.
+        // A control placed without a template rectangle was placed for the size the screen
+        // was last laid out at, the template's until the first resize.
         if (!child->property(kBaseGeometry).isValid()) {
-            const QSizeF back(1.0 / now.width(), 1.0 / now.height());
+            const QSizeF back(1.0 / laidOutAt_.width(), 1.0 / laidOutAt_.height());
             child->setProperty(kBaseGeometry, court_view::scaledRect(child->geometry(), back));
         }
         child->setGeometry(court_view::scaledRect(child->property(kBaseGeometry).toRect(), now));
@@ -639,6 +640,7 @@ void Court::applyScale() {
             arrow->setIconSize((QSizeF(face) * text).toSize());
         }
     }
+    laidOutAt_ = now;
     const QRect court = court_view::courtRect(court_view::frameSize(size()));
     scaledCourt_ =
         courtPicture_.isNull() || court.size() == courtPicture_.size()

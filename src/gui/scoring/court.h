@@ -142,6 +142,7 @@ private:
     void readableInPalette();
     // Captions that cannot stand whole in their control at the template's size.
     void keepCaptionsInside();
-    QSize baseSize_;      // the template's size, the smallest the screen gets
-    QImage scaledCourt_;  // the court picture at the court's size, made once per resize
+    QSize baseSize_;          // the template's size, the smallest the screen gets
+    QSizeF laidOutAt_{1, 1};  // the scale the controls were last placed at
+    QImage scaledCourt_;      // the court picture at the court's size, made once per resize
 };

@@ -166,6 +166,24 @@ TEST_F(CourtLargestTest, GrowsToMoreThanTwiceWithPlayerButtonsForFingers) {
     });
 }
 
+// A control another part of the program adds at the template's size (a clock, say) grows with
+// the screen like the template's own.
+TEST_F(CourtLargestTest, AControlAddedAtTheTemplateSizeScalesToo) {
+    run([](Court& court) {
+        const QRect placed(200, 20, 60, 16);
+        auto* added = new QLabel(QStringLiteral("12:00"), &court);
+        added->setGeometry(placed);
+        // Resized before it shows, as a screen opening at its remembered size is.
+        court.resize(court.maximumSize());
+        court.show();
+        QApplication::processEvents();
+        EXPECT_EQ(
+            added->geometry(),
+            court_view::scaledRect(placed, court_view::scaleOf(court.minimumSize(), court.size())));
+        court.done(1);
+    });
+}
+
 TEST(ScoreDigits, ScaledDisplayFillsItsAreaSmoothly) {
     TMyStatic::DigitImages digits;
     for (QImage& d : digits) {
