@@ -16,6 +16,7 @@
 #include "gui/scoring/team_sheet.h"
 #include "gui/scoring/team_window.h"
 #include "shell/scoring_session.h"
+#include "shell/t_my_about_dialog.h"
 #include "support/fusion_palettes.h"
 #include "support/live_game.h"
 #include "support/stats_games.h"
@@ -182,6 +183,18 @@ TEST_P(ThemeContrastTest, ShotChart) {
                        [](QWidget*, QPrinter&, const ScatterInfo&, PeriodRange, int) {});
     dialog.execute();
     expectReadable(picture, runs, "shots");
+}
+
+TEST_P(ThemeContrastTest, AboutBox) {
+    QImage picture;
+    std::vector<tc::Run> runs;
+    onDialog([&](QDialog& d) {
+        picture = d.grab().toImage();
+        runs = tc::widgetRuns(d);
+    });
+    TMyAboutDialog dialog(nullptr);
+    dialog.execute();
+    expectReadable(picture, runs, "about");
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ThemeContrastTest,

@@ -39,7 +39,7 @@ inline QPalette darkFusionPalette() {
     p.setColor(QPalette::Shadow, QColor(20, 20, 20));
     p.setColor(QPalette::Highlight, QColor(42, 130, 218));
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(86, 156, 230));
+    p.setColor(QPalette::Link, QColor(110, 175, 240));
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         p.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
