@@ -2,7 +2,7 @@
 // made in code, its two scoresheets and the scoring screen over them. Not a test; built as
 // build/tools/live_demo so the screens can be tried, photographed and timed.
 //
-//   live_demo [--events N] [--sound off|on]
+//   live_demo [--events N] [--sound off|on] [--dark|--light]
 //
 // --events starts the game with N events already recorded (free throws made and missed, by
 // every player in turn) for timing a long game; --sound overrides the settings' sound.
@@ -17,6 +17,7 @@
 #include "shell/scoring_session.h"
 #include "shell/t_my_app.h"
 #include "shell/t_my_window.h"
+#include "support/fusion_palettes.h"
 #include "support/live_game.h"
 
 namespace {
@@ -45,6 +46,8 @@ void nameTheTeams(Game& game) {
     game.fileName = "/tmp/hoopsy-demo.gam";
 }
 
+constexpr int kFramedMs = 1000;
+
 void scoreTheGame(TMyWindow& window, int events) {
     auto game = std::make_unique<Game>(liveGame(leagueRules().usesHalves));
     nameTheTeams(*game);
@@ -59,17 +62,25 @@ void scoreTheGame(TMyWindow& window, int events) {
 int main(int argc, char** argv) {
     int events = 0;
     int sound = -1;  // as the settings say
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i + 1 < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--events") {
-            events = std::max(0, std::atoi(argv[i + 1]));
+            events = std::max(0, std::atoi(argv[++i]));
         } else if (option == "--sound") {
-            sound = std::string(argv[i + 1]) == "on" ? 1 : 0;
+            sound = std::string(argv[++i]) == "on" ? 1 : 0;
         }
     }
     TMyApp app(argc, argv);
     if (sound >= 0) {
-        appSettings().soundEffects = static_cast<std::int16_t>(sound);
+        appSettings().soundEffects = sound == 1;
+    }
+    // --dark: the Fusion style's dark palette, --light its light one, to see both themes.
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLatin1(argv[i]) == QStringLiteral("--dark")) {
+            useFusion(darkFusionPalette());
+        } else if (QString::fromLatin1(argv[i]) == QStringLiteral("--light")) {
+            useFusion(lightFusionPalette());
+        }
     }
     QtPlatform desktop;
     setPlatform(&desktop);
@@ -78,7 +89,8 @@ int main(int argc, char** argv) {
         TMyWindow window;
         window.show();
         window.setGeometry(0, 0, 1276, 990);
-        QTimer::singleShot(0, &window, [&window, events] {
+        // Once the window manager has framed the window, as a scorer starts a game.
+        QTimer::singleShot(kFramedMs, &window, [&window, events] {
             scoreTheGame(window, events);
             window.close();
         });

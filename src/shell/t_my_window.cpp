@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 #include <cstdlib>
 
+#include "core/records/screen_placement.h"
 #include "core/records/settings_file.h"
 #include "core/records/settings_location.h"
 #include "desktop/pictures/pictures.h"
@@ -23,9 +25,11 @@
 #include "desktop/sound/sound_cues.h"
 #include "desktop/sound/sound_service.h"
 #include "gui/scoring/scoring_screen_link.h"
+#include "gui/scoring/team_window.h"
 #include "shell/app_ids.h"
 #include "shell/fit_to_screen.h"
 #include "shell/game_commands.h"
+#include "shell/game_layout.h"
 #include "shell/league_options.h"
 #include "shell/play_by_play_commands.h"
 #include "shell/player_commands.h"
@@ -228,6 +232,100 @@ void TMyWindow::layoutScoresheets() {
     if (homeSheet_) {
         homeSheet_->setGeometry(homeSheetRect(size));
     }
+    zoomSheets();
+}
+
+void TMyWindow::zoomSheets() {
+    for (QWidget* sheet : {homeSheet_.data(), visitorSheet_.data()}) {
+        if (auto* team = qobject_cast<TeamWindow*>(sheet)) {
+            team->setZoom(
+                sheetsFitted_ ? game_layout::sheetZoom(client_->size(), team->naturalSize()) : 1.0);
+        }
+    }
+}
+
+// --- Scoring screen placement ------------------------------------------------------------
+
+void TMyWindow::setScoringScreen(ScoringScreenLink* screen) {
+    if (!screen) {
+        rememberScoringScreen();
+    }
+    scoringScreen_ = screen;
+    if (screen) {
+        placeScoringScreen();
+    }
+}
+
+QMargins TMyWindow::frameOf(const QWidget* window, const QMargins& unknown) {
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    return frame.isNull() ? unknown : frame;
+}
+
+QWidget* TMyWindow::scoringScreenWidget() const {
+    return dynamic_cast<QWidget*>(scoringScreen_);
+}
+
+void TMyWindow::placeScoringScreen() {
+    QWidget* court = scoringScreenWidget();
+    const QScreen* screen = this->screen();
+    if (!court || !screen) {
+        return;
+    }
+    const ScreenPlacement placed = readScreenPlacement(settingsDir_);
+    if (game_layout::fits(screen->size()) && (!placed.isSet() || placed.gameLayout != 0)) {
+        arrangeForGame();
+        return;
+    }
+    if (placed.isSet()) {
+        const QRect wanted(placed.left, placed.top, placed.width, placed.height);
+        court->setGeometry(fitToScreen(wanted, screen->availableGeometry()));
+    }
+}
+
+void TMyWindow::rememberScoringScreen() {
+    sheetsFitted_ = false;
+    const QWidget* court = scoringScreenWidget();
+    if (!court) {
+        return;
+    }
+    const QRect at = court->geometry();
+    const ScreenPlacement placement{at.left(), at.top(), at.width(), at.height(),
+                                    at == arrangedScreen_ ? 1 : 0};
+    arrangedScreen_ = QRect();
+    std::string error;
+    // Nothing to tell when it cannot be written: the next game opens at the usual place.
+    if (makeSettingsDirectory(settingsDir_)) {
+        writeScreenPlacement(settingsDir_, placement, error);
+    }
+}
+
+void TMyWindow::arrangeForGame() {
+    QWidget* court = scoringScreenWidget();
+    const QScreen* screen = this->screen();
+    if (!court || !screen) {
+        return;
+    }
+    QSize sheet;
+    if (const auto* team = qobject_cast<TeamWindow*>(homeSheet_.data())) {
+        sheet = team->naturalSize();
+    }
+    // A window not yet framed gets the main window's frame, as the same window manager
+    // gives it, and before that a title bar the style's height.
+    const QMargins titleOnly(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    const QMargins mainFrame = frameOf(this, titleOnly);
+    const QMargins courtFrame = frameOf(court, mainFrame);
+    const game_layout::Arrangement arranged =
+        game_layout::arrange({screen->availableGeometry(), mainFrame, courtFrame, sheet,
+                              court->minimumSize(), court->maximumSize()});
+    if (isMaximized() || isFullScreen()) {
+        showNormal();
+    }
+    sheetsFitted_ = true;
+    setGeometry(arranged.main);
+    court->setGeometry(arranged.screen);
+    arrangedScreen_ = court->geometry();
+    layoutScoresheets();
 }
 
 // --- Menu ---------------------------------------------------------------------------------
@@ -242,6 +340,7 @@ bool TMyWindow::isCommandEnabled(int id) const {
         case menu_id::kGameSaveAs:
         case menu_id::kAddPlayer:
         case menu_id::kModifyPlayer:
+        case menu_id::kGameLayout:
             return gameInProgress();
         default:
             return true;
@@ -348,6 +447,9 @@ void TMyWindow::dispatch(int id) {
             break;
         case menu_id::kLeagueOptions:
             leagueOptions();
+            break;
+        case menu_id::kGameLayout:
+            arrangeForGame();
             break;
         case menu_id::kWallpaperFit:
         case menu_id::kWallpaperTile:

@@ -108,6 +108,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&Options|&Use Sound Effects|130",
         "&Options|&Prompt for Shot Location|131",
         "&Options|&League Options|132",
+        "&Options|&Game Layout|133",
         "&Options|&Wallpaper",
         "&Options/&Wallpaper|&Change ...|117",
         "&Options/&Wallpaper|-",
@@ -140,6 +141,7 @@ TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
         {menu_id::kStatistics, "Ctrl+Shift+T"},
         {menu_id::kShotAnalysis, "Ctrl+Shift+H"},
         {menu_id::kPlayByPlay, "F6"},
+        {menu_id::kGameLayout, "Ctrl+L"},
     };
     const MainMenu& menu = w->mainMenu();
     for (auto it = menu.actions.cbegin(); it != menu.actions.cend(); ++it) {
@@ -152,7 +154,7 @@ TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
 
 TEST_F(MainWindowTest, CommandsFollowWhetherAGameIsInProgress) {
     auto w = start();
-    const int duringGameOnly[] = {106, 109, 120, 121};
+    const int duringGameOnly[] = {106, 109, 120, 121, 133};
     const int outsideGameOnly[] = {103, 104, 24310};
     const int always[] = {101, 102, 105, 108, 110, 140, 141, 130,
                           131, 132, 117, 114, 115, 116, 111, 112};

@@ -45,3 +45,18 @@ inline void recordFreeThrows(Game& game, int count) {
     game.currentPeriod = count > 0 ? 3 : 0;
     game.recomputeScores();
 }
+
+// The live game with both benches filled up to players a team, "Bench 8", "Bench 9", ...
+// numbered on from the last.
+inline Game liveGameOf(int players) {
+    Game game = liveGame();
+    for (Team* team : {&game.homeTeam, &game.visitorTeam}) {
+        while (team->roster.playerCount() < players) {
+            Player p;
+            p.name = "Bench " + std::to_string(team->roster.playerCount() + 1);
+            p.number = static_cast<std::int16_t>(team->roster.playerCount() + 1);
+            team->roster.append(p);
+        }
+    }
+    return game;
+}

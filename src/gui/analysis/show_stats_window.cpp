@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int kColumnStepChars = 5;
-// The table's background, white as the classic window class painted it.
-const QColor kBackground(Qt::white);
 
 }  // namespace
 
@@ -27,9 +25,8 @@ ShowStatsWindow::ShowStatsWindow(QWidget* parent, const Stat& stat)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
-    QPalette colours = viewport()->palette();
-    colours.setColor(QPalette::Window, kBackground);
-    viewport()->setPalette(colours);
+    // The table stands on the field colour of the desktop's palette, white in a light one.
+    viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     const QFontMetrics system(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     const QString w = QStringLiteral("W");
@@ -92,7 +89,8 @@ bool ShowStatsWindow::event(QEvent* event) {
 
 void ShowStatsWindow::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    renderStatsTable(painter, QRect(-scrollOffset(), tableSize_), stat_);
+    const QColor ink = palette().color(QPalette::Text);
+    renderStatsTable(painter, QRect(-scrollOffset(), tableSize_), stat_, {ink, ink});
 }
 
 QString ShowStatsWindow::tableName() const {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kFontHeight = 12;
 constexpr int kNameX = 4;
-const QColor kLineColour(5, 5, 5);
 constexpr const char* kTitle = "STATISTICS";
 
 // The classic line leaves its end point out; these lines are upright or level.
@@ -129,18 +128,19 @@ StatsTableLayout statsTableLayout(const QFont& font, const Stat& stat) {
     return StatsTableLayout(metrics.horizontalAdvance(w), metrics.height(), stat.playerCount());
 }
 
-void renderStatsTable(QPainter& painter, const QRect& area, const Stat& stat) {
+void renderStatsTable(QPainter& painter, const QRect& area, const Stat& stat,
+                      const StatsTableInk& ink) {
     const QFont font = statsTableFont();
     const StatsTableLayout layout = statsTableLayout(font, stat);
     painter.save();
     painter.translate(area.topLeft());
     painter.setFont(font);
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setPen(QPen(kLineColour, 1));
+    painter.setPen(QPen(ink.lines, 1));
     for (const StatsTableLayout::Line& line : layout.lines()) {
         drawLine(painter, line);
     }
-    painter.setPen(Qt::black);
+    painter.setPen(ink.text);
     CellTexts texts(painter);
     drawHeadings(texts, layout);
     drawRecords(texts, layout, stat);

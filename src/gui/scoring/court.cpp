@@ -9,7 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include "core/records/unsaved_changes.h"
@@ -29,6 +32,7 @@
 #include "desktop/widgets/dialog_frame.h"
 #include "desktop/widgets/dialog_metrics.h"
 #include "desktop/widgets/gdi_text.h"
+#include "desktop/widgets/palette_contrast.h"
 #include "desktop/widgets/plain_mnemonic.h"
 #include "gui/scoring/bench_number_keys.h"
 #include "gui/scoring/court_button.h"
@@ -49,6 +53,8 @@ constexpr int kVisitorSlotBase = court_id::kVisitorSlot1 - 1;
 constexpr int kLastSlotButton = court_id::kVisitorSlot1 + kFloorSlots - 1;
 const QSize kScoreDisplaySize(72, 30);
 constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places both
+// The property holding a control's rectangle at the template's size.
+const char* const kBaseGeometry = "courtBaseGeometry";
 
 const char* const kSaveQuestion = "Save changes to game ?";
 const char* const kSaveCaption = "Save Game ?";
@@ -90,7 +96,10 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(kApplicationName));
     setFont(scoringDialogFont());
-    setFixedSize(DialogMetrics(font()).size(court_template::kWidth, court_template::kHeight));
+    baseSize_ = DialogMetrics(font()).size(court_template::kWidth, court_template::kHeight);
+    setMinimumSize(baseSize_);
+    setMaximumSize(court_view::maximumSize(baseSize_));
+    resize(baseSize_);
     if (QImage court; LoadDibResource(bitmap_id::kFullCourt, court)) {
         courtPicture_ = displayBitmap(court);  // drawn on every paint of the screen
     }
@@ -101,6 +110,8 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
     clock_->display()->setGeometry(court_view::clockRect(court_view::frameSize(size())));
     connectCommands();
     connectKeys();
+    readableInPalette();
+    keepCaptionsInside();
 }
 
 Court::~Court() = default;
@@ -200,7 +211,7 @@ void Court::buildControls() {
         if (c.id != court_id::kNone && c.kind != K::ScoreDisplay && c.kind != K::Emblem) {
             setControlId(control, c.id);
         }
-        control->setGeometry(c.kind == K::Emblem ? QRect(at.topLeft(), control->sizeHint()) : at);
+        placeAtBase(control, c.kind == K::Emblem ? QRect(at.topLeft(), control->sizeHint()) : at);
     }
     groupPeriodRadios();
     courtState_ = new AccessibleGroup(QStringLiteral("Court"), this);
@@ -302,11 +313,12 @@ void Court::setupWindow() {
 }
 
 void Court::placeScoreDisplays() {
-    const DialogMetrics du(font());
+    const DialogMetrics du(scoringDialogFont());
     for (Side side : {Side::Home, Side::Visitor}) {
         const int templateY = du.y(kScoreDisplayTop);
-        score_[index(side)]->setGeometry(
-            QRect(QPoint(court_view::scoreDisplayX(court_view::frameSize(size()).width(), side),
+        placeAtBase(
+            score_[index(side)],
+            QRect(QPoint(court_view::scoreDisplayX(court_view::frameSize(baseSize_).width(), side),
                          templateY),
                   kScoreDisplaySize));
     }
@@ -325,7 +337,7 @@ void Court::placeLogos() {
             new TStatic256(this, side == Side::Home ? court_id::kHomeLogo : court_id::kVisitorLogo);
         logo->stretchToFit = 1;
         logo->SetBitmapFile(file);
-        logo->setGeometry(court_view::logoRect(court_view::frameSize(size()), side));
+        placeAtBase(logo, court_view::logoRect(court_view::frameSize(baseSize_), side));
         logo->show();
         logo_[index(side)] = logo;
     }
@@ -799,13 +811,88 @@ QImage Court::grabDrawing() const {
     QImage image(size(), QImage::Format_RGB32);
     image.fill(palette().color(QPalette::Window));
     QPainter painter(&image);
-    court_view::render(painter, rect(), {game_, rules_, entry_.pendingPrompts(), courtPicture_});
+    renderDrawing(painter);
     return image;
 }
 
 void Court::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    court_view::render(painter, rect(), {game_, rules_, entry_.pendingPrompts(), courtPicture_});
+    renderDrawing(painter);
+}
+
+void Court::renderDrawing(QPainter& painter) const {
+    const QImage& picture = scaledCourt_.isNull() ? courtPicture_ : scaledCourt_;
+    court_view::render(
+        painter, rect(),
+        {game_, rules_, entry_.pendingPrompts(), picture, court_view::textScale(scale())});
+}
+
+QSizeF Court::scale() const {
+    return court_view::scaleOf(baseSize_, size());
+}
+
+void Court::placeAtBase(QWidget* control, const QRect& base) {
+    control->setProperty(kBaseGeometry, base);
+    if (auto* picture = qobject_cast<TStatic256*>(control)) {
+        picture->stretchToFit = 1;  // grows with its rectangle
+    }
+    control->setGeometry(court_view::scaledRect(base, scale()));
+}
+
+void Court::applyScale() {
+    const QSizeF now = scale();
+    const double text = court_view::textScale(now);
+    setFont(court_view::scaledFont(scoringDialogFont(), text));
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;
+        }
+        // A control placed without a template rectangle was placed for the size the screen
+        // was last laid out at, the template's until the first resize.
+        if (!child->property(kBaseGeometry).isValid()) {
+            const QSizeF back(1.0 / laidOutAt_.width(), 1.0 / laidOutAt_.height());
+            child->setProperty(kBaseGeometry, court_view::scaledRect(child->geometry(), back));
+        }
+        child->setGeometry(court_view::scaledRect(child->property(kBaseGeometry).toRect(), now));
+        if (auto* arrow = qobject_cast<QToolButton*>(child); arrow && !arrow->icon().isNull()) {
+            const QSize face = arrow->icon().availableSizes().value(0);
+            arrow->setIconSize((QSizeF(face) * text).toSize());
+        }
+    }
+    laidOutAt_ = now;
+    const QRect court = court_view::courtRect(court_view::frameSize(size()));
+    scaledCourt_ =
+        courtPicture_.isNull() || court.size() == courtPicture_.size()
+            ? QImage()
+            : courtPicture_.scaled(court.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Court::readableInPalette() {
+    palette_contrast::ringRadioButtons(*this);
+    palette_contrast::strengthenPlaceholders(*this);
+}
+
+void Court::keepCaptionsInside() {
+    // The first period radio has a caption its rectangle leaves no room for beside the
+    // indicator; the number stands under it anyway, so it is kept only as the radio's name.
+    for (QRadioButton* radio : findChildren<QRadioButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect room =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        const QString text = QString(radio->text()).remove('&');
+        if (!text.isEmpty() && radio->fontMetrics().horizontalAdvance(text) > room.width()) {
+            if (radio->accessibleName().isEmpty()) {
+                radio->setAccessibleName(text);
+            }
+            radio->setText(QString());
+        }
+    }
+}
+
+void Court::resizeEvent(QResizeEvent* event) {
+    ModalDialog::resizeEvent(event);
+    applyScale();
 }
 
 bool Court::isRightClick(const QEvent& event) {

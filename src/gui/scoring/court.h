@@ -83,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct FloorSlot {
@@ -168,4 +169,18 @@ private:
     std::vector<QPushButton*> buttons_;  // every push button, in template order
     CourtClock* clock_ = nullptr;
     std::function<void(const SoundCue&)> playCue_;
+
+    // The screen scales: every control keeps its template rectangle and is placed at the
+    // screen's scale whenever the screen is resized.
+    QSizeF scale() const;
+    void placeAtBase(QWidget* control, const QRect& base);
+    void applyScale();
+    void renderDrawing(QPainter& painter) const;
+    // The period radios and the bench lists' placeholders readable in any palette.
+    void readableInPalette();
+    // Captions that cannot stand whole in their control at the template's size.
+    void keepCaptionsInside();
+    QSize baseSize_;          // the template's size, the smallest the screen gets
+    QSizeF laidOutAt_{1, 1};  // the scale the controls were last placed at
+    QImage scaledCourt_;      // the court picture at the court's size, made once per resize
 };

@@ -150,6 +150,7 @@ void drawCross(QPainter& p, int left, int top, int right) {
 }
 
 void drawFouls(QPainter& p, int R, const FoulSummary& fouls) {
+    const QColor ink = p.pen().color();
     p.setPen(QPen(Qt::red, kCrossPenWidth));
     for (int k = 0; k < fouls.personal; ++k) {
         const int y = R + (k < 3 ? kFirstLine : kSecondLine);
@@ -160,7 +161,7 @@ void drawFouls(QPainter& p, int R, const FoulSummary& fouls) {
     for (int t = 0; t < fouls.technical; ++t) {
         drawCross(p, kTechnicalLeft, R + (t == 0 ? kFirstLine : kSecondLine), kTechnicalRight);
     }
-    p.setPen(QPen(Qt::black));
+    p.setPen(QPen(ink));
 }
 
 void drawFoulLabels(QPainter& p, int R) {
@@ -262,13 +263,13 @@ QRect positionsBand(int players) {
 void render(QPainter& p, const QRect& area, const View& v) {
     p.save();
     p.setClipRect(area);
-    p.fillRect(area, Qt::white);
+    p.fillRect(area, v.paper);
     p.translate(area.topLeft() - v.scroll);
     drawLogo(p, area, v);
     const QFont a = fontA();
     const QFont b = fontB();
     p.setFont(a);
-    p.setPen(QPen(Qt::black));
+    p.setPen(QPen(v.ink));
     p.setBrush(Qt::NoBrush);
     p.setBackgroundMode(Qt::TransparentMode);
     const Layout l = Layout::forFontA(p.fontMetrics());

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kSheetMargin = 4;
+constexpr int kMidLightness = 128;
 
 }  // namespace
 
@@ -41,7 +42,13 @@ void TeamWindow::loadLogo() {
     // whether the team has one.
     QImage dib;
     if (readDibFile(locateLogoFile(QString::fromStdString(team.logoFile)), dib)) {
-        FadeColorTable(dib, team.logoFade);
+        // Faded toward the paper, so the names in front of it keep their contrast.
+        const QColor paper = palette().color(QPalette::Base);
+        if (paper.lightness() < kMidLightness) {
+            FadeColorTableToDark(dib, team.logoFade, paper);
+        } else {
+            FadeColorTable(dib, team.logoFade);
+        }
     }
     logo_ = dib;
     logoBitmap_ = displayBitmap(dib);
@@ -57,8 +64,20 @@ QSize TeamWindow::sheetSize() const {
     return QSize(team_sheet::kWidth + kSheetMargin, layout.bottom(playerCount()) + kSheetMargin);
 }
 
+QSize TeamWindow::naturalSize() const {
+    const int frame = 2 * frameWidth();
+    return sheetSize() + QSize(verticalScrollBar()->sizeHint().width() + frame,
+                               horizontalScrollBar()->sizeHint().height() + frame);
+}
+
+void TeamWindow::setZoom(double zoom) {
+    zoom_ = zoom;
+    updateScrollRanges();
+    viewport()->update();
+}
+
 void TeamWindow::updateScrollRanges() {
-    const QSize sheet = sheetSize();
+    const QSize sheet = (QSizeF(sheetSize()) * zoom_).toSize();
     const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, sheet.width() - view.width()));
     verticalScrollBar()->setRange(0, std::max(0, sheet.height() - view.height()));
@@ -69,12 +88,19 @@ void TeamWindow::updateScrollRanges() {
 void TeamWindow::repaintBand(const QRect& sheetBand) {
     updateScrollRanges();
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    viewport()->update(sheetBand.translated(-scroll));
+    const QRectF zoomed(QPointF(sheetBand.topLeft()) * zoom_, QSizeF(sheetBand.size()) * zoom_);
+    viewport()->update(zoomed.toAlignedRect().translated(-scroll));
 }
 
 void TeamWindow::paintSheet(QPainter& painter) const {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    team_sheet::render(painter, viewport()->rect(), {game_, side_, logoBitmap_, scroll});
+    const QRect area(QPoint(0, 0), (QSizeF(viewport()->size()) / zoom_).toSize() + QSize(1, 1));
+    painter.save();
+    painter.scale(zoom_, zoom_);
+    team_sheet::render(painter, area,
+                       {game_, side_, logoBitmap_, (QPointF(scroll) / zoom_).toPoint(),
+                        palette().color(QPalette::Base), palette().color(QPalette::Text)});
+    painter.restore();
 }
 
 QImage TeamWindow::grabSheet() const {

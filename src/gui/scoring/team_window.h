@@ -38,6 +38,12 @@ public:
     QString columnHeader(int column) const override;
     QString cellText(int row, int column) const override;
     QRect cellRect(int row, int column) const override;
+    // The sheet drawn smaller, so that all of it fits a narrower window (1 draws it at its own
+    // size); the scroll bars and repaint bands follow.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // The window that shows the whole sheet at its own size: sheet, scroll bars and frame.
+    QSize naturalSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,4 +61,5 @@ private:
     const Game& game_;
     QImage logo_;        // faded, with its colour table
     QImage logoBitmap_;  // the same, converted once for drawing
+    double zoom_ = 1.0;
 };

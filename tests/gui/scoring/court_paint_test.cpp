@@ -367,14 +367,14 @@ TEST(CourtTexts, LabelsNameTheFloorAndMarkFoulTrouble) {
                             [&](const court_view::Text& t) { return t.text == s; });
     };
     ASSERT_NE(find("#00 Fouled Out!"), texts.end());
-    EXPECT_EQ(find("#00 Fouled Out!")->color, QColor(Qt::red));
+    EXPECT_EQ(find("#00 Fouled Out!")->color, court_view::kAlertInk);
     EXPECT_EQ(find("#00 Fouled Out!")->fraction, court_view::slotLabelFraction(Side::Visitor, 2));
     ASSERT_NE(find(" 5-H5"), texts.end());
-    EXPECT_EQ(find(" 5-H5")->color, QColor(Qt::red));
+    EXPECT_EQ(find(" 5-H5")->color, court_view::kAlertInk);
     EXPECT_EQ(find(" 4-H4")->color, QColor(Qt::black));
     EXPECT_EQ(find("Team Fouls: 5")->fraction, QPointF(0.71, 0.315));
     EXPECT_EQ(find("Team Fouls: 3")->fraction, QPointF(0.275, 0.315));
-    EXPECT_EQ(find("Time Outs Remaining: 4")->color, QColor(0, 0, 255));
+    EXPECT_EQ(find("Time Outs Remaining: 4")->color, court_view::kFigureInk);
     ASSERT_NE(find("BONUS"), texts.end());
     EXPECT_EQ(find("BONUS")->fraction, QPointF(0.251, 0.19));
     EXPECT_TRUE(find("Harbor Hawks")->large);
