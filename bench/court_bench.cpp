@@ -16,6 +16,7 @@
 #include "core/records/league_rules.h"
 #include "desktop/platform/platform.h"
 #include "gui/scoring/court.h"
+#include "gui/scoring/court_clock.h"
 #include "gui/scoring/court_host.h"
 #include "support/live_game.h"
 #include "support/scripted_platform.h"
@@ -27,6 +28,7 @@ constexpr int kRoster = 15;
 constexpr int kEventsPerPlayer = 12;
 constexpr int kRepaints = 200;
 constexpr double kPercentile = 0.95;
+constexpr int kLongGameEvents = 5000;
 
 class QuietHost : public CourtHost {
 public:
@@ -93,7 +95,37 @@ void BM_CourtRepaintLargest(benchmark::State& state) {
     setPlatform(nullptr);
 }
 
+// The game clock's tick on a game of 5,000 events: what its timer runs every tenth of a
+// second while the clock runs (the time redrawn, the stop at 0:00 looked for).
+void BM_ClockTickAt5000Events(benchmark::State& state) {
+    ScriptedPlatform scripted;
+    setPlatform(&scripted);
+    Game game = liveGame();
+    recordFreeThrows(game, kLongGameEvents);
+    LeagueRules rules;
+    AppSettings settings;
+    settings.soundEffects = 0;
+    QuietHost host;
+    Court court(nullptr, game, rules, settings, host);
+    court.setCuePlayer([](const SoundCue&) {});
+    scripted.dialogHandlers.push_back([&](QDialog&) {
+        court.show();
+        court.gameClock().toggle();
+        QApplication::processEvents();
+        for (auto _ : state) {
+            court.gameClock().tick();
+            QApplication::processEvents();  // the time's label repainted
+        }
+        court.hide();
+        return 1;
+    });
+    court.execute();
+    setPlatform(nullptr);
+}
+
 }  // namespace
+
+BENCHMARK(BM_ClockTickAt5000Events)->Unit(benchmark::kMicrosecond);
 
 // One repaint per repetition, timed on the wall clock as the scorer waits for it.
 BENCHMARK(BM_CourtRepaintLargest)

@@ -45,9 +45,11 @@ public:
     std::uint16_t stamp() const;
     // Writes the clock's state of this moment into the game's lineup record.
     void sync();
+    // What the timer runs every tenth while the clock runs: the time redrawn, and at 0:00
+    // the clock stopped with the end-of-period cue.
+    void tick();
 
 private:
-    void tick();
     void show();
     void changed();
     int periodLength() const;
