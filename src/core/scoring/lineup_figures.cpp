@@ -203,7 +203,7 @@ PeriodLengths periodLengths(const Game& game, const ClockSettings& settings) {
         const bool skipped = halves && !overtime && p % 2 != 0;
         // The lengths the game's own clock ran, where it kept them.
         const int keptLength = overtime ? kept.overtimeTenths : kept.regulationTenths;
-        lengths.push_back(skipped       ? 0
+        lengths.push_back(skipped      ? 0
                           : keptLength ? keptLength
                                        : game_clock::periodLengthTenths(settings, halves, p));
     }
