@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/records/app_settings.h"
@@ -67,10 +68,10 @@ double percentile(const std::vector<double>& repaints) {
     return values[at];
 }
 
-void BM_CourtRepaintLargest(benchmark::State& state) {
+// Runs measure on the scoring screen of game while it is shown, as the main window runs it.
+void onShownScreen(Game& game, const std::function<void(Court&)>& measure) {
     ScriptedPlatform scripted;
     setPlatform(&scripted);
-    Game game = thirtyPlayerGame();
     LeagueRules rules;
     AppSettings settings;
     settings.soundEffects = 0;
@@ -79,6 +80,17 @@ void BM_CourtRepaintLargest(benchmark::State& state) {
     court.setCuePlayer([](const SoundCue&) {});
     scripted.dialogHandlers.push_back([&](QDialog&) {
         court.show();
+        measure(court);
+        court.hide();
+        return 1;
+    });
+    court.execute();
+    setPlatform(nullptr);
+}
+
+void BM_CourtRepaintLargest(benchmark::State& state) {
+    Game game = thirtyPlayerGame();
+    onShownScreen(game, [&state](Court& court) {
         court.resize(court.maximumSize());
         QApplication::processEvents();
         QImage target(court.size(), QImage::Format_ARGB32_Premultiplied);
@@ -88,39 +100,22 @@ void BM_CourtRepaintLargest(benchmark::State& state) {
         }
         state.counters["width"] = court.width();
         state.counters["height"] = court.height();
-        court.hide();
-        return 1;
     });
-    court.execute();
-    setPlatform(nullptr);
 }
 
 // The game clock's tick on a game of 5,000 events: what its timer runs every tenth of a
 // second while the clock runs (the time redrawn, the stop at 0:00 looked for).
 void BM_ClockTickAt5000Events(benchmark::State& state) {
-    ScriptedPlatform scripted;
-    setPlatform(&scripted);
     Game game = liveGame();
     recordFreeThrows(game, kLongGameEvents);
-    LeagueRules rules;
-    AppSettings settings;
-    settings.soundEffects = 0;
-    QuietHost host;
-    Court court(nullptr, game, rules, settings, host);
-    court.setCuePlayer([](const SoundCue&) {});
-    scripted.dialogHandlers.push_back([&](QDialog&) {
-        court.show();
+    onShownScreen(game, [&state](Court& court) {
         court.gameClock().toggle();
         QApplication::processEvents();
         for (auto _ : state) {
             court.gameClock().tick();
             QApplication::processEvents();  // the time's label repainted
         }
-        court.hide();
-        return 1;
     });
-    court.execute();
-    setPlatform(nullptr);
 }
 
 }  // namespace
