@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr const char* kBitmapFilter = "Bitmap Files (*.bmp)|*.bmp|";
+constexpr const char* kBitmapFilter = QT_TRANSLATE_NOOP("TMyWindow", "Bitmap Files (*.bmp)|*.bmp|");
 constexpr const char* kBitmapExtension = "bmp";
 
 // Qt has no system commands; a change of window state stands for the command that
@@ -63,7 +63,7 @@ SettingsRecords settingsRecords(WindowSettings& window) {
 
 TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateDirectory()) {
     setObjectName(QStringLiteral("TMyWindow"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     settings_ = WindowSettings{};
     ApplyDefaults(startupDirectory(), leagueRules(), appSettings());
     soundService().open(QString::fromLatin1(kSoundFileName));
@@ -367,8 +367,7 @@ void TMyWindow::setWallpaperMode(int mode) {
 }
 
 void TMyWindow::changeWallpaper() {
-    const QString file = platform().openFileName(this, QStringLiteral("Choose Wallpaper"),
-                                                 QString::fromLatin1(kBitmapFilter),
+    const QString file = platform().openFileName(this, tr("Choose Wallpaper"), tr(kBitmapFilter),
                                                  QString::fromLatin1(kBitmapExtension));
     if (file.isEmpty()) {
         return;
