@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AddPlayer</name>
+    <message>
+        <source>Add Player</source>
+        <translation>Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Uniform #:</source>
+        <translation>Trikot-Nr.:</translation>
+    </message>
+    <message>
+        <source>Add Player To:</source>
+        <translation>Spieler hinzufügen zu:</translation>
+    </message>
+    <message>
+        <source>Home Team</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Visiting Team</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>&amp;Add Player</source>
+        <translation>Spieler &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>GameCommands</name>
     <message>
         <source>Save New Game</source>
@@ -14,6 +53,97 @@
     <message>
         <source>Save Game As</source>
         <translation>Spiel speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>GameEdit</name>
+    <message>
+        <source>Edit Game Information</source>
+        <translation>Spielangaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Team Not Selected</source>
+        <translation>Keine Mannschaft gewählt</translation>
+    </message>
+    <message>
+        <source>You must first select a team.</source>
+        <translation>Wählen Sie zuerst eine Mannschaft.</translation>
+    </message>
+    <message>
+        <source>You must first select teams.</source>
+        <translation>Wählen Sie zuerst die Mannschaften.</translation>
+    </message>
+    <message>
+        <source>Cannot Save</source>
+        <translation>Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>Teams Not Selected.</source>
+        <translation>Keine Mannschaften gewählt.</translation>
+    </message>
+    <message>
+        <source>Edit Game</source>
+        <translation>Spiel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Spiel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Season:</source>
+        <translation>Saison:</translation>
+    </message>
+    <message>
+        <source>Court:</source>
+        <translation>Halle:</translation>
+    </message>
+    <message>
+        <source>Referees:</source>
+        <translation>Schiedsrichter:</translation>
+    </message>
+    <message>
+        <source>Home Team</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>&amp;Select Team</source>
+        <translation>&amp;Wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Team</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Visiting Team</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>Select &amp;Team</source>
+        <translation>Wä&amp;hlen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Team</source>
+        <translation>Bearbei&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>St&amp;art Game</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select Team</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -235,6 +365,136 @@
     </message>
 </context>
 <context>
+    <name>ModifyPlayer</name>
+    <message>
+        <source>Edit Player</source>
+        <translation>Spieler bearbeiten</translation>
+    </message>
+    <message>
+        <source>Current Roster</source>
+        <translation>Aktueller Kader</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Uniform #:</source>
+        <translation>Trikot-Nr.:</translation>
+    </message>
+    <message>
+        <source>Home Team</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Visiting Team</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RosterEdit</name>
+    <message>
+        <source>Edit Roster</source>
+        <translation>Kader bearbeiten</translation>
+    </message>
+    <message>
+        <source>No Player Selected</source>
+        <translation>Kein Spieler gewählt</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start two players at same position!  Player moved to bench.</source>
+        <translation>Zwei Spieler können nicht auf derselben Position beginnen! Spieler auf die Bank gesetzt.</translation>
+    </message>
+    <message>
+        <source>Starter already at that position!</source>
+        <translation>Auf dieser Position steht schon ein Starter!</translation>
+    </message>
+    <message>
+        <source>Not a Starter</source>
+        <translation>Kein Starter</translation>
+    </message>
+    <message>
+        <source>&amp;Guard</source>
+        <translation>&amp;Guard</translation>
+    </message>
+    <message>
+        <source>G&amp;uard</source>
+        <translation>G&amp;uard</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>C&amp;enter</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>F&amp;orward</source>
+        <translation>F&amp;orward</translation>
+    </message>
+    <message>
+        <source>Current Roster</source>
+        <translation>Aktueller Kader</translation>
+    </message>
+    <message>
+        <source>Starting Lineup</source>
+        <translation>Startaufstellung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Starting Position</source>
+        <translation>Startposition</translation>
+    </message>
+    <message>
+        <source>&amp;Add Player</source>
+        <translation>Spieler &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Update Player</source>
+        <translation>Spieler ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Data</source>
+        <translation>&amp;Daten leeren</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Player %1 out of %2</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>ScoringSession</name>
     <message>
         <source>The recovery copy of this game cannot be written, so a crash would lose what was not saved. Save the game often.
@@ -312,6 +572,85 @@ Copyright © Corvane Software</translation>
     <message>
         <source>Save Team As</source>
         <translation>Mannschaft speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>TeamEdit</name>
+    <message>
+        <source>Edit Team</source>
+        <translation>Mannschaft bearbeiten</translation>
+    </message>
+    <message>
+        <source>Bitmap (*.bmp)|*.bmp|</source>
+        <translation>Mannschaft bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Logo</source>
+        <translation>Neues Logo</translation>
+    </message>
+    <message>
+        <source>A team file cannot keep the path of this picture:
+%1
+It keeps at most %2 characters, letters of Western European languages only. Move the picture to a folder with a shorter name and choose it again.</source>
+        <translation>Eine Mannschaftsdatei kann den Pfad dieses Bildes nicht aufnehmen:
+%1
+Sie nimmt höchstens %2 Zeichen auf, nur Buchstaben westeuropäischer Sprachen. Verschieben Sie das Bild in einen Ordner mit kürzerem Namen und wählen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Team Dialog</source>
+        <translation>Mannschaft</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>Mannschaft:</translation>
+    </message>
+    <message>
+        <source>Coach:</source>
+        <translation>Trainer:</translation>
+    </message>
+    <message>
+        <source>Assistant:</source>
+        <translation>Assistent:</translation>
+    </message>
+    <message>
+        <source>Team Logo:</source>
+        <translation>Logo:</translation>
+    </message>
+    <message>
+        <source>Logo Layout:</source>
+        <translation>Logo-Anordnung:</translation>
+    </message>
+    <message>
+        <source>Fade:</source>
+        <translation>Blassheit:</translation>
+    </message>
+    <message>
+        <source>&amp;New Logo...</source>
+        <translation>&amp;Neues Logo...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Roster</source>
+        <translation>&amp;Kader...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentrieren</translation>
     </message>
 </context>
 </TS>
