@@ -147,6 +147,67 @@
     </message>
 </context>
 <context>
+    <name>GameFilesDialog</name>
+    <message>
+        <source>Must Select at least one Game to Analyze</source>
+        <translation>Wählen Sie mindestens ein Spiel zur Auswertung.</translation>
+    </message>
+    <message>
+        <source>No Game Selected</source>
+        <translation>Kein Spiel gewählt</translation>
+    </message>
+    <message>
+        <source>Must Choose a Team to Analyze</source>
+        <translation>Wählen Sie eine Mannschaft zur Auswertung.</translation>
+    </message>
+    <message>
+        <source>No Team Selected</source>
+        <translation>Keine Mannschaft gewählt</translation>
+    </message>
+    <message>
+        <source>&amp;Files:</source>
+        <translation>&amp;Dateien:</translation>
+    </message>
+    <message>
+        <source>&amp;Select Game</source>
+        <translation>Spiel &amp;wählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>A&amp;lle wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Game</source>
+        <translation>Spiel ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>&amp;Games To Analyze:</source>
+        <translation>Auszuwertende &amp;Spiele:</translation>
+    </message>
+    <message>
+        <source>&amp;Team To Analyze:</source>
+        <translation>Auszuwertende &amp;Mannschaft:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1
+vs
+%2</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Select Applicable Games To Analyze</source>
+        <translation>Spiele zur Auswertung wählen</translation>
+    </message>
+</context>
+<context>
     <name>LeagueOptions</name>
     <message>
         <source>Fouls</source>
@@ -400,6 +461,25 @@
     </message>
 </context>
 <context>
+    <name>PickTeam</name>
+    <message>
+        <source>Analyze</source>
+        <translation>Auswerten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Current Game Stats</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>RosterEdit</name>
     <message>
         <source>Edit Roster</source>
@@ -501,6 +581,126 @@
 </source>
         <translation>Die Wiederherstellungskopie dieses Spiels kann nicht geschrieben werden; ein Absturz würde also verlieren, was nicht gespeichert ist. Speichern Sie das Spiel oft.
 </translation>
+    </message>
+</context>
+<context>
+    <name>ShotZonesView</name>
+    <message>
+        <source>Shot Zones</source>
+        <translation>Wurfzonen</translation>
+    </message>
+    <message>
+        <source>All Field Goals</source>
+        <translation>Alle Feldwürfe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowScatter</name>
+    <message>
+        <source>Select P&amp;layer(s)</source>
+        <translation>S&amp;pieler wählen</translation>
+    </message>
+    <message>
+        <source>Pe&amp;riod</source>
+        <translation>Spiel&amp;abschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Printer</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Shot Analysis</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShowStats</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Export Statistics</source>
+        <translation>Statistik exportieren</translation>
+    </message>
+    <message>
+        <source>Save Stats As... (*.txt)|*.txt|</source>
+        <translation>Statistik speichern unter ... (*.txt)|*.txt|</translation>
+    </message>
+    <message>
+        <source>This file already exists.  Would you like to append to it?</source>
+        <translation>Diese Datei gibt es schon. Möchten Sie anhängen?</translation>
+    </message>
+    <message>
+        <source>Overwrite Existing File?</source>
+        <translation>Vorhandene Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>Sort &amp;By:</source>
+        <translation>Sortieren &amp;nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Printer</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>StatsTable</name>
+    <message>
+        <source>STATISTICS</source>
+        <translation>STATISTIK</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>ALLGEMEIN</translation>
+    </message>
+    <message>
+        <source>SHOOTING</source>
+        <translation>WÜRFE</translation>
+    </message>
+    <message>
+        <source>ASSISTS</source>
+        <translation>ASSISTS</translation>
+    </message>
+    <message>
+        <source>FOULS</source>
+        <translation>FOULS</translation>
+    </message>
+    <message>
+        <source>REBOUNDS</source>
+        <translation>REBOUNDS</translation>
+    </message>
+    <message>
+        <source>STEALS</source>
+        <translation>STEALS</translation>
+    </message>
+    <message>
+        <source>BLCK SHOTS</source>
+        <translation>BLOCKS</translation>
+    </message>
+    <message>
+        <source>TURNOVERS</source>
+        <translation>TURNOVER</translation>
     </message>
 </context>
 <context>
