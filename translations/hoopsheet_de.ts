@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>BoxScorePage</name>
+    <message>
+        <source>Player&apos;s Name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>Fouls</translation>
+    </message>
+</context>
+<context>
     <name>GameCommands</name>
     <message>
         <source>Save New Game</source>
@@ -584,6 +595,41 @@ vs
     </message>
 </context>
 <context>
+    <name>ShotPage</name>
+    <message>
+        <source>All Field Goals</source>
+        <translation>Alle Feldwürfe</translation>
+    </message>
+    <message>
+        <source>Shot Analysis - %1</source>
+        <translation>Alle Feldwürfe</translation>
+    </message>
+    <message>
+        <source>Periods %1 to %2</source>
+        <translation>Abschnitte %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Opponents of %1</source>
+        <translation>Gegner von %1</translation>
+    </message>
+    <message>
+        <source>, %1, %2 %3: %4 of %5 field goals made</source>
+        <translation>, %1, %2 %3: %4 von %5 Feldwürfen getroffen</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>o - Made, x - Missed</source>
+        <translation>o - getroffen, x - verfehlt</translation>
+    </message>
+</context>
+<context>
     <name>ShotZonesView</name>
     <message>
         <source>Shot Zones</source>
@@ -665,6 +711,17 @@ vs
     </message>
 </context>
 <context>
+    <name>StatPage</name>
+    <message>
+        <source>Files used in analysis:</source>
+        <translation>Ausgewertete Dateien:</translation>
+    </message>
+    <message>
+        <source>Statistics for %1</source>
+        <translation>Statistik für %1</translation>
+    </message>
+</context>
+<context>
     <name>StatsTable</name>
     <message>
         <source>STATISTICS</source>
@@ -737,6 +794,53 @@ Copyright © Corvane Software</translation>
     <message>
         <source>Basketball Hoopsheet</source>
         <translation>Basketball Hoopsheet</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintGameDialog</name>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source> &amp;Files</source>
+        <translation> Da&amp;teien</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Druckumfang</translation>
+    </message>
+    <message>
+        <source>&amp;Visiting Team</source>
+        <translation>&amp;Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>&amp;Home Team</source>
+        <translation>&amp;Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>&amp;Both</source>
+        <translation>&amp;Beide</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Printer</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>Print Game</source>
+        <translation>&amp;Drucken</translation>
     </message>
 </context>
 <context>
