@@ -219,6 +219,29 @@ vs
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Basketball Hoopsheet Help</source>
+        <translation>Basketball Hoopsheet Hilfe</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+</context>
+<context>
     <name>LeagueOptions</name>
     <message>
         <source>Fouls</source>
@@ -488,6 +511,104 @@ vs
     <message>
         <source>Current Game Stats</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Cannot open bitmap file, %1</source>
+        <translation>Die Bilddatei kann nicht geöffnet werden, %1</translation>
+    </message>
+    <message>
+        <source>Cannot access bitmap resource</source>
+        <translation>Auf das eingebaute Bild kann nicht zugegriffen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>There is no printer to print &quot;%1&quot; on.
+Save the pages as a PDF file instead?</source>
+        <translation>Es gibt keinen Drucker, auf dem „%1“ gedruckt werden kann.
+Die Seiten stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save Pages As PDF</source>
+        <translation>Seiten als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf|</source>
+        <translation>PDF-Dateien (*.pdf)|*.pdf|</translation>
+    </message>
+    <message>
+        <source>Cannot save the pages as %1.
+%2</source>
+        <translation>Die Seiten können nicht als %1 gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be printed.
+%2</source>
+        <translation>„%1“ konnte nicht gedruckt werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Cannot open the help file, %1</source>
+        <translation>Die Hilfedatei kann nicht geöffnet werden, %1</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for printing.</source>
+        <translation>%1 kann nicht zum Drucken geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 reported an error.</source>
+        <translation>%1 hat einen Fehler gemeldet.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFiles</name>
+    <message>
+        <source>Team Files (*.tem)|*.tem|</source>
+        <translation>Mannschaftsdateien (*.tem)|*.tem|</translation>
+    </message>
+    <message>
+        <source>Game Files (*.gam)|*.gam|</source>
+        <translation>Spieldateien (*.gam)|*.gam|</translation>
+    </message>
+    <message>
+        <source>Disk Full ?</source>
+        <translation>Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save team !</source>
+        <translation>Die Mannschaft kann nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save game !</source>
+        <translation>Das Spiel kann nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load team !</source>
+        <translation>Die Mannschaft kann nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load game !</source>
+        <translation>Das Spiel kann nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>File corrupt ?</source>
+        <translation>Datei beschädigt?</translation>
     </message>
 </context>
 <context>
