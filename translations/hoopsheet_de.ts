@@ -52,6 +52,147 @@
     </message>
 </context>
 <context>
+    <name>Court</name>
+    <message>
+        <source>Save changes to game ?</source>
+        <translation>Änderungen am Spiel speichern?</translation>
+    </message>
+    <message>
+        <source>Save Game ?</source>
+        <translation>Spiel speichern?</translation>
+    </message>
+    <message>
+        <source>No Time Outs Remaining!</source>
+        <translation>Keine Auszeiten mehr!</translation>
+    </message>
+    <message>
+        <source>No Time Outs</source>
+        <translation>Keine Auszeiten</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Viertel</translation>
+    </message>
+    <message>
+        <source>&amp;Time Out</source>
+        <translation>Auszei&amp;t</translation>
+    </message>
+    <message>
+        <source>Time &amp;Out</source>
+        <translation>Aus&amp;zeit</translation>
+    </message>
+    <message>
+        <source>Home Bench</source>
+        <translation>Heimbank</translation>
+    </message>
+    <message>
+        <source>Visitor Bench</source>
+        <translation>Gastbank</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Home Events</source>
+        <translation>&amp;Heim-Ereignisse</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Game</source>
+        <translation>Spiel b&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel Action</source>
+        <translation>Aktion abbreche&amp;n</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Visitor Events</source>
+        <translation>&amp;Gast-Ereignisse</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
+    </message>
+</context>
+<context>
+    <name>CourtView</name>
+    <message>
+        <source>Team Fouls: %1</source>
+        <translation>Teamfouls: %1</translation>
+    </message>
+    <message>
+        <source>Time Outs Remaining: %1</source>
+        <translation>Auszeiten übrig: %1</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
+    </message>
+</context>
+<context>
+    <name>EditEvent</name>
+    <message>
+        <source>Edit Events</source>
+        <translation>Ereignisse bearbeiten</translation>
+    </message>
+    <message>
+        <source>Event:</source>
+        <translation>Ereignis:</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Sub Type:</source>
+        <translation>Unterart:</translation>
+    </message>
+    <message>
+        <source>Quarter:</source>
+        <translation>Viertel:</translation>
+    </message>
+    <message>
+        <source>&amp;Update Event</source>
+        <translation>Ereignis ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Event</source>
+        <translation>Ereignis &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select an Event to Edit or Delete</source>
+        <translation>Ereignis zum Bearbeiten oder Löschen wählen</translation>
+    </message>
+    <message>
+        <source>Do you want to update the shot point?</source>
+        <translation>Möchten Sie den Wurfpunkt ändern?</translation>
+    </message>
+    <message>
+        <source>Update Shot Point?</source>
+        <translation>Wurfpunkt ändern?</translation>
+    </message>
+</context>
+<context>
     <name>GameCommands</name>
     <message>
         <source>Save New Game</source>
@@ -716,6 +857,65 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ScoringText</name>
+    <message>
+        <source>Stolen From? (or Select Cancel)</source>
+        <translation>Gestohlen von? (oder Abbrechen wählen)</translation>
+    </message>
+    <message>
+        <source>Rebounded By? (or Select Cancel)</source>
+        <translation>Rebound von? (oder Abbrechen wählen)</translation>
+    </message>
+    <message>
+        <source>Assist To? (or Select Cancel)</source>
+        <translation>Assist für? (oder Abbrechen wählen)</translation>
+    </message>
+    <message>
+        <source>Select Home Player to be Subtituted or Select Cancel</source>
+        <translation>Auszuwechselnden Heimspieler wählen oder Abbrechen wählen</translation>
+    </message>
+    <message>
+        <source>Select Visiting Player to be Subtituted or Select Cancel</source>
+        <translation>Auszuwechselnden Gastspieler wählen oder Abbrechen wählen</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>Sub Who?</source>
+        <translation>Wen auswechseln?</translation>
+    </message>
+    <message>
+        <source>Stolen From</source>
+        <translation>Gestohlen von</translation>
+    </message>
+    <message>
+        <source>Rebounded By</source>
+        <translation>Rebound von</translation>
+    </message>
+    <message>
+        <source>Assist To</source>
+        <translation>Assist für</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Viertel</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Halbzeit</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Verlängerung</translation>
+    </message>
+</context>
+<context>
     <name>ShotPage</name>
     <message>
         <source>All Field Goals</source>
@@ -882,6 +1082,49 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TEvent</name>
+    <message>
+        <source>Shot Made</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Shot Missed</source>
+        <translation>Fehlwurf</translation>
+    </message>
+    <message>
+        <source>Foul</source>
+        <translation>Foul</translation>
+    </message>
+    <message>
+        <source>Rebound</source>
+        <translation>Rebound</translation>
+    </message>
+    <message>
+        <source>Technical</source>
+        <translation>Technisches</translation>
+    </message>
+    <message>
+        <source>Goal Tending</source>
+        <translation>Goaltending</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Ballverlust</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+</context>
+<context>
     <name>TMyAboutDialog</name>
     <message>
         <source>&amp;OK</source>
@@ -962,6 +1205,13 @@ Copyright © Corvane Software</translation>
     <message>
         <source>Print Game</source>
         <translation>&amp;Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>TShotFromDialog</name>
+    <message>
+        <source>Shot From ?</source>
+        <translation>Wurf von wo?</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1326,65 @@ Sie nimmt höchstens %2 Zeichen auf, nur Buchstaben westeuropäischer Sprachen. 
     <message>
         <source>Center</source>
         <translation>Zentrieren</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSheet</name>
+    <message>
+        <source>1st Quarter</source>
+        <translation>1. Viertel</translation>
+    </message>
+    <message>
+        <source>2nd Quarter</source>
+        <translation>2. Viertel</translation>
+    </message>
+    <message>
+        <source>3rd Quarter</source>
+        <translation>3. Viertel</translation>
+    </message>
+    <message>
+        <source>4th Quarter</source>
+        <translation>4. Viertel</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Verlängerung</translation>
+    </message>
+    <message>
+        <source>1st Half</source>
+        <translation>1. Halbzeit</translation>
+    </message>
+    <message>
+        <source>2nd Half</source>
+        <translation>2. Halbzeit</translation>
+    </message>
+    <message>
+        <source>Team:</source>
+        <translation>Mannschaft:</translation>
+    </message>
+    <message>
+        <source>Coach:</source>
+        <translation>Trainer:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Pos	Player&apos;s Name	No.</source>
+        <translation>Pos	Name des Spielers	Nr.</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Persönliche</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>Fouls</translation>
+    </message>
+    <message>
+        <source>Game Totals</source>
+        <translation>Spiel gesamt</translation>
     </message>
 </context>
 </TS>

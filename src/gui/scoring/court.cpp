@@ -32,6 +32,7 @@
 #include "gui/scoring/court_view.h"
 #include "gui/scoring/edit_event.h"
 #include "gui/scoring/scoring_ids.h"
+#include "gui/scoring/scoring_text.h"
 #include "gui/scoring/t_event.h"
 #include "gui/scoring/t_shot_from_dialog.h"
 #include "gui/scoring/team_sheet.h"
@@ -44,10 +45,10 @@ constexpr int kLastSlotButton = court_id::kVisitorSlot1 + kFloorSlots - 1;
 const QSize kScoreDisplaySize(72, 30);
 constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places both
 
-const char* const kSaveQuestion = "Save changes to game ?";
-const char* const kSaveCaption = "Save Game ?";
-const char* const kNoTimeOuts = "No Time Outs Remaining!";
-const char* const kNoTimeOutsCaption = "No Time Outs";
+const char* const kSaveQuestion = QT_TRANSLATE_NOOP("Court", "Save changes to game ?");
+const char* const kSaveCaption = QT_TRANSLATE_NOOP("Court", "Save Game ?");
+const char* const kNoTimeOuts = QT_TRANSLATE_NOOP("Court", "No Time Outs Remaining!");
+const char* const kNoTimeOutsCaption = QT_TRANSLATE_NOOP("Court", "No Time Outs");
 
 SoundCue cueOf(ChoiceCue cue) {
     switch (cue) {
@@ -92,7 +93,7 @@ void Court::buildControls() {
     const DialogMetrics du(font());
     for (const CourtControl& c : court_template::kControls) {
         const QRect at = du.rect(c.x, c.y, c.width, c.height);
-        const QString caption = QString::fromLatin1(c.caption);
+        const QString caption = tr(c.caption);
         QWidget* control = nullptr;
         switch (c.kind) {
             case K::PeriodTitle:
@@ -323,7 +324,7 @@ void Court::updatePeriodDisplay() {
         host_.repaintSheet(side, team_sheet::periodBand(game_.team(side).roster.playerCount()));
     }
     const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves != 0);
-    periodTitle_->setText(QString::fromStdString(d.title));
+    periodTitle_->setText(scoringText(d.title));
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));
         periodRadios_[i]->setChecked(static_cast<int>(i) == d.checkedRadio);
@@ -434,8 +435,8 @@ void Court::cancelAction() {
 void Court::benchPicked(Side side) {
     playCue_(StoppageCue);
     entry_.startSubstitution(side);
-    setCaption(QString::fromLatin1(side == Side::Home ? entry_caption::kHomeSub
-                                                      : entry_caption::kVisitorSub));
+    setCaption(
+        scoringText(side == Side::Home ? entry_caption::kHomeSub : entry_caption::kVisitorSub));
     // The list's text field would swallow the key of the player going out.
     focusFloor(side);
     redraw();
@@ -451,7 +452,7 @@ void Court::focusFloor(Side side) {
 void Court::showFollowUpCaption() {
     const std::string caption = entry_.followUpCaption();
     if (!caption.empty()) {
-        setCaption(QString::fromStdString(caption));
+        setCaption(scoringText(caption));
     } else if (!entry_.state().anyPrompt()) {
         restoreCaption();  // an earlier question ended with this event
     }
@@ -467,8 +468,7 @@ void Court::timeOut(Side side) {
         noteChange();
         return;
     }
-    platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
-                          QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,
+    platform().messageBox(this, tr(kNoTimeOuts), tr(kNoTimeOutsCaption), MessageButtons::Ok,
                           MessageIcon::Stop);
     redraw();
 }
@@ -517,8 +517,8 @@ void Court::redo() {
 
 void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone) {
     if (!event) {
-        setCaption(QString::fromLatin1(undone ? entry_caption::kNothingToUndo
-                                              : entry_caption::kNothingToRedo));
+        setCaption(
+            scoringText(undone ? entry_caption::kNothingToUndo : entry_caption::kNothingToRedo));
         return;
     }
     setCaption(
@@ -542,8 +542,7 @@ void Court::stopGame() {
 }
 
 void Court::endGame() {
-    const int answer = platform().messageBox(this, QString::fromLatin1(kSaveQuestion),
-                                             QString::fromLatin1(kSaveCaption),
+    const int answer = platform().messageBox(this, tr(kSaveQuestion), tr(kSaveCaption),
                                              MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer != dialog_result::kYes && answer != dialog_result::kNo) {
         return;  // Cancel, or Escape on the question: scoring goes on

@@ -1,11 +1,13 @@
 #include "gui/scoring/court_view.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <array>
 
 #include "core/scoring/rules_engine.h"
 #include "desktop/widgets/gdi_text.h"
+#include "gui/scoring/scoring_text.h"
 
 namespace court_view {
 namespace {
@@ -77,10 +79,10 @@ void addSideTexts(std::vector<Text>& out, const View& v, Side side) {
     const SideFractions& f = fractionsOf(side);
     out.push_back(
         {QString::fromStdString(v.game.team(side).teamName), f.name, true, kBlack, kTeamNameWidth});
-    out.push_back(
-        {QStringLiteral("Team Fouls: %1").arg(rules_engine::teamFouls(v.game, v.rules, side)),
-         f.stats, false, kBlue});
-    out.push_back({QStringLiteral("Time Outs Remaining: %1")
+    out.push_back({QCoreApplication::translate("CourtView", "Team Fouls: %1")
+                       .arg(rules_engine::teamFouls(v.game, v.rules, side)),
+                   f.stats, false, kBlue});
+    out.push_back({QCoreApplication::translate("CourtView", "Time Outs Remaining: %1")
                        .arg(rules_engine::timeOutsRemaining(v.game, v.rules, side)),
                    QPointF(f.stats.x(), kTimeOutsY), false, kBlue});
 }
@@ -155,12 +157,13 @@ std::vector<Text> texts(const View& v) {
     addSideTexts(out, v, Side::Home);
     addSideTexts(out, v, Side::Visitor);
     for (const PendingPrompt& prompt : v.prompts) {
-        out.push_back({QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kRed});
+        out.push_back({scoringText(prompt.text), promptFraction(prompt.place), true, kRed});
     }
     if (v.prompts.empty()) {
         for (Side side : {Side::Home, Side::Visitor}) {
             if (rules_engine::isInBonus(v.game, v.rules, side)) {
-                out.push_back({QStringLiteral("BONUS"), fractionsOf(side).bonus, false, kRed});
+                out.push_back({QCoreApplication::translate("CourtView", "BONUS"),
+                               fractionsOf(side).bonus, false, kRed});
             }
         }
     }

@@ -56,7 +56,7 @@ TShotFromDialog::TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot st
       current_(toPoint(start)),
       remembered_(rememberedPosition) {
     setObjectName(QStringLiteral("TShotFromDialog"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     if (QImage court; LoadDibResource(uprightCourtId(threePointArc), court)) {
         picture_ = displayBitmap(court);  // drawn on every move of the pointer
     }

@@ -1,5 +1,6 @@
 #include "gui/scoring/team_sheet.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -36,9 +37,13 @@ constexpr int kFirstLine = 2;
 constexpr int kTechnicalLeft = 290;
 constexpr int kTechnicalRight = 302;
 
-const std::array<const char*, 5> kQuarterTitles{"1st Quarter", "2nd Quarter", "3rd Quarter",
-                                                "4th Quarter", "Overtime"};
-const std::array<const char*, 3> kHalfTitles{"1st Half", "2nd Half", "Overtime"};
+const std::array<const char*, 5> kQuarterTitles{
+    QT_TRANSLATE_NOOP("TeamSheet", "1st Quarter"), QT_TRANSLATE_NOOP("TeamSheet", "2nd Quarter"),
+    QT_TRANSLATE_NOOP("TeamSheet", "3rd Quarter"), QT_TRANSLATE_NOOP("TeamSheet", "4th Quarter"),
+    QT_TRANSLATE_NOOP("TeamSheet", "Overtime")};
+const std::array<const char*, 3> kHalfTitles{QT_TRANSLATE_NOOP("TeamSheet", "1st Half"),
+                                             QT_TRANSLATE_NOOP("TeamSheet", "2nd Half"),
+                                             QT_TRANSLATE_NOOP("TeamSheet", "Overtime")};
 
 QRect band(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
@@ -73,9 +78,9 @@ QString dateText(const GameHeader& h) {
 
 void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const GameHeader& header) {
     const std::array<std::pair<QString, QString>, 3> boxes{{
-        {QStringLiteral("Team:"), QString::fromStdString(team.teamName)},
-        {QStringLiteral("Coach:"), QString::fromStdString(team.coach)},
-        {QStringLiteral("Date:"), dateText(header)},
+        {QCoreApplication::translate("TeamSheet", "Team:"), QString::fromStdString(team.teamName)},
+        {QCoreApplication::translate("TeamSheet", "Coach:"), QString::fromStdString(team.coach)},
+        {QCoreApplication::translate("TeamSheet", "Date:"), dateText(header)},
     }};
     for (int r = 0; r < 3; ++r) {
         const auto& [label, value] = boxes[static_cast<std::size_t>(r)];
@@ -86,14 +91,15 @@ void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const Game
 }
 
 void drawTableHeading(QPainter& p, const Layout& l) {
-    const QString heading = QStringLiteral("Pos\tPlayer's Name\tNo.");
+    const QString heading = QCoreApplication::translate("TeamSheet", "Pos\tPlayer's Name\tNo.");
     const int headingHeight = p.fontMetrics().height();
     drawTabbedText(p, kTextX, l.headingY + 22 - headingHeight / 2, heading, kTextStops, kTabOrigin);
     const int foulsLeft = kTextStops[2];
     const int foulsWidth = kTextStops[3] - kTextStops[2];
-    drawTextCentred(p, foulsLeft, foulsWidth, l.headingY + 11, QStringLiteral("Personal"));
+    drawTextCentred(p, foulsLeft, foulsWidth, l.headingY + 11,
+                    QCoreApplication::translate("TeamSheet", "Personal"));
     drawTextCentred(p, foulsLeft, foulsWidth, l.headingY + 11 + headingHeight,
-                    QStringLiteral("Fouls"));
+                    QCoreApplication::translate("TeamSheet", "Fouls"));
     p.drawLine(0, l.tableTop + 49, kWidth, l.tableTop + 49);
 }
 
@@ -267,8 +273,9 @@ QRect positionsBand(int players) {
 
 QString periodTitle(int currentPeriod, bool usesHalves) {
     const int shown = std::clamp(currentPeriod, 0, kShownPeriodLimit);
-    return QString::fromLatin1(usesHalves ? kHalfTitles[static_cast<std::size_t>(shown / 2)]
-                                          : kQuarterTitles[static_cast<std::size_t>(shown)]);
+    return QCoreApplication::translate(
+        "TeamSheet", usesHalves ? kHalfTitles[static_cast<std::size_t>(shown / 2)]
+                                : kQuarterTitles[static_cast<std::size_t>(shown)]);
 }
 
 void render(QPainter& p, const QRect& area, const View& v) {
@@ -289,7 +296,8 @@ void render(QPainter& p, const QRect& area, const View& v) {
     drawTableHeading(p, l);
     drawFigureBlock(p, kPeriodBlockX, l.tableTop,
                     periodTitle(v.game.currentPeriod, v.game.usesHalves != 0), a, b);
-    drawFigureBlock(p, kGameBlockX, l.tableTop, QStringLiteral("Game Totals"), a, b);
+    drawFigureBlock(p, kGameBlockX, l.tableTop,
+                    QCoreApplication::translate("TeamSheet", "Game Totals"), a, b);
     const auto& players = team.roster.players;
     for (std::size_t i = 0; i < players.size(); ++i) {
         drawPlayerRow(p, l.rowTop(static_cast<int>(i)), players[i], v, a, b);
