@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Spiel bearbeiten</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>St&amp;art Game</source>
-        <translation>&amp;OK</translation>
+        <translation>Spiel &amp;starten</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Select Team</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Mannschaft wählen</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,9 @@
         <source>%1
 vs
 %2</source>
-        <translation>&amp;OK</translation>
+        <translation>%1
+gegen
+%2</translation>
     </message>
     <message>
         <source>Select Applicable Games To Analyze</source>
@@ -651,7 +653,7 @@ vs
     </message>
     <message>
         <source>Current Game Stats</source>
-        <translation>&amp;OK</translation>
+        <translation>Statistik des laufenden Spiels</translation>
     </message>
 </context>
 <context>
@@ -844,7 +846,7 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Player %1 out of %2</source>
-        <translation>&amp;OK</translation>
+        <translation>Spieler %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -923,7 +925,7 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Shot Analysis - %1</source>
-        <translation>Alle Feldwürfe</translation>
+        <translation>Wurfanalyse - %1</translation>
     </message>
     <message>
         <source>Periods %1 to %2</source>
@@ -985,7 +987,7 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Shot Analysis</source>
-        <translation>&amp;OK</translation>
+        <translation>Wurfanalyse</translation>
     </message>
 </context>
 <context>
@@ -1204,7 +1206,7 @@ Copyright © Corvane Software</translation>
     </message>
     <message>
         <source>Print Game</source>
-        <translation>&amp;Drucken</translation>
+        <translation>Spiel drucken</translation>
     </message>
 </context>
 <context>
@@ -1257,7 +1259,7 @@ Copyright © Corvane Software</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)|*.bmp|</source>
-        <translation>Mannschaft bearbeiten</translation>
+        <translation>Bitmap (*.bmp)|*.bmp|</translation>
     </message>
     <message>
         <source>New Logo</source>
@@ -1317,7 +1319,7 @@ Sie nimmt höchstens %2 Zeichen auf, nur Buchstaben westeuropäischer Sprachen. 
     </message>
     <message>
         <source>Fit to Window</source>
-        <translation>&amp;OK</translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Tile</source>
