@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&amp;Add Player</source>
-        <translation>Spieler &amp;hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>&amp;Update Event</source>
-        <translation>Ereignis ä&amp;ndern</translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Delete Event</source>
-        <translation>Ereignis &amp;löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation>Tag:</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -477,6 +477,22 @@ gegen
     <message>
         <source>Select League Options</source>
         <translation>Ligaoptionen wählen</translation>
+    </message>
+    <message>
+        <source>st</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>nd</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>rd</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>th</source>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -822,7 +838,7 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>&amp;Add Player</source>
-        <translation>Spieler &amp;hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Update Player</source>
@@ -834,7 +850,7 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>C&amp;lear Data</source>
-        <translation>&amp;Daten leeren</translation>
+        <translation>L&amp;eeren</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1295,11 +1311,11 @@ Sie nimmt höchstens %2 Zeichen auf, nur Buchstaben westeuropäischer Sprachen. 
     </message>
     <message>
         <source>Logo Layout:</source>
-        <translation>Logo-Anordnung:</translation>
+        <translation>Anordnung:</translation>
     </message>
     <message>
         <source>Fade:</source>
-        <translation>Blassheit:</translation>
+        <translation>Hell:</translation>
     </message>
     <message>
         <source>&amp;New Logo...</source>
@@ -1378,7 +1394,7 @@ Sie nimmt höchstens %2 Zeichen auf, nur Buchstaben westeuropäischer Sprachen. 
     </message>
     <message>
         <source>Personal</source>
-        <translation>Persönliche</translation>
+        <translation>Persönl.</translation>
     </message>
     <message>
         <source>Fouls</source>

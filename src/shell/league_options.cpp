@@ -104,10 +104,17 @@ QComboBox* listById(const QWidget* dialog, int controlId) {
     return findControl<QComboBox>(dialog, controlId);
 }
 
+// The ordinal suffixes as the rules give them, for the catalogue: a language writes its own
+// ordinals by translating them (German "5." takes "." for each).
+[[maybe_unused]] constexpr const char* kOrdinalSuffixes[] = {
+    QT_TRANSLATE_NOOP("LeagueOptions", "st"), QT_TRANSLATE_NOOP("LeagueOptions", "nd"),
+    QT_TRANSLATE_NOOP("LeagueOptions", "rd"), QT_TRANSLATE_NOOP("LeagueOptions", "th")};
+
 QString entryText(int listId, int value) {
     return listId == id::kTimeOuts
                ? QString::number(value)
-               : QString::number(value) + QString::fromStdString(ordinalSuffix(value));
+               : QString::number(value) +
+                     QCoreApplication::translate("LeagueOptions", ordinalSuffix(value).c_str());
 }
 
 // The entries 1..10, each carrying its value. A value outside them, as a hand-edited settings
