@@ -41,17 +41,6 @@
     </message>
 </context>
 <context>
-    <name>BoxScorePage</name>
-    <message>
-        <source>Player&apos;s Name</source>
-        <translation>Name des Spielers</translation>
-    </message>
-    <message>
-        <source>Fouls</source>
-        <translation>Fouls</translation>
-    </message>
-</context>
-<context>
     <name>Court</name>
     <message>
         <source>Save changes to game ?</source>
@@ -934,41 +923,6 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
 </context>
 <context>
-    <name>ShotPage</name>
-    <message>
-        <source>All Field Goals</source>
-        <translation>Alle Feldwürfe</translation>
-    </message>
-    <message>
-        <source>Shot Analysis - %1</source>
-        <translation>Wurfanalyse - %1</translation>
-    </message>
-    <message>
-        <source>Periods %1 to %2</source>
-        <translation>Abschnitte %1 bis %2</translation>
-    </message>
-    <message>
-        <source>Opponents of %1</source>
-        <translation>Gegner von %1</translation>
-    </message>
-    <message>
-        <source>, %1, %2 %3: %4 of %5 field goals made</source>
-        <translation>, %1, %2 %3: %4 von %5 Feldwürfen getroffen</translation>
-    </message>
-    <message>
-        <source>game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <source>games</source>
-        <translation>Spiele</translation>
-    </message>
-    <message>
-        <source>o - Made, x - Missed</source>
-        <translation>o - getroffen, x - verfehlt</translation>
-    </message>
-</context>
-<context>
     <name>ShotZonesView</name>
     <message>
         <source>Shot Zones</source>
@@ -1047,17 +1001,6 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
-    </message>
-</context>
-<context>
-    <name>StatPage</name>
-    <message>
-        <source>Files used in analysis:</source>
-        <translation>Ausgewertete Dateien:</translation>
-    </message>
-    <message>
-        <source>Statistics for %1</source>
-        <translation>Statistik für %1</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1083,13 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     <message>
         <source>Event</source>
         <translation>Ereignis</translation>
+    </message>
+</context>
+<context>
+    <name>TLogoStatic</name>
+    <message>
+        <source>Dib has no color table, using default palette</source>
+        <translation>Das Bild hat keine Farbtabelle; die Standardpalette wird verwendet</translation>
     </message>
 </context>
 <context>

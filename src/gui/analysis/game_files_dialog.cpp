@@ -1,6 +1,7 @@
 #include "gui/analysis/game_files_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +35,8 @@ constexpr const char* kNoTeamText =
 constexpr const char* kNoTeamCaption = QT_TRANSLATE_NOOP("GameFilesDialog", "No Team Selected");
 
 void warn(QWidget* owner, const char* text, const char* caption) {
-    platform().messageBox(owner, QString::fromLatin1(text), QString::fromLatin1(caption),
+    platform().messageBox(owner, QCoreApplication::translate("GameFilesDialog", text),
+                          QCoreApplication::translate("GameFilesDialog", caption),
                           MessageButtons::Ok, MessageIcon::Exclamation);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/analysis/show_stats.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +41,7 @@ QString latin1(std::string_view text) {
 }
 
 bool askYes(QWidget* owner, const char* question, const QString& caption) {
-    return platform().messageBox(owner, QString::fromLatin1(question), caption,
+    return platform().messageBox(owner, QCoreApplication::translate("ShowStats", question), caption,
                                  MessageButtons::YesNo,
                                  MessageIcon::Question) == dialog_result::kYes;
 }

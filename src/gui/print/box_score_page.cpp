@@ -1,6 +1,5 @@
 #include "gui/print/box_score_page.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 #include <array>
@@ -103,10 +102,9 @@ void drawHeadings(QPainter& p, const Sheet& page, const std::vector<Block>& bloc
     p.setFont(page.fonts.body);
     drawTextCentred(p, g.left(), g.positionWidth(), top, QStringLiteral("Pos"));
     drawTextCentred(p, g.nameLeft(), g.numberLeft() - g.nameLeft(), top,
-                    QCoreApplication::translate("BoxScorePage", "Player's Name"));
+                    QStringLiteral("Player's Name"));
     drawTextCentred(p, g.numberLeft(), g.numberWidth(), top, QStringLiteral("No"));
-    drawTextCentred(p, g.foulsLeft(), g.foulsWidth(), top,
-                    QCoreApplication::translate("BoxScorePage", "Fouls"));
+    drawTextCentred(p, g.foulsLeft(), g.foulsWidth(), top, QStringLiteral("Fouls"));
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         p.setFont(page.fonts.body);
         drawTextCentred(p, g.blockLeft(static_cast<int>(b)), g.blockWidth(), top,

@@ -1,6 +1,5 @@
 #include "gui/print/shot_page.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -32,8 +31,7 @@ struct ZoneRow {
 };
 
 std::vector<ZoneRow> zoneRows(const ZoneTally& tally) {
-    std::vector<ZoneRow> rows{
-        {QCoreApplication::translate("ShotPage", "All Field Goals"), tally.total()}};
+    std::vector<ZoneRow> rows{{QStringLiteral("All Field Goals"), tally.total()}};
     for (CourtZone z : court_zone::all()) {
         rows.push_back({text(court_zone::name(z)), tally.zone(z)});
     }
@@ -68,26 +66,24 @@ void drawZones(QPainter& p, const Layout& l, int W, const std::vector<ZoneRow>& 
 }  // namespace
 
 QString titleText(const std::string& selection) {
-    return QCoreApplication::translate("ShotPage", "Shot Analysis - %1")
-        .arg(QString::fromStdString(selection));
+    return QStringLiteral("Shot Analysis - %1").arg(QString::fromStdString(selection));
 }
 
 QString captionText(const Selection& shown, const ZoneCount& total) {
     const QString team = QString::fromStdString(shown.team);
     const int choice = periodChoiceFor(shown.periods);
     const QString periods = choice < 0
-                                ? QCoreApplication::translate("ShotPage", "Periods %1 to %2")
+                                ? QStringLiteral("Periods %1 to %2")
                                       .arg(shown.periods.first + 1)
                                       .arg(shown.periods.last + 1)
                                 : text(periodChoices()[static_cast<std::size_t>(choice)].text);
     QString caption = shown.selection == ScatterInfo::kOpponents
-                          ? QCoreApplication::translate("ShotPage", "Opponents of %1").arg(team)
+                          ? QStringLiteral("Opponents of %1").arg(team)
                           : team;
-    caption += QCoreApplication::translate("ShotPage", ", %1, %2 %3: %4 of %5 field goals made")
+    caption += QStringLiteral(", %1, %2 %3: %4 of %5 field goals made")
                    .arg(periods)
                    .arg(shown.games)
-                   .arg(shown.games == 1 ? QCoreApplication::translate("ShotPage", "game")
-                                         : QCoreApplication::translate("ShotPage", "games"))
+                   .arg(shown.games == 1 ? QStringLiteral("game") : QStringLiteral("games"))
                    .arg(total.made)
                    .arg(total.attempted);
     if (total.attempted > 0) {
@@ -113,7 +109,7 @@ void render(QPainter& p, const QRect& pageRect, const PageView& v) {
     p.setFont(gdiFont(kArial, legendHeight(l), kWeight));
     drawColumnText(p, 0, W, captionTop(l), captionText(v.shown, tally.total()),
                    ColumnAlign::Centre);
-    const QString legend = QCoreApplication::translate("ShotPage", "o - Made, x - Missed");
+    const QString legend = QStringLiteral("o - Made, x - Missed");
     drawTextTop(p, legendX(l, W, p.fontMetrics().horizontalAdvance(legend)),
                 legendTop(l, H, p.fontMetrics().height()), legend);
     drawZones(p, l, W, zoneRows(tally));

@@ -1,6 +1,5 @@
 #include "gui/print/stat_page.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <optional>
@@ -117,8 +116,7 @@ void drawLines(const Shifted& s, const Geometry& g, int top, int firstLine, int 
 void drawFiles(const Shifted& s, const Geometry& g, int records, int pageRow,
                const std::vector<std::string>& lines) {
     if (g.pageRowOf(g.filesHeading(records)) == pageRow) {
-        s.textAt(g.left(), g.filesHeading(records).top,
-                 QCoreApplication::translate("StatPage", "Files used in analysis:"));
+        s.textAt(g.left(), g.filesHeading(records).top, QStringLiteral("Files used in analysis:"));
     }
     for (std::size_t j = 0; j < lines.size(); ++j) {
         const Band band = g.fileLine(records, static_cast<int>(j));
@@ -170,8 +168,7 @@ void render(QPainter& p, const QRect& pageRect, const Plan& plan, const PageView
     const bool firstRow = at.row == 1;
     if (firstRow) {
         p.setFont(plan.fonts.title);
-        const QString title =
-            QCoreApplication::translate("StatPage", "Statistics for %1").arg(text(v.stat.teamName));
+        const QString title = QStringLiteral("Statistics for %1").arg(text(v.stat.teamName));
         drawTextTop(p, W / 2 - p.fontMetrics().horizontalAdvance(title) / 2, g.titleTop(), title);
     }
     p.setFont(plan.fonts.table);

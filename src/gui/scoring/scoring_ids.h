@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "desktop/widgets/dialog_ids.h"
 
 // Control ids of the scoring screen and its dialogs, and the scoring screen's template: every
