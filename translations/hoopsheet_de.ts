@@ -984,7 +984,7 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Sort &amp;By:</source>
-        <translation>Sortieren &amp;nach:</translation>
+        <translation>&amp;Sortieren:</translation>
     </message>
     <message>
         <source>&amp;Export</source>
@@ -992,7 +992,7 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>&amp;Setup Printer</source>
-        <translation>Drucker&amp;einrichtung</translation>
+        <translation>Dr&amp;ucker...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
