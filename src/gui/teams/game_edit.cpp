@@ -232,6 +232,6 @@ void GameEdit::reject() {
 }
 
 void GameEdit::exclaim(const char* text, const char* caption) {
-    platform().messageBox(this, tr(text), tr(caption),
-                          MessageButtons::Ok, MessageIcon::Exclamation);
+    platform().messageBox(this, tr(text), tr(caption), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
 }
