@@ -16,8 +16,12 @@
 #include <memory>
 
 #include "core/records/league_rules.h"
+#include "core/stats/scatter_info.h"
 #include "core/stats/stat.h"
+#include "desktop/platform/help_viewer.h"
 #include "gui/analysis/pick_team.h"
+#include "gui/analysis/show_scatter.h"
+#include "gui/analysis/show_stats.h"
 #include "gui/analysis/stat_files.h"
 #include "gui/print/t_print_game_dialog.h"
 #include "gui/scoring/court.h"
@@ -122,6 +126,7 @@ protected:
     QPrinter printer;
     QPoint position;
     Stat stat;
+    ScatterInfo scatter;
     AppSettings settings;
     RecordingHost host;
 };
@@ -149,6 +154,13 @@ TEST_F(GermanWindows, EveryWindowShowsTheGermanOfItsTexts) {
          }},
         {"TPrintGameDialog",
          [&] { return std::make_unique<TPrintGameDialog>(nullptr, printer, choice, path); }},
+        {"ShowStats", [&] { return std::make_unique<ShowStats>(nullptr, stat, printer); }},
+        {"ShowScatter",
+         [&] {
+             return std::make_unique<ShowScatter>(nullptr, scatter, printer, 0,
+                                                  ShowScatter::PrintChart{});
+         }},
+        {"HelpViewer", [] { return std::make_unique<HelpViewer>(nullptr); }},
         {"StatFiles", [&] { return std::make_unique<StatFiles>(nullptr, stat); }},
         {"PickTeam",
          [] {
