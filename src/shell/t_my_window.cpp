@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr const char* kBitmapFilter = "Bitmap Files (*.bmp)|*.bmp|";
+constexpr const char* kBitmapFilter = QT_TRANSLATE_NOOP("TMyWindow", "Bitmap Files (*.bmp)|*.bmp|");
 // A move or a resize is written this long after the last step of a drag, not at every step.
 constexpr int kPlacementWriteDelayMs = 500;
 constexpr const char* kBitmapExtension = "bmp";
@@ -72,7 +72,7 @@ SettingsRecords settingsRecords(WindowSettings& window) {
 
 TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateDirectory()) {
     setObjectName(QStringLiteral("TMyWindow"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     settings_ = WindowSettings{};
     ApplyDefaults(startupDirectory(), leagueRules(), appSettings());
     soundService().open(QString::fromLatin1(kSoundFileName));
@@ -504,8 +504,7 @@ void TMyWindow::setWallpaperMode(WallpaperMode mode) {
 }
 
 void TMyWindow::changeWallpaper() {
-    const QString file = platform().openFileName(this, QStringLiteral("Choose Wallpaper"),
-                                                 QString::fromLatin1(kBitmapFilter),
+    const QString file = platform().openFileName(this, tr("Choose Wallpaper"), tr(kBitmapFilter),
                                                  QString::fromLatin1(kBitmapExtension));
     if (file.isEmpty()) {
         return;

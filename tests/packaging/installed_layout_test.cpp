@@ -50,7 +50,7 @@ TEST(InstalledLayout, CompanionFilesInShareHoopsheet) {
          {"hoopsy.wav", "hoopsy.txt", "hshelp.html", "hshelp.css", "hshelp_game.html",
           "hshelp_options.html", "hshelp_scoring.html", "hshelp_stats.html", "hshelp_teams.html",
           "logo.bmp", "default.bmp", "logoone.bmp", "logotwo.bmp", "corvane.tem", "sampteam.tem",
-          "sample.gam"}) {
+          "sample.gam", "hoopsheet_de.qm"}) {
         const std::string installed = kPrefix + "/share/hoopsheet/" + name;
         ASSERT_TRUE(std::filesystem::exists(installed)) << name;
         EXPECT_TRUE(readBytes(installed) == readBytes(std::string(HOOPSY_RUNTIME_DIR) + "/" + name))

@@ -42,6 +42,7 @@
 #include "gui/scoring/court_view.h"
 #include "gui/scoring/edit_event.h"
 #include "gui/scoring/scoring_ids.h"
+#include "gui/scoring/scoring_text.h"
 #include "gui/scoring/t_event.h"
 #include "gui/scoring/t_shot_from_dialog.h"
 #include "gui/scoring/team_sheet.h"
@@ -56,8 +57,8 @@ constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places bo
 // The property holding a control's rectangle at the template's size.
 const char* const kBaseGeometry = "courtBaseGeometry";
 
-const char* const kSaveQuestion = "Save changes to game ?";
-const char* const kSaveCaption = "Save Game ?";
+const char* const kSaveQuestion = QT_TRANSLATE_NOOP("Court", "Save changes to game ?");
+const char* const kSaveCaption = QT_TRANSLATE_NOOP("Court", "Save Game ?");
 const char* const kDiscardCaption = "Discard Changes ?";
 const char* const kFouledOutCaption = "Fouled Out";
 // The bench lists' keys, free among the screen's mnemonics (B is a visiting forward's, N
@@ -65,8 +66,8 @@ const char* const kFouledOutCaption = "Fouled Out";
 const QKeySequence kHomeBenchKey(Qt::ALT | Qt::Key_M);
 const QKeySequence kVisitorBenchKey(Qt::ALT | Qt::Key_S);
 const char* const kBenchKeyNames[] = {"  (Alt+M)", "  (Alt+S)"};
-const char* const kNoTimeOuts = "No Time Outs Remaining!";
-const char* const kNoTimeOutsCaption = "No Time Outs";
+const char* const kNoTimeOuts = QT_TRANSLATE_NOOP("Court", "No Time Outs Remaining!");
+const char* const kNoTimeOutsCaption = QT_TRANSLATE_NOOP("Court", "No Time Outs");
 
 SoundCue cueOf(ChoiceCue cue) {
     switch (cue) {
@@ -121,7 +122,7 @@ void Court::buildControls() {
     const DialogMetrics du(font());
     for (const CourtControl& c : court_template::kControls) {
         const QRect at = du.rect(c.x, c.y, c.width, c.height);
-        const QString caption = QString::fromLatin1(c.caption);
+        const QString caption = tr(c.caption);
         QWidget* control = nullptr;
         switch (c.kind) {
             case K::PeriodTitle:
@@ -401,7 +402,7 @@ void Court::updatePeriodDisplay() {
         host_.repaintSheet(side, team_sheet::periodBand(game_.team(side).roster.playerCount()));
     }
     const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves);
-    periodTitle_->setText(QString::fromStdString(d.title));
+    periodTitle_->setText(scoringText(d.title));
     periodGroup_->setAccessibleName(periodTitle_->text());
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));
@@ -650,13 +651,13 @@ const Player* Court::fouledOutWaiting() const {
 void Court::showStateCaption() {
     const std::string question = entry_.followUpCaption();
     if (!question.empty()) {
-        setCaption(QString::fromStdString(question));
+        setCaption(scoringText(question));
     } else if (const Player* out = fouledOutWaiting()) {
         setCaption(toQt(entry_caption::foulOutSub(*out)));
     } else if (entry_.state().subPending(Side::Home)) {
-        setCaption(QString::fromLatin1(entry_caption::kHomeSub));
+        setCaption(scoringText(entry_caption::kHomeSub));
     } else if (entry_.state().subPending(Side::Visitor)) {
-        setCaption(QString::fromLatin1(entry_caption::kVisitorSub));
+        setCaption(scoringText(entry_caption::kVisitorSub));
     } else {
         restoreCaption();
     }
@@ -674,8 +675,7 @@ void Court::timeOut(Side side) {
         noteChange();
         return;
     }
-    platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
-                          QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,
+    platform().messageBox(this, tr(kNoTimeOuts), tr(kNoTimeOutsCaption), MessageButtons::Ok,
                           MessageIcon::Stop);
     showStateCaption();
     redraw();
@@ -728,8 +728,8 @@ void Court::redo() {
 
 void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone) {
     if (!event) {
-        setCaption(QString::fromLatin1(undone ? entry_caption::kNothingToUndo
-                                              : entry_caption::kNothingToRedo));
+        setCaption(
+            scoringText(undone ? entry_caption::kNothingToUndo : entry_caption::kNothingToRedo));
         announce(windowTitle());
         return;
     }
@@ -759,8 +759,7 @@ void Court::stopGame() {
 }
 
 void Court::endGame() {
-    const int answer = platform().messageBox(this, QString::fromLatin1(kSaveQuestion),
-                                             QString::fromLatin1(kSaveCaption),
+    const int answer = platform().messageBox(this, tr(kSaveQuestion), tr(kSaveCaption),
                                              MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer != dialog_result::kYes && answer != dialog_result::kNo) {
         return;  // Cancel, or Escape on the question: scoring goes on

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kOffHint = "F5: clock";
+const char* const kOffHint = QT_TRANSLATE_NOOP("CourtClock", "F5: clock");
 // A scoreboard's lamps on a dark plate, readable over the court picture in any theme: amber
 // while the clock runs, white while it stands.
 const char* const kRunningStyle =
