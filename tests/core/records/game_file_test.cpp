@@ -160,6 +160,11 @@ TEST(GameScore, CountsMadeShotsOnly) {
         g.addEvent(Side::Home, shot("A", r));
     }
     g.addEvent(Side::Visitor, shot("B", shot_result::kFreeThrowMissed));
+    // An event marked deleted (as a damaged file may still hold one) scores nothing, so the
+    // score and the play-by-play's running score agree.
+    GameEvent deleted = shot("B", shot_result::kFreeThrowMade);
+    deleted.type = event_type::kNoEvent;
+    g.addEvent(Side::Visitor, deleted);
     g.recomputeScores();
     EXPECT_EQ(g.homeScore, 7);
     EXPECT_EQ(g.visitorScore, 0);
