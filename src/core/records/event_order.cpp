@@ -48,17 +48,21 @@ std::uint16_t next(const Game& game) {
 }
 
 bool isEstimated(const Game& game) {
+    // An order is kept only when every live event has one of its own: a damaged file may
+    // give two events the same place, which no renumbering keeps apart.
+    std::vector<bool> taken(std::size_t{kHighest} + 1, false);
     bool estimated = false;
-    forEachLive(game, [&estimated](Side, std::size_t, const GameEvent& e) {
-        estimated = estimated || e.order == kUnknown;
+    forEachLive(game, [&estimated, &taken](Side, std::size_t, const GameEvent& e) {
+        estimated = estimated || e.order == kUnknown || taken[e.order];
+        taken[e.order] = true;
     });
     return estimated;
 }
 
 namespace {
 
-// Both sides' lists merged into one by their orders, home first on a tie; false as soon as a
-// live event has no order or a list's orders do not rise strictly, which merging cannot
+// Both sides' lists merged into one by their orders; false as soon as a live event has no
+// order, a list's orders do not rise strictly or two events share one, which merging cannot
 // order (then refs is left partly filled).
 bool merge(const Game& game, std::vector<EventRef>& refs) {
     refs.reserve(game.homeEvents.size() + game.visitorEvents.size());
@@ -83,7 +87,10 @@ bool merge(const Game& game, std::vector<EventRef>& refs) {
     bool homeReady = next(home, h, lastHome);
     bool visitorReady = next(visitor, v, lastVisitor);
     while (homeReady && visitorReady && (h < home.size() || v < visitor.size())) {
-        if (v == visitor.size() || (h < home.size() && home[h].order <= visitor[v].order)) {
+        if (h < home.size() && v < visitor.size() && home[h].order == visitor[v].order) {
+            return false;  // two events in one place: the order is no kept one
+        }
+        if (v == visitor.size() || (h < home.size() && home[h].order < visitor[v].order)) {
             refs.emplace_back(Side::Home, h++);
             homeReady = next(home, h, lastHome);
         } else {

@@ -29,7 +29,8 @@ constexpr std::uint16_t kUnknown = 0;
 // the field cannot count further.
 std::uint16_t next(const Game& game);
 
-// True when some event of the game (deleted ones aside) carries no order.
+// True when some event of the game (deleted ones aside) carries no order, or shares its order
+// with another (as only a damaged file can).
 bool isEstimated(const Game& game);
 
 // Every event of the game but the deleted ones, in order; estimated, when given, is set to

@@ -183,4 +183,24 @@ TEST_F(EventOrderTest, AGameWithoutOrderIsEstimatedByPeriodThenTeamsInTurn) {
                                "V4:9", "V5:10"}));
 }
 
+// A damaged file may give two events one place in the order: that order is no kept one, so
+// the game says it is estimated and an insert numbers it afresh, every place once.
+TEST_F(EventOrderTest, TwoEventsInOnePlaceMakeTheOrderEstimated) {
+    GameEvent home = shot(H, 1);
+    home.order = 5;
+    GameEvent visitor = shot(V, 1);
+    visitor.order = 5;
+    game.homeEvents.push_back(home);
+    game.visitorEvents.push_back(visitor);
+    EXPECT_TRUE(event_order::isEstimated(game));
+    event_order::insert(game, H, shot(H, 7), 1);
+    EXPECT_FALSE(event_order::isEstimated(game));
+    const std::vector<EventRef> refs = event_order::inOrder(game);
+    ASSERT_EQ(refs.size(), 3u);
+    for (std::size_t i = 1; i < refs.size(); ++i) {
+        EXPECT_LT(game.events(refs[i - 1].side)[refs[i - 1].index].order,
+                  game.events(refs[i].side)[refs[i].index].order);
+    }
+}
+
 }  // namespace
