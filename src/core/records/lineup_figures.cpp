@@ -1,12 +1,12 @@
-#include "core/scoring/lineup_figures.h"
+#include "core/records/lineup_figures.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 
+#include "core/records/clock_time.h"
 #include "core/records/event_order.h"
 #include "core/records/period.h"
-#include "core/scoring/game_clock.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ PeriodLengths periodLengths(const Game& game, const ClockSettings& settings) {
         const bool skipped = halves && !overtime && p % 2 != 0;
         // The lengths the game's own clock ran, where it kept them.
         const int keptLength = overtime ? kept.overtimeTenths : kept.regulationTenths;
-        lengths.push_back(skipped       ? 0
+        lengths.push_back(skipped      ? 0
                           : keptLength ? keptLength
                                        : game_clock::periodLengthTenths(settings, halves, p));
     }
@@ -225,9 +225,6 @@ std::vector<LineupFigures> topLineups(const GameLineupFigures& figures, Side sid
             lineups.push_back(l);
         }
     }
-    const bool byTime = !byPlusMinus && figures.minutesKnown;
-    std::stable_sort(lineups.begin(), lineups.end(), [byTime](const auto& a, const auto& b) {
-        return byTime ? a.tenths.value_or(0) > b.tenths.value_or(0) : a.plusMinus() > b.plusMinus();
-    });
+    sortLineups(lineups, !byPlusMinus && figures.minutesKnown);
     return lineups;
 }
