@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/scoring/game_clock.h"
+#include "core/records/clock_time.h"
+#include "core/records/lineup_figures.h"
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "tool/json_document.h"
@@ -40,11 +41,7 @@ json minutesJson(bool known, std::int64_t tenths) {
 }
 
 std::string timeText(bool known, std::int64_t tenths) {
-    return known ? game_clock::format(static_cast<int>(tenths)) : kNotKnown;
-}
-
-std::string signedText(int value) {
-    return (value > 0 ? "+" : "") + std::to_string(value);
+    return known ? floorTimeText(tenths) : kNotKnown;
 }
 
 std::string namesText(const std::vector<std::string>& names) {
@@ -111,14 +108,14 @@ void printTable(const Stat& stat, bool byPlusMinus) {
     for (const FloorTotals& p : t.players()) {
         std::printf("%-24s %5d %9s %5d %5d %5s\n", p.name.c_str(), p.games,
                     timeText(p.minutesGames > 0, p.tenths).c_str(), p.pointsFor, p.pointsAgainst,
-                    signedText(p.plusMinus()).c_str());
+                    plusMinusText(p.plusMinus()).c_str());
     }
     std::cout << "\nLineups by " << (byPlusMinus ? "plus/minus" : "time") << ":\n";
     std::printf("%9s %5s %5s %5s  %s\n", "MIN", "PF", "PA", "+/-", "PLAYERS");
     for (const LineupTotals& l : t.top(byPlusMinus)) {
         std::printf("%9s %5d %5d %5s  %s\n",
                     timeText(l.tenths.has_value(), l.tenths.value_or(0)).c_str(), l.pointsFor,
-                    l.pointsAgainst, signedText(l.plusMinus()).c_str(),
+                    l.pointsAgainst, plusMinusText(l.plusMinus()).c_str(),
                     namesText(l.players).c_str());
     }
     std::cout << std::flush;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 
 #include "core/records/clock_time.h"
@@ -227,4 +228,28 @@ std::vector<LineupFigures> topLineups(const GameLineupFigures& figures, Side sid
     }
     sortLineups(lineups, !byPlusMinus && figures.minutesKnown);
     return lineups;
+}
+
+const OnFloorFigures* playerFigures(const GameLineupFigures& figures, Side side,
+                                    const std::string& name) {
+    const auto found =
+        std::find_if(figures.players.begin(), figures.players.end(),
+                     [&](const OnFloorFigures& p) { return p.side == side && p.name == name; });
+    return found == figures.players.end() ? nullptr : &*found;
+}
+
+std::string floorTimeText(std::int64_t tenths) {
+    constexpr int kSecondsPerMinute = 60;
+    const std::int64_t seconds = std::max<std::int64_t>(0, tenths) / game_clock::kTenthsPerSecond;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld",
+                  static_cast<long long>(seconds / kSecondsPerMinute),
+                  static_cast<long long>(seconds % kSecondsPerMinute));
+    return text;
+}
+
+std::string plusMinusText(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, value > 0 ? "%+d" : "%d", value);
+    return text;
 }

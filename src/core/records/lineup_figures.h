@@ -78,6 +78,15 @@ PeriodLengths periodLengths(const Game& game, const ClockSettings& settings);
 std::vector<LineupFigures> topLineups(const GameLineupFigures& figures, Side side,
                                       bool byPlusMinus);
 
+// A player's figures in a game, or null when he was never on the floor.
+const OnFloorFigures* playerFigures(const GameLineupFigures& figures, Side side,
+                                    const std::string& name);
+
+// Time on the floor as the figures show it, minutes and seconds: "12:05", "0:42".
+std::string floorTimeText(std::int64_t tenths);
+// Plus/minus with its sign: "+3", "0", "-2".
+std::string plusMinusText(int value);
+
 // Sorts lineups (of any kind with tenths and plusMinus()) the longest on the floor first, or
 // by plus/minus; ties keep their order.
 template <typename Lineup>
