@@ -10,6 +10,7 @@
 
 #include "core/records/clock_time.h"
 #include "core/records/lineup_figures.h"
+#include "core/scoring/floor_rows.h"
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "tool/json_document.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kByTime = "time";
 constexpr const char* kByPlusMinus = "plusminus";
-constexpr const char* kNotKnown = "not known";
 
 struct LineupsOptions {
     std::string team;
@@ -41,15 +41,7 @@ json minutesJson(bool known, std::int64_t tenths) {
 }
 
 std::string timeText(bool known, std::int64_t tenths) {
-    return known ? floorTimeText(tenths) : kNotKnown;
-}
-
-std::string namesText(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "" : ", ") + name;
-    }
-    return text;
+    return known ? floorTimeText(tenths) : floor_rows::kNotKnown;
 }
 
 // By time unless asked otherwise or the time is not known.
@@ -116,7 +108,7 @@ void printTable(const Stat& stat, bool byPlusMinus) {
         std::printf("%9s %5d %5d %5s  %s\n",
                     timeText(l.tenths.has_value(), l.tenths.value_or(0)).c_str(), l.pointsFor,
                     l.pointsAgainst, plusMinusText(l.plusMinus()).c_str(),
-                    namesText(l.players).c_str());
+                    floor_rows::namesText(l.players).c_str());
     }
     std::cout << std::flush;
 }
