@@ -93,6 +93,8 @@ void fillTable(QTableWidget* t, const std::vector<std::vector<std::string>>& row
     t->resizeColumnsToContents();
     if (fitted) {
         fitHeight(t);
+    } else {
+        t->resizeRowsToContents();
     }
 }
 
