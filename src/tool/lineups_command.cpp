@@ -1,6 +1,7 @@
 // hoopsy-tool lineups: one team's minutes, plus/minus and lineups over game files, as a table
 // or JSON.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "core/records/clock_time.h"
 #include "core/records/lineup_figures.h"
+#include "core/records/text_codec.h"
 #include "core/scoring/floor_rows.h"
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr const char* kByTime = "time";
 constexpr const char* kByPlusMinus = "plusminus";
+constexpr int kNameWidth = 24;
 
 struct LineupsOptions {
     std::string team;
@@ -42,6 +45,12 @@ json minutesJson(bool known, std::int64_t tenths) {
 
 std::string timeText(bool known, std::int64_t tenths) {
     return known ? floorTimeText(tenths) : floor_rows::kNotKnown;
+}
+
+// The name and blanks to kNameWidth characters (not bytes: names may be UTF-8).
+std::string paddedName(const std::string& name) {
+    const int count = text_codec::characterCount(name);
+    return name + std::string(static_cast<std::size_t>(std::max(0, kNameWidth - count)), ' ');
 }
 
 // By time unless asked otherwise or the time is not known.
@@ -95,10 +104,10 @@ void printTable(const Stat& stat, bool byPlusMinus) {
     std::cout << stat.teamName << ": " << t.gamesKnown() << " game(s) with lineups, "
               << t.gamesMinutesKnown() << " with the clock, " << t.gamesNotKnown()
               << " not known\n";
-    std::printf("%-24s %5s %9s %5s %5s %5s\n", std::string(kPlayerLabel).c_str(), "GP", "MIN", "PF",
-                "PA", "+/-");
+    std::printf("%s %5s %9s %5s %5s %5s\n", paddedName(std::string(kPlayerLabel)).c_str(), "GP",
+                "MIN", "PF", "PA", "+/-");
     for (const FloorTotals& p : t.players()) {
-        std::printf("%-24s %5d %9s %5d %5d %5s\n", p.name.c_str(), p.games,
+        std::printf("%s %5d %9s %5d %5d %5s\n", paddedName(p.name).c_str(), p.games,
                     timeText(p.minutesGames > 0, p.tenths).c_str(), p.pointsFor, p.pointsAgainst,
                     plusMinusText(p.plusMinus()).c_str());
     }
