@@ -1,6 +1,7 @@
 #include "shell/game_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game_layout {
 namespace {
@@ -50,7 +51,12 @@ double sheetZoom(QSize client, QSize sheet) {
     if (sheet.isEmpty() || client.isEmpty()) {
         return 1.0;
     }
-    const double byWidth = double(client.width()) / (kSheets * sheet.width());
+    double byWidth = double(client.width()) / (kSheets * sheet.width());
+    // The quotient can round up, so that the sheets drawn at it would reach a fraction of a
+    // pixel past the client area: step down to a zoom at which they fit exactly.
+    while (kSheets * sheet.width() * byWidth > client.width()) {
+        byWidth = std::nextafter(byWidth, 0.0);
+    }
     const double byHeight = double(client.height()) / sheet.height();
     return std::clamp(std::min(byWidth, byHeight), kSmallestZoom, 1.0);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/text_codec.h"
+#include "core/stats/floor_column.h"
 #include "core/stats/shooting_rates.h"
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
@@ -149,6 +150,11 @@ json recordJson(const PlayerStat& record) {
     }
     j["efgPct"] = json_document::rounded(kPercent * shooting_rates::effectiveFieldGoal(record));
     j["tsPct"] = json_document::rounded(kPercent * shooting_rates::trueShooting(record));
+    // Per game over the games that kept them; null where no game did.
+    for (const FloorColumn& c : floorColumns()) {
+        j[std::string(c.fieldName)] =
+            c.known(record) ? json(json_document::rounded(record.*c.value)) : json(nullptr);
+    }
     return j;
 }
 

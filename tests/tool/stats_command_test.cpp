@@ -200,7 +200,7 @@ TEST_F(StatsTool, JsonCarriesTheFieldsOfEveryRecord) {
         for (const auto& item : record.items()) {
             keys.push_back(item.key());
         }
-        ASSERT_EQ(keys.size(), 1u + sort_key::kCount + 2);
+        ASSERT_EQ(keys.size(), 1u + sort_key::kCount + 2 + floor_column::kCount);
         EXPECT_EQ(keys[0], "name");
         EXPECT_EQ(record["name"], want.name);
         for (std::size_t i = 0; i < fieldOrder().size(); ++i) {
@@ -210,6 +210,9 @@ TEST_F(StatsTool, JsonCarriesTheFieldsOfEveryRecord) {
             EXPECT_NEAR(record[keys[i + 1]].get<double>(), c.value(want), 0.00005)
                 << want.name << " " << c.fieldName;
         }
+        // Games recorded before substitutions were kept know neither.
+        EXPECT_TRUE(record["minutes"].is_null()) << want.name;
+        EXPECT_TRUE(record["plusMinus"].is_null()) << want.name;
     }
     EXPECT_EQ(j["players"].back()["name"], "TEAM TOTALS");
     // other.gam is a game without the team.

@@ -141,12 +141,6 @@ bool parse(std::string_view text, int& tenths) {
     return true;
 }
 
-int periodLengthTenths(const ClockSettings& settings, bool halves, int periodIndex) {
-    const int minutes = periodIndex >= period::kFirstOvertime ? settings.overtimeMinutes
-                                                              : settings.periodMinutes(halves);
-    return minutes * kTenthsPerMinute;
-}
-
 namespace {
 
 std::uint16_t stampOfTenths(bool known, int tenths) {
@@ -161,10 +155,6 @@ std::uint16_t stampOf(const GameClock& clock, GameClock::Millis now) {
 
 std::uint16_t stampOf(const ClockState& clock) {
     return stampOfTenths(clock.known, clock.remainingTenths);
-}
-
-int tenthsOfStamp(std::uint16_t stamp) {
-    return stamp == 0 ? -1 : stamp - 1;
 }
 
 }  // namespace game_clock

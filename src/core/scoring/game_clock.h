@@ -6,6 +6,7 @@
 
 #include "core/records/clock_settings.h"
 #include "core/records/clock_state.h"
+#include "core/records/clock_time.h"
 
 // The game clock of the period being played, counting down in tenths of a second. It reads no
 // wall clock: every call is given the time of a monotonic clock in milliseconds, so the screen
@@ -47,20 +48,14 @@ private:
 
 namespace game_clock {
 
-constexpr int kTenthsPerSecond = 10;
-constexpr int kTenthsPerMinute = 60 * kTenthsPerSecond;
 // The time the clock shows: "7:42", and with tenths under a minute, "42.3".
 std::string format(int tenths);
 // Reads a time as the scorer types it: "7:42", "42.3" or "42" (seconds); false for anything
 // else. The result may lie beyond a period's length; the clock keeps it within.
 bool parse(std::string_view text, int& tenths);
-// The length of a period: regulation periods by the game's scheme, every overtime alike.
-int periodLengthTenths(const ClockSettings& settings, bool halves, int periodIndex);
 // An event's stamp in its record: tenths left in the period + 1, 0 when the clock is off.
 std::uint16_t stampOf(const GameClock& clock, GameClock::Millis now);
 // The stamp of the clock as last kept in a game's lineup record.
 std::uint16_t stampOf(const ClockState& clock);
-// The tenths left that a stamp records; -1 for an event without a time.
-int tenthsOfStamp(std::uint16_t stamp);
 
 }  // namespace game_clock

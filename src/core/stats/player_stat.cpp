@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/records/clock_time.h"
 #include "core/records/event_codes.h"
 #include "core/records/game_event.h"
 #include "core/records/player.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr long double kPercent = 100.0L;
 constexpr long double kPerGame = 1.0L;
+constexpr double kTenthsPerMinute = game_clock::kTenthsPerMinute;
 
 // num / den × scale in extended precision, or 0 when either count is below 1.
 double quotient(std::int32_t num, std::int32_t den, long double scale) {
@@ -48,6 +50,10 @@ void countShot(PlayerStat& s, std::int16_t result) {
         default:
             break;
     }
+}
+
+double perGame(double value, std::int32_t games) {
+    return games > 0 ? value / games : 0;
 }
 
 }  // namespace
@@ -116,6 +122,13 @@ void PlayerStat::addInto(PlayerStat& totals) const {
     totals.turnovers += turnovers;
 }
 
+void PlayerStat::takeFloor(const FloorTotals& floor) {
+    floorGames = floor.games;
+    minutesGames = floor.minutesGames;
+    floorTenths = floor.tenths;
+    plusMinus = floor.plusMinus();
+}
+
 void PlayerStat::deriveValues() {
     pointsPerGame = quotient(totalPoints, gamesPlayed, kPerGame);
     twoPercent = quotient(twoMade, twoAttempted, kPercent);
@@ -131,4 +144,6 @@ void PlayerStat::deriveValues() {
     reboundsPerGame = quotient(offensiveRebounds + defensiveRebounds, gamesPlayed, kPerGame);
     blockedShotsPerGame = quotient(blockedShots, gamesPlayed, kPerGame);
     turnoversPerGame = quotient(turnovers, gamesPlayed, kPerGame);
+    minutesPerGame = perGame(static_cast<double>(floorTenths) / kTenthsPerMinute, minutesGames);
+    plusMinusPerGame = perGame(plusMinus, floorGames);
 }

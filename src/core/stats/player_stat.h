@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/stats/team_lineups.h"
+
 struct GameEvent;
 struct Player;
 
@@ -42,6 +44,14 @@ struct PlayerStat {
     double stealsPerGame = 0;
     double blockedShotsPerGame = 0;
     double turnoversPerGame = 0;
+    // From the time on the floor, over the games that kept it (the export leaves them out):
+    // the games each figure is known in, the sums, and the figures per game.
+    std::int32_t floorGames = 0;
+    std::int32_t minutesGames = 0;
+    std::int64_t floorTenths = 0;
+    std::int32_t plusMinus = 0;
+    double minutesPerGame = 0;
+    double plusMinusPerGame = 0;
 
     PlayerStat() = default;
     explicit PlayerStat(std::string playerName) : name(std::move(playerName)) {}
@@ -54,6 +64,8 @@ struct PlayerStat {
     void countPeriods(const Player& player);
     // Adds a player's line into the team's totals: largest GP and PP, summed counts.
     void addInto(PlayerStat& totals) const;
+    // Takes the figures from the time on the floor.
+    void takeFloor(const FloorTotals& floor);
     // Sets FGA, FGM and every rate from the counters.
     void deriveValues();
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/records/game.h"
+#include "core/records/lineup_figures.h"
 #include "core/stats/analysed_game.h"
 #include "core/stats/exchange_sort_order.h"
 
@@ -44,6 +45,7 @@ void Stat::accumulate() {
     index_.clear();
     hasTotals_ = false;
     leftOut_.clear();
+    lineups_ = {};
     for (const std::string& path : files_) {
         accumulateFile(path);
     }
@@ -58,10 +60,10 @@ std::string Stat::leftOutText() const {
 void Stat::accumulateFile(const std::string& path) {
     Game game(false);
     // A game of a team against itself counts it as the visitors. The other side's events
-    // are not counted, so they are not decoded either.
-    if (std::optional<Side> side =
-            readAnalysedGame(path, teamName, game, leftOut_, AnalysedEvents::TeamOnly)) {
+    // count for the points against while the team's players were on the floor.
+    if (std::optional<Side> side = readAnalysedGame(path, teamName, game, leftOut_)) {
         countSide(game.team(*side), game.events(*side));
+        lineups_.addGame(lineupFigures(game, clockSettings), *side);
     }
 }
 
@@ -89,6 +91,10 @@ void Stat::countSide(const Team& team, const std::vector<GameEvent>& events) {
 }
 
 void Stat::addTotals(int gamesCounted) {
+    // Every player on the floor is on his roster, so each has his line already.
+    for (const FloorTotals& floor : lineups_.players()) {
+        players_[static_cast<std::size_t>(recordIndex(floor.name))].takeFloor(floor);
+    }
     PlayerStat totals{std::string(kTotalsName)};
     totals.gamesPlayed = gamesCounted;
     for (const PlayerStat& record : players_) {
@@ -96,6 +102,7 @@ void Stat::addTotals(int gamesCounted) {
     }
     players_.push_back(std::move(totals));
     hasTotals_ = true;
+    players_.back().takeFloor(lineups_.team());
     for (PlayerStat& record : players_) {
         record.deriveValues();
     }

@@ -6,10 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/records/clock_settings.h"
 #include "core/stats/game_name_index.h"
 #include "core/stats/left_out_game.h"
 #include "core/stats/player_stat.h"
 #include "core/stats/stat_column.h"
+#include "core/stats/team_lineups.h"
 #include "core/stats/text_hash.h"
 
 class Game;
@@ -22,6 +24,8 @@ class Stat {
 public:
     // The team to analyse, matched exactly against the teams of each game.
     std::string teamName;
+    // The period lengths for the minutes of a game whose lineup record does not keep them.
+    ClockSettings clockSettings;
 
     // Paths are kept whole and there is no limit on their number.
     void addFile(const std::string& path);
@@ -46,6 +50,8 @@ public:
     const std::vector<LeftOutGame>& leftOut() const { return leftOut_; }
     // The line that names them; empty when every game counted.
     std::string leftOutText() const;
+    // The team's figures from the time on the floor over the games of the last accumulation.
+    const TeamLineups& lineups() const { return lineups_; }
 
 private:
     // The index of the record of name, appended when there is none.
@@ -67,4 +73,5 @@ private:
     // True once accumulated: the last record is then the totals line, whatever the names.
     bool hasTotals_ = false;
     std::vector<LeftOutGame> leftOut_;
+    TeamLineups lineups_;
 };

@@ -9,6 +9,7 @@ namespace {
 constexpr std::size_t kBufferSize = 352;  // a double's longest fixed form and then some
 constexpr int kLargeDecimals = 2;
 constexpr int kSmallDecimals = 3;
+constexpr int kFloorDecimals = 1;
 
 }  // namespace
 
@@ -36,6 +37,11 @@ std::string derivedText(double value) {
 std::string cellText(const PlayerStat& record, const StatColumn& column) {
     return column.isCounter() ? std::to_string(record.*column.counter)
                               : derivedText(record.*column.derived);
+}
+
+std::string cellText(const PlayerStat& record, const FloorColumn& column) {
+    return column.known(record) ? fixed(record.*column.value, kFloorDecimals)
+                                : std::string(kNotKnownCell);
 }
 
 }  // namespace stat_format

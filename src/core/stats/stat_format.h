@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "core/stats/floor_column.h"
 #include "core/stats/player_stat.h"
 #include "core/stats/stat_column.h"
 
@@ -16,5 +18,9 @@ std::string fixed(double value, int decimals);
 std::string derivedText(double value);
 // A counter as "%d", a derived value as derivedText.
 std::string cellText(const PlayerStat& record, const StatColumn& column);
+// A figure from the time on the floor to one decimal ("23.5", "-1.3"), kNotKnownCell when
+// the games behind it did not keep it.
+inline constexpr std::string_view kNotKnownCell = "-";
+std::string cellText(const PlayerStat& record, const FloorColumn& column);
 
 }  // namespace stat_format

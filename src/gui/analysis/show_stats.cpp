@@ -10,6 +10,7 @@
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_export.h"
+#include "desktop/platform/app_state.h"
 #include "desktop/platform/help_pages.h"
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
@@ -134,6 +135,7 @@ void ShowStats::setupWindow() {
         }
         sortBy_->setCurrentIndex(sort_key::kDefault);
     }
+    stat_.clockSettings = clockSettings();
     stat_.accumulate();
     stat_.sortBy(sort_key::kDefault);
     table_->tableChanged();

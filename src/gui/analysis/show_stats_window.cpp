@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QScrollBar>
 
+#include "core/stats/floor_column.h"
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_format.h"
@@ -102,14 +103,17 @@ int ShowStatsWindow::tableRows() const {
 }
 
 int ShowStatsWindow::tableColumns() const {
-    return 1 + StatsTableLayout::kValueColumns;
+    return 1 + StatsTableLayout::kValueColumns + statsExtraColumns(stat_);
 }
 
 QString ShowStatsWindow::columnHeader(int column) const {
     if (column == 0) {
         return QStringLiteral("Player");
     }
-    const std::string_view label = statColumns().at(static_cast<std::size_t>(column - 1)).label;
+    const auto index = static_cast<std::size_t>(column - 1);
+    const std::string_view label = index < statColumns().size()
+                                       ? statColumns()[index].label
+                                       : floorColumns().at(index - statColumns().size()).label;
     return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
 }
 
@@ -118,8 +122,11 @@ QString ShowStatsWindow::cellText(int row, int column) const {
     if (column == 0) {
         return toQt(record.name);
     }
+    const auto index = static_cast<std::size_t>(column - 1);
     return localNumber(QString::fromStdString(
-        stat_format::cellText(record, statColumns().at(static_cast<std::size_t>(column - 1)))));
+        index < statColumns().size()
+            ? stat_format::cellText(record, statColumns()[index])
+            : stat_format::cellText(record, floorColumns().at(index - statColumns().size()))));
 }
 
 QRect ShowStatsWindow::cellRect(int row, int column) const {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <string_view>
 
+#include "core/stats/floor_column.h"
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_format.h"
@@ -96,6 +97,13 @@ void drawHeadings(CellTexts& texts, const StatsTableLayout& layout) {
     for (const StatColumn& column : statColumns()) {
         texts.drawCentred(layout.columnX(k++), c, layout.headerY(), latin1(column.label));
     }
+    if (const StatsTableLayout::Group extra = layout.extraGroup(); extra.columns > 0) {
+        texts.drawCentred(layout.columnX(extra.firstColumn), extra.columns * c, layout.titleY(),
+                          latin1(extra.title));
+        for (const FloorColumn& column : floorColumns()) {
+            texts.drawCentred(layout.columnX(k++), c, layout.headerY(), latin1(column.label));
+        }
+    }
 }
 
 void drawRecords(CellTexts& texts, const StatsTableLayout& layout, const Stat& stat) {
@@ -111,10 +119,19 @@ void drawRecords(CellTexts& texts, const StatsTableLayout& layout, const Stat& s
                 layout.columnX(k++), layout.columnWidth(), y,
                 localNumber(QString::fromStdString(stat_format::cellText(record, column))));
         }
+        for (int e = 0; e < layout.extraGroup().columns; ++e) {
+            texts.drawCentred(layout.columnX(k++), layout.columnWidth(), y,
+                              localNumber(QString::fromStdString(stat_format::cellText(
+                                  record, floorColumns()[static_cast<std::size_t>(e)]))));
+        }
     }
 }
 
 }  // namespace
+
+int statsExtraColumns(const Stat& stat) {
+    return stat.lineups().gamesKnown() > 0 ? floor_column::kCount : 0;
+}
 
 QFont statsTableFont() {
     QFont font = gdiFont(QStringLiteral("MS Serif"), kFontHeight, QFont::Normal);
@@ -126,7 +143,8 @@ QFont statsTableFont() {
 StatsTableLayout statsTableLayout(const QFont& font, const Stat& stat) {
     const QFontMetrics metrics(font);
     const QString w = QStringLiteral("W");
-    return StatsTableLayout(metrics.horizontalAdvance(w), metrics.height(), stat.playerCount());
+    return StatsTableLayout(metrics.horizontalAdvance(w), metrics.height(), stat.playerCount(),
+                            statsExtraColumns(stat));
 }
 
 void renderStatsTable(QPainter& painter, const QRect& area, const Stat& stat,

@@ -13,6 +13,9 @@ class Stat;
 
 // "MS Serif" with a 12-pixel cell, or Liberation Serif where that face is missing.
 QFont statsTableFont();
+// The floor columns the table shows after the value columns: both when any game kept its
+// substitutions, none otherwise (so statistics of older games look as they always did).
+int statsExtraColumns(const Stat& stat);
 // The layout of the Stat's table in that font.
 StatsTableLayout statsTableLayout(const QFont& font, const Stat& stat);
 // Draws the whole table with its top-left corner at the area's top-left; the area is the

@@ -33,22 +33,27 @@ bool isIn(const std::array<int, N>& list, int i) {
 
 }  // namespace
 
-StatsTableLayout::StatsTableLayout(int charWidth, int charHeight, int records)
+StatsTableLayout::StatsTableLayout(int charWidth, int charHeight, int records, int extraColumns)
     : nameWidth_(kNameChars * charWidth),
       columnWidth_(static_cast<int>(kColumnChars * charWidth)),
       rowHeight_(static_cast<int>(kRowHeights * charHeight)),
-      records_(records) {}
+      records_(records),
+      extraColumns_(extraColumns) {}
+
+StatsTableLayout::Group StatsTableLayout::extraGroup() const {
+    return {"FLOOR", kValueColumns + 1, extraColumns_};
+}
 
 int StatsTableLayout::columnX(int k) const {
     return (k - 1) * columnWidth_ + nameWidth_ + kGap;
 }
 
 int StatsTableLayout::rightNameX() const {
-    return columnX(kValueColumns) + columnWidth_ + kGap;
+    return columnX(valueColumns()) + columnWidth_ + kGap;
 }
 
 int StatsTableLayout::rightNameLeft() const {
-    return nameWidth_ + kValueColumns * columnWidth_ + kGap;
+    return nameWidth_ + valueColumns() * columnWidth_ + kGap;
 }
 
 int StatsTableLayout::rightNameWidth() const {
@@ -56,7 +61,7 @@ int StatsTableLayout::rightNameWidth() const {
 }
 
 int StatsTableLayout::frameRight() const {
-    return 2 * nameWidth_ + (kValueColumns + 1) * columnWidth_ + kGap;
+    return 2 * nameWidth_ + (valueColumns() + 1) * columnWidth_ + kGap;
 }
 
 int StatsTableLayout::bottomLine() const {
@@ -97,9 +102,9 @@ std::vector<StatsTableLayout::Line> StatsTableLayout::lines() const {
 
 void StatsTableLayout::addVerticals(std::vector<Line>& out) const {
     const int b = bottomLine();
-    for (int i = 0; i <= kValueColumns; ++i) {
+    for (int i = 0; i <= valueColumns(); ++i) {
         const int x = nameWidth_ + i * columnWidth_;
-        const bool groupEdge = isIn(kGroupEdges, i);
+        const bool groupEdge = isIn(kGroupEdges, i) || i == valueColumns();
         const int top = groupEdge ? kGap : rowHeight_ + kGap;
         out.push_back({x, top, x, b});
         if (groupEdge || isIn(kBlockEdges, i)) {

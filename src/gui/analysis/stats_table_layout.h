@@ -6,7 +6,8 @@
 
 // Where everything of the statistics table lies, in pixels from its top-left corner, for a
 // font whose "W" is charWidth wide and charHeight high: the name column, then the 31 value
-// columns in key order, then the name column again. Plain numbers, so tests check them.
+// columns in key order, any extra columns (the floor figures, where games kept them), then
+// the name column again. Plain numbers, so tests check them.
 class StatsTableLayout {
 public:
     static constexpr int kValueColumns = 31;
@@ -24,14 +25,18 @@ public:
         bool operator==(const Line&) const = default;
     };
 
-    StatsTableLayout(int charWidth, int charHeight, int records);
+    StatsTableLayout(int charWidth, int charHeight, int records, int extraColumns = 0);
 
     int nameWidth() const { return nameWidth_; }      // N
     int columnWidth() const { return columnWidth_; }  // C
     int rowHeight() const { return rowHeight_; }      // R
     int records() const { return records_; }
+    // The value columns with the extra ones after them.
+    int valueColumns() const { return kValueColumns + extraColumns_; }
+    // The group over the extra columns ("FLOOR"); its columns are 0 without them.
+    Group extraGroup() const;
 
-    // Left edge of value column k = 1..31.
+    // Left edge of value column k = 1..valueColumns().
     int columnX(int k) const;
     // The right-hand name column: where its text starts, and its inside between the lines.
     int rightNameX() const;
@@ -64,4 +69,5 @@ private:
     int columnWidth_;
     int rowHeight_;
     int records_;
+    int extraColumns_;
 };

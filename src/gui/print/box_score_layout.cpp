@@ -20,6 +20,7 @@ constexpr double kPositionWidth = 4.2;  // in l
 constexpr int kNameEnd = 22;            // m = q + 22 l
 constexpr int kBlocksStart = 17;        // the first block at m + 17 l
 constexpr double kColumnWidth = 3.5;    // in l
+constexpr double kMinutesWidth = 6;     // in l: "12:05" and some room
 constexpr double kRuleGap = 0.25;       // in g, between the rule and the first row
 constexpr int kNameWidth = 25;          // the final score's "%-25s"
 
@@ -156,6 +157,19 @@ int Geometry::columnWidth() const {
     return scaled(kColumnWidth, m_.l);
 }
 
+void Geometry::setFloor(bool minutes, bool plusMinus) {
+    floorMinutes_ = minutes;
+    floorPlusMinus_ = plusMinus;
+}
+
+int Geometry::minutesWidth() const {
+    return scaled(kMinutesWidth, m_.l);
+}
+
+int Geometry::floorWidth() const {
+    return (floorMinutes_ ? minutesWidth() : 0) + (floorPlusMinus_ ? columnWidth() : 0);
+}
+
 int Geometry::firstRowTop() const {
     return ruleY() + scaled(kRuleGap, m_.g);
 }
@@ -172,6 +186,12 @@ std::vector<ColumnLine> Geometry::columnLines() const {
         const bool thick = i % kFigureColumns == 0;
         lines.push_back({nameEnd_ + kBlocksStart * m_.l + static_cast<int>(kColumnWidth * m_.l * i),
                          thick ? tableTop() : thinTop, thick});
+    }
+    if (hasFloor()) {
+        lines.push_back({floorLeft(), tableTop(), true});
+    }
+    if (floorMinutes_ && floorPlusMinus_) {
+        lines.push_back({plusMinusLeft(), thinTop, false});
     }
     return lines;
 }
@@ -212,6 +232,24 @@ std::string playerText(const Player& player) {
 std::string finalScoreText(const std::string& teamName, int score) {
     const int pad = std::max(0, kNameWidth - text_codec::characterCount(teamName));
     return teamName + std::string(static_cast<std::size_t>(pad), ' ') + " " + std::to_string(score);
+}
+
+TeamFloor teamFloor(const GameLineupFigures& figures, Side side) {
+    TeamFloor floor;
+    if (figures.minutesKnown) {
+        floor.tenths = 0;
+    }
+    for (const OnFloorFigures& p : figures.players) {
+        if (p.side == side && floor.tenths) {
+            *floor.tenths += p.tenths.value_or(0);
+        }
+    }
+    for (const LineupFigures& l : figures.lineups) {
+        if (l.side == side) {
+            floor.plusMinus += l.plusMinus();
+        }
+    }
+    return floor;
 }
 
 }  // namespace box_score

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/records/game.h"
+#include "core/records/lineup_figures.h"
 #include "core/scoring/foul_summary.h"
 #include "core/scoring/shot_summary.h"
 
@@ -82,6 +84,17 @@ public:
     Geometry(int pageWidth, int pageHeight, const Measures& measures, int blockCount,
              int lowered = 0);
 
+    // The floor block right of the game totals: MIN and +/-, each shown or not.
+    void setFloor(bool minutes, bool plusMinus);
+    bool hasFloor() const { return floorMinutes_ || floorPlusMinus_; }
+    bool floorMinutes() const { return floorMinutes_; }
+    bool floorPlusMinus() const { return floorPlusMinus_; }
+    int floorLeft() const { return blockLeft(blockCount_); }
+    int minutesWidth() const;
+    // Where the +/- column starts: after MIN when it is shown.
+    int plusMinusLeft() const { return floorLeft() + (floorMinutes_ ? minutesWidth() : 0); }
+    int floorWidth() const;
+
     const Measures& measures() const { return m_; }
     int left() const { return q_; }  // q, also the "Pos" column
     int positionWidth() const;
@@ -96,7 +109,7 @@ public:
     int blockColumn(int block, int column) const;
     int blockWidth() const;
     int columnWidth() const;
-    int right() const { return blockLeft(blockCount_); }
+    int right() const { return floorLeft() + floorWidth(); }
 
     int titleTop() const { return 4 * m_.g; }
     int tableTop() const { return 6 * m_.g + lowered_; }  // A
@@ -121,6 +134,8 @@ private:
     int lowered_;
     int q_;
     int nameEnd_;
+    bool floorMinutes_ = false;
+    bool floorPlusMinus_ = false;
 };
 
 // One page of the printout: which team, which of its roster players, and whether the team
@@ -146,5 +161,13 @@ std::string playerText(const Player& player);
 // the second indented by the width of kFinalScorePrefix.
 inline constexpr const char* kFinalScorePrefix = "Final Score, ";
 std::string finalScoreText(const std::string& teamName, int score);
+
+// The team totals row's floor figures: the minutes its players were on the floor added up,
+// and the team's margin over the lineups' time.
+struct TeamFloor {
+    std::optional<int> tenths;
+    int plusMinus = 0;
+};
+TeamFloor teamFloor(const GameLineupFigures& figures, Side side);
 
 }  // namespace box_score

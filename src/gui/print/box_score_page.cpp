@@ -120,6 +120,56 @@ void drawHeadings(QPainter& p, const Sheet& page, const std::vector<Block>& bloc
     p.drawLine(g.left(), g.ruleY(), g.right(), g.ruleY());
 }
 
+// "Floor" over MIN and +/-, the labels on the line of the blocks' "TP".
+void drawFloorHeading(QPainter& p, const Sheet& page) {
+    const Geometry& g = page.geo;
+    const Measures& m = g.measures();
+    const int A = g.tableTop();
+    const int fgRule = A + static_cast<int>(kFgRule * m.s);
+    const int labels = A + 4 * m.s;
+    p.setFont(page.fonts.body);
+    drawTextCentred(p, g.floorLeft(), g.floorWidth(), g.headingTop(), QStringLiteral("Floor"));
+    p.setFont(page.fonts.small);
+    p.setPen(page.pens.thin);
+    p.drawLine(g.floorLeft(), fgRule, g.right(), fgRule);
+    if (g.floorMinutes()) {
+        drawTextCentred(p, g.floorLeft(), g.minutesWidth(), labels, QStringLiteral("MIN"));
+    }
+    if (g.floorPlusMinus()) {
+        drawTextCentred(p, g.plusMinusLeft(), g.columnWidth(), labels, QStringLiteral("+/-"));
+    }
+}
+
+QString timeText(const std::optional<int>& tenths) {
+    return tenths ? text(floorTimeText(*tenths)) : QString();
+}
+
+// A row's MIN and +/-, blank for a player never on the floor.
+void drawFloorFigures(QPainter& p, const Sheet& page, int y, const QString& minutes,
+                      const QString& plusMinus) {
+    const Geometry& g = page.geo;
+    if (!g.hasFloor()) {
+        return;
+    }
+    p.setFont(page.fonts.body);
+    p.setPen(page.pens.thin);
+    const int top = y + g.measures().g;
+    if (g.floorMinutes()) {
+        drawTextCentred(p, g.floorLeft(), g.minutesWidth(), top, minutes);
+    }
+    if (g.floorPlusMinus()) {
+        drawTextCentred(p, g.plusMinusLeft(), g.columnWidth(), top, plusMinus);
+    }
+}
+
+void drawPlayerFloor(QPainter& p, const Sheet& page, int y, const PageView& v,
+                     const Player& player) {
+    const OnFloorFigures* f =
+        v.floor ? playerFigures(*v.floor, v.page.side, player.name.str()) : nullptr;
+    drawFloorFigures(p, page, y, f ? timeText(f->tenths) : QString(),
+                     f ? text(plusMinusText(f->plusMinus())) : QString());
+}
+
 void drawCross(QPainter& p, int left, int top, const Measures& m) {
     p.drawLine(left, top, left + 2 * m.l, top + m.g);
     p.drawLine(left, top + m.g, left + 2 * m.l, top);
@@ -262,20 +312,47 @@ int flowBlockHeight(QPainter& painter, const Fonts& fonts) {
     return game_flow_block::height(QFontMetrics(fonts.small, painter.device()).height());
 }
 
+namespace {
+
+// The layout of the page; with the floor block, the fonts are made smaller where the table
+// would otherwise reach past the right margin.
+Geometry pageGeometry(QPainter& p, const QRect& pageRect, const PageView& v, int blocks,
+                      Tools& tools) {
+    const bool minutes = v.floor && v.floor->known && v.floor->minutesKnown;
+    const bool plusMinus = v.floor && v.floor->known;
+    const auto make = [&] {
+        const Fonts fonts = fontsFor(tools);
+        Geometry geo(pageRect.width(), pageRect.height(), measure(p, fonts), blocks,
+                     v.flow ? flowBlockHeight(p, fonts) : 0);
+        geo.setFloor(minutes, plusMinus);
+        return geo;
+    };
+    Geometry geo = make();
+    const int room = pageRect.width() - geo.left();
+    if (geo.hasFloor() && geo.right() > room && geo.right() > geo.left()) {
+        const int narrowed = static_cast<int>(static_cast<long long>(pageRect.width()) *
+                                              (room - geo.left()) / (geo.right() - geo.left()));
+        tools = toolsFor(narrowed, v.game.usesHalves);
+        geo = make();
+    }
+    return geo;
+}
+
+}  // namespace
+
 void render(QPainter& p, const QRect& pageRect, const PageView& v) {
     p.save();
     p.translate(pageRect.topLeft());
     p.setBackgroundMode(Qt::TransparentMode);
     p.setBrush(Qt::NoBrush);
     const bool halves = v.game.usesHalves;
-    const Tools tools = toolsFor(pageRect.width(), halves);
-    const Fonts fonts = fontsFor(tools);
-    const Pens pens = pensFor(tools);
+    Tools tools = toolsFor(pageRect.width(), halves);
     const std::vector<GameEvent>& events = v.game.events(v.page.side);
     const std::vector<GameEvent> folded = foldOvertime(events);
     const std::vector<Block> blocks = blocksFor(halves, hasOvertime(events));
-    const Geometry geo(pageRect.width(), pageRect.height(), measure(p, fonts),
-                       static_cast<int>(blocks.size()), v.flow ? flowBlockHeight(p, fonts) : 0);
+    const Geometry geo = pageGeometry(p, pageRect, v, static_cast<int>(blocks.size()), tools);
+    const Fonts fonts = fontsFor(tools);
+    const Pens pens = pensFor(tools);
     const Sheet page{fonts, pens, geo, pageRect.width()};
 
     drawHeader(p, page, v);
@@ -285,11 +362,15 @@ void render(QPainter& p, const QRect& pageRect, const PageView& v) {
         game_flow_block::draw(p, geo.left(), geo.right(), geo.loweredTop(), *v.flow, v.game);
     }
     drawHeadings(p, page, blocks);
+    if (geo.hasFloor()) {
+        drawFloorHeading(p, page);
+    }
     const auto& players = v.game.team(v.page.side).roster.players;
     const int last = static_cast<int>(players.size()) - 1;
     int y = geo.firstRowTop();
     for (int i = v.page.firstPlayer; i < v.page.firstPlayer + v.page.playerCount; ++i) {
         drawPlayer(p, page, y, players[static_cast<std::size_t>(i)], folded, blocks);
+        drawPlayerFloor(p, page, y, v, players[static_cast<std::size_t>(i)]);
         if (i != last) {
             p.setPen(pens.thin);
             const int rule = y + static_cast<int>(kRowRule * geo.measures().g);
@@ -299,6 +380,11 @@ void render(QPainter& p, const QRect& pageRect, const PageView& v) {
     }
     if (v.page.totals) {
         drawTeamLine(p, page, y, teamLine(players, folded, blocks));
+        if (v.floor) {
+            const TeamFloor team = teamFloor(*v.floor, v.page.side);
+            drawFloorFigures(p, page, y, timeText(team.tenths),
+                             text(plusMinusText(team.plusMinus)));
+        }
         y += geo.rowHeight();
     }
     drawFrame(p, page, y);

@@ -28,6 +28,8 @@ struct PageView {
     PrintDate date;
     // The line score and game flow, printed under the header of the page that has them.
     const GameFlow* flow = nullptr;
+    // The figures from the time on the floor: MIN and +/- columns where known.
+    const GameLineupFigures* floor = nullptr;
 };
 
 // How far the game-flow block moves the table down on its page.

@@ -4,12 +4,14 @@
 #include <QPainter>
 #include <optional>
 
+#include "core/stats/floor_column.h"
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_format.h"
 #include "desktop/platform/local_text.h"
 #include "desktop/widgets/column_text.h"
 #include "desktop/widgets/gdi_text.h"
+#include "gui/analysis/stats_table.h"
 #include "gui/print/page_header.h"
 
 namespace stat_page {
@@ -66,6 +68,11 @@ struct Shifted {
     }
 };
 
+// The floor column of table column k, after the 31.
+const FloorColumn& floorColumnAt(int k) {
+    return floorColumns().at(static_cast<std::size_t>(k - Geometry::kColumns - 1));
+}
+
 void drawHeadings(const Shifted& s, const Geometry& g) {
     // Some titles are wider than their columns; they are made to fit, a little apart.
     const int gap = g.measures().cw / 4;
@@ -79,6 +86,15 @@ void drawHeadings(const Shifted& s, const Geometry& g) {
         s.centred(g.column(k), g.columnWidth(), g.headerTop(),
                   text(std::string(statColumn(k - 1).label)));
     }
+    if (g.columns() > Geometry::kColumns) {
+        const int left = g.column(Geometry::kColumns + 1);
+        s.inColumn(left + gap, g.tableRight() - left - 2 * gap, g.groupTitleTop(),
+                   QStringLiteral("FLOOR"), ColumnAlign::Centre);
+    }
+    for (int k = Geometry::kColumns + 1; k <= g.columns(); ++k) {
+        s.centred(g.column(k), g.columnWidth(), g.headerTop(),
+                  text(std::string(floorColumnAt(k).label)));
+    }
 }
 
 void drawRecord(const Shifted& s, const Geometry& g, int i, const PlayerStat& record) {
@@ -88,9 +104,11 @@ void drawRecord(const Shifted& s, const Geometry& g, int i, const PlayerStat& re
                ColumnAlign::Left);
     // "100.00" is as wide as its column; it is kept off the lines.
     const int gap = g.measures().cw / 4;
-    for (int k = 1; k <= Geometry::kColumns; ++k) {
-        s.inColumn(g.column(k) + gap, g.columnWidth() - 2 * gap, top,
-                   localNumber(text(stat_format::cellText(record, statColumn(k - 1)))),
+    for (int k = 1; k <= g.columns(); ++k) {
+        const std::string cell = k <= Geometry::kColumns
+                                     ? stat_format::cellText(record, statColumn(k - 1))
+                                     : stat_format::cellText(record, floorColumnAt(k));
+        s.inColumn(g.column(k) + gap, g.columnWidth() - 2 * gap, top, localNumber(text(cell)),
                    ColumnAlign::Centre);
     }
 }
@@ -102,8 +120,8 @@ void drawLines(const Shifted& s, const Geometry& g, int top, int firstLine, int 
     const int rowsTop = withHeader ? g.rowLine(0) : top;
     s.p.setPen(QPen(kLineColor, 1));
     s.line(g.left(), top, g.left(), bottom);
-    for (int boundary = 0; boundary <= Geometry::kColumns; ++boundary) {
-        const bool full = boundary == 0 || isGroupBoundary(boundary);
+    for (int boundary = 0; boundary <= g.columns(); ++boundary) {
+        const bool full = boundary == 0 || isGroupBoundary(boundary) || boundary == g.columns();
         s.line(g.lineX(boundary), full ? top : rowsTop, g.lineX(boundary), bottom);
     }
     if (withHeader) {
@@ -133,15 +151,23 @@ void drawFiles(const Shifted& s, const Geometry& g, int records, int pageRow,
 Plan planFor(QPainter& painter, const QRect& pageRect, const Stat& stat) {
     Plan plan;
     Tools tools = toolsFor(pageRect.width(), deviceTextHeight(painter));
-    tools.table = fittingTableHeight(pageRect.width(), tools.table, [&](int height) {
-        return QFontMetrics(gdiFont(kArial, height, kTextWeight), painter.device())
-            .horizontalAdvance(QStringLiteral("W"));
-    });
+    const int extra = statsExtraColumns(stat);
+    tools.table = fittingTableHeight(
+        pageRect.width(), tools.table,
+        [&](int height) {
+            return QFontMetrics(gdiFont(kArial, height, kTextWeight), painter.device())
+                .horizontalAdvance(QStringLiteral("W"));
+        },
+        extra);
     plan.fonts = fontsFor(tools);
     const QFontMetrics table(plan.fonts.table, painter.device());
     const QString w = QStringLiteral("W");
-    plan.measures = {pageRect.width(), pageRect.height(), table.horizontalAdvance(w),
-                     table.height(), QFontMetrics(plan.fonts.title, painter.device()).height()};
+    plan.measures = {pageRect.width(),
+                     pageRect.height(),
+                     table.horizontalAdvance(w),
+                     table.height(),
+                     QFontMetrics(plan.fonts.title, painter.device()).height(),
+                     extra};
     const Geometry g(plan.measures);
     // Paths run to the table's right edge, or to the page's if that is further.
     const int right = std::max(g.tableRight(), pageRect.width() - 2 * plan.measures.cw);

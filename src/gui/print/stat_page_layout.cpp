@@ -40,9 +40,10 @@ Tools toolsFor(int pageWidth, int deviceTextHeight) {
             static_cast<int>(kTitleScale * deviceTextHeight)};
 }
 
-int fittingTableHeight(int pageWidth, int designed, const std::function<int(int)>& wWidth) {
+int fittingTableHeight(int pageWidth, int designed, const std::function<int(int)>& wWidth,
+                       int extraColumns) {
     const auto fits = [&](int height) {
-        return Geometry({pageWidth, 0, wWidth(height), 0, 0}).columnPages() == 1;
+        return Geometry({pageWidth, 0, wWidth(height), 0, 0, extraColumns}).columnPages() == 1;
     };
     if (fits(designed)) {
         return designed;

@@ -24,7 +24,9 @@ Tools toolsFor(int pageWidth, int deviceTextHeight);
 // the largest of the few heights below it at which it fits. A table that fits at none of
 // them keeps the designed height and continues to the right. wWidth gives the width of "W"
 // in the table font of a height.
-int fittingTableHeight(int pageWidth, int designed, const std::function<int(int)>& wWidth);
+// extraColumns: the floor columns after the 31, which the table must also fit.
+int fittingTableHeight(int pageWidth, int designed, const std::function<int(int)>& wWidth,
+                       int extraColumns = 0);
 
 // The page, the size of "W" in the table font, and the height of the title's line.
 struct Measures {
@@ -33,6 +35,7 @@ struct Measures {
     int cw = 0;
     int ch = 0;
     int titleHeight = 0;
+    int extraColumns = 0;  // the floor columns after the 31, when games kept them
 };
 
 // A group title centred over count columns from column first (1..31).
@@ -65,9 +68,11 @@ public:
     int left() const { return 3 * m_.cw; }        // L
     int nameRight() const { return 13 * m_.cw; }  // P
     int columnWidth() const;                      // C
-    int column(int k) const;                      // c(k), k = 1..31
-    int lineX(int boundary) const;                // P + boundary * C, boundary = 0..31
-    int tableRight() const { return lineX(kColumns); }
+    int column(int k) const;                      // c(k), k = 1..columns()
+    int lineX(int boundary) const;                // P + boundary * C, boundary = 0..columns()
+    // The 31 value columns and the extra ones after them.
+    int columns() const { return kColumns + m_.extraColumns; }
+    int tableRight() const { return lineX(columns()); }
     // The shift of a page column: the table's left margin on the first, a page width more
     // per page to the right.
     int shiftX(int pageColumn) const;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "desktop/platform/app_state.h"
 #include "gui/print/box_score_page.h"
 
 TGameOut::TGameOut(const Game& game, box_score::TeamChoice choice, QString title,
@@ -10,7 +11,8 @@ TGameOut::TGameOut(const Game& game, box_score::TeamChoice choice, QString title
       choice_(choice),
       title_(std::move(title)),
       date_(date),
-      flow_(game_flow::of(PlayByPlay(game), threePointArc)) {}
+      flow_(game_flow::of(PlayByPlay(game), threePointArc)),
+      floor_(lineupFigures(game, clockSettings())) {}
 
 bool TGameOut::hasPage(int page) const {
     return page == 1 || (page > 1 && page <= static_cast<int>(pages_.size()));
@@ -39,5 +41,5 @@ void TGameOut::printPage(QPainter& painter, int page, const QRect& pageRect) {
     }
     box_score::render(painter, pageRect,
                       {game_, pages_[static_cast<std::size_t>(page - 1)], page, date_,
-                       page == 1 ? &flow_ : nullptr});
+                       page == 1 ? &flow_ : nullptr, &floor_});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/records/league_rules.h"
+#include "core/records/lineup_figures.h"
 #include "core/scoring/game_flow.h"
 #include "desktop/platform/platform.h"
 #include "gui/print/box_score_layout.h"
@@ -12,6 +13,7 @@
 
 // The printed box score of a saved game: one table per team, a team too long for one page
 // continuing on the next; with both teams the visitors follow the home team on a new page.
+// A game that kept its substitutions adds MIN (with the clock) and +/- after the game totals.
 class TGameOut : public Printout {
 public:
     // The game stays the caller's and must outlive the printout.
@@ -34,6 +36,7 @@ private:
     QString title_;
     PrintDate date_;
     GameFlow flow_;
+    GameLineupFigures floor_;
     std::vector<box_score::Page> pages_;
     QSize plannedFor_;
 };

@@ -11,8 +11,10 @@
 
 #include "core/records/event_order.h"
 #include "core/scoring/event_edit_fields.h"
+#include "core/scoring/floor_rows.h"
 #include "core/scoring/game_flow.h"
 #include "core/scoring/shot_kind.h"
+#include "desktop/platform/app_state.h"
 #include "desktop/platform/dialog_result.h"
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
@@ -71,8 +73,10 @@ void fitHeight(QTableWidget* t) {
     t->setFixedHeight(height);
 }
 
-// Rows of cells, the first row the heading.
-void fillTable(QTableWidget* t, const std::vector<std::vector<std::string>>& rows) {
+// Rows of cells, the first row the heading; fitted tables are as tall as their rows, the others
+// scroll.
+void fillTable(QTableWidget* t, const std::vector<std::vector<std::string>>& rows,
+               bool fitted = true) {
     t->clear();
     t->setRowCount(rows.empty() ? 0 : static_cast<int>(rows.size()) - 1);
     t->setColumnCount(rows.empty() ? 0 : static_cast<int>(rows.front().size()));
@@ -87,14 +91,22 @@ void fillTable(QTableWidget* t, const std::vector<std::vector<std::string>>& row
         }
     }
     t->resizeColumnsToContents();
-    fitHeight(t);
+    if (fitted) {
+        fitHeight(t);
+    } else {
+        t->resizeRowsToContents();
+    }
 }
 
 }  // namespace
 
 PlayByPlayWindow::PlayByPlayWindow(QWidget* parent, Game& game, const LeagueRules& rules,
                                    std::optional<Editing> editing)
-    : QDialog(parent), game_(game), rules_(rules), editing_(std::move(editing)) {
+    : QDialog(parent),
+      game_(game),
+      rules_(rules),
+      clockSettings_(clockSettings()),
+      editing_(std::move(editing)) {
     setObjectName(QStringLiteral("PlayByPlay"));
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowFlags(Qt::Window);
@@ -164,6 +176,15 @@ void PlayByPlayWindow::buildControls() {
     summary->addLayout(lines, 1);
     summary->addLayout(flow, 1);
     layout->addLayout(summary);
+
+    // Minutes, plus/minus and lineups: as many rows as players, so they scroll.
+    auto* floor = new QHBoxLayout;
+    floorPlayers_ = table("FloorFigures", QStringLiteral("Minutes and plus/minus"));
+    floorLineups_ = table("TopLineups", QStringLiteral("Top lineups"));
+    floorLineups_->horizontalHeader()->setStretchLastSection(false);
+    floor->addWidget(floorPlayers_, 1);
+    floor->addWidget(floorLineups_, 2);
+    layout->addLayout(floor, 2);
 
     for (QComboBox* list : {team_, player_, period_, type_}) {
         connect(list, &QComboBox::currentIndexChanged, this, [this] { fillList(selectedOrder()); });
@@ -309,6 +330,9 @@ void PlayByPlayWindow::fillSummary(const GameFlow& flow) {
         figures.push_back({row.label, row.home, row.visitor});
     }
     fillTable(figures_, figures);
+    const GameLineupFigures floor = lineupFigures(game_, clockSettings_);
+    fillTable(floorPlayers_, floor_rows::players(game_, floor), false);
+    fillTable(floorLineups_, floor_rows::lineups(game_, floor), false);
 }
 
 const PlayLine* PlayByPlayWindow::selectedLine() const {

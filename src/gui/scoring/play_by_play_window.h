@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/records/clock_settings.h"
 #include "core/records/game.h"
 #include "core/records/league_rules.h"
 #include "core/scoring/game_flow.h"
@@ -19,7 +20,9 @@ class QPushButton;
 class QTableWidget;
 
 // "Play-by-Play": the whole game in the order it was recorded, filtered by team, player,
-// period and event type, with the line score and game flow under it. It stays open beside
+// period and event type, with the line score and game flow under it, and each player's minutes
+// and plus/minus and the teams' top lineups (saying "not known" where the game did not keep
+// them). It stays open beside
 // the scoring screen and follows the game (refresh after every change). With editing, a
 // selected line can be edited (Edit Events opens on its event), deleted, or have a
 // forgotten event inserted before or after it; every change goes through changed, as an
@@ -68,6 +71,8 @@ private:
 
     Game& game_;
     const LeagueRules& rules_;
+    // The period lengths for the minutes of a game whose lineup record kept none.
+    const ClockSettings& clockSettings_;
     std::optional<Editing> editing_;
     std::unique_ptr<PlayByPlay> pbp_;
     std::vector<const PlayLine*> shown_;
@@ -80,6 +85,8 @@ private:
     QTableWidget* lineScore_ = nullptr;
     QLabel* leadLine_ = nullptr;
     QTableWidget* figures_ = nullptr;
+    QTableWidget* floorPlayers_ = nullptr;
+    QTableWidget* floorLineups_ = nullptr;
     QPushButton* edit_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* insertBefore_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <vector>
 
 #include "core/records/period.h"
 #include "core/scoring/foul_summary.h"
@@ -71,7 +72,8 @@ QString dateText(const GameHeader& h) {
     return localDate(h.year, h.month, h.day);
 }
 
-void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const GameHeader& header) {
+void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const GameHeader& header,
+                      int width) {
     const std::array<std::pair<QString, QString>, 3> boxes{{
         {QCoreApplication::translate("TeamSheet", "Team:"), QString::fromStdString(team.teamName)},
         {QCoreApplication::translate("TeamSheet", "Coach:"), QString::fromStdString(team.coach)},
@@ -79,13 +81,13 @@ void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const Game
     }};
     for (int r = 0; r < 3; ++r) {
         const auto& [label, value] = boxes[static_cast<std::size_t>(r)];
-        p.drawRect(QRect(0, r * l.boxHeight, kWidth - 1, l.boxHeight - 1));
+        p.drawRect(QRect(0, r * l.boxHeight, width - 1, l.boxHeight - 1));
         drawTextTop(p, kTextX, l.boxTextTop(r), label);
         drawTextTop(p, 6 + p.fontMetrics().horizontalAdvance(label), l.boxTextTop(r), value);
     }
 }
 
-void drawTableHeading(QPainter& p, const Layout& l) {
+void drawTableHeading(QPainter& p, const Layout& l, int width) {
     const QString heading = QCoreApplication::translate("TeamSheet", "Pos\tPlayer's Name\tNo.");
     const int headingHeight = p.fontMetrics().height();
     drawTabbedText(p, kTextX, l.headingY + 22 - headingHeight / 2, heading, kTextStops, kTabOrigin);
@@ -95,7 +97,7 @@ void drawTableHeading(QPainter& p, const Layout& l) {
                     QCoreApplication::translate("TeamSheet", "Personal"));
     drawTextCentred(p, foulsLeft, foulsWidth, l.headingY + 11 + headingHeight,
                     QCoreApplication::translate("TeamSheet", "Fouls"));
-    p.drawLine(0, l.tableTop + 49, kWidth, l.tableTop + 49);
+    p.drawLine(0, l.tableTop + 49, width, l.tableTop + 49);
 }
 
 // Letters one under the other, 9 pixels apart. The capitals of the current font can be as
@@ -133,6 +135,57 @@ void drawFigureBlock(QPainter& p, int x0, int T, const QString& title, const QFo
     drawTextCentred(p, x0 + 94, 24, T + 27, QStringLiteral("TP"));
     p.setFont(a);
     drawTextCentred(p, x0 + 59, 0, T + 1, title);
+}
+
+// The floor block's columns, left to right: the label and width of each shown.
+struct FloorColumn {
+    QString label;
+    int width;
+};
+
+std::vector<FloorColumn> floorColumnsOf(FloorColumns shown) {
+    std::vector<FloorColumn> columns;
+    if (shown.minutes) {
+        columns.push_back({QStringLiteral("MIN"), kMinutesWidth});
+    }
+    if (shown.plusMinus) {
+        columns.push_back({QStringLiteral("+/-"), kPlusMinusWidth});
+    }
+    return columns;
+}
+
+void drawFloorHeading(QPainter& p, int T, FloorColumns shown, const QFont& a, const QFont& b) {
+    const int width = shown.width();
+    p.setFont(b);
+    p.drawLine(kFloorBlockX, T + 17, kFloorBlockX + width, T + 17);
+    int x = kFloorBlockX;
+    for (const FloorColumn& c : floorColumnsOf(shown)) {
+        drawTextCentred(p, x, c.width, T + 27, c.label);
+        x += c.width;
+        p.drawLine(x, T + 18, x, T + 50);
+    }
+    p.setFont(a);
+    drawTextCentred(p, kFloorBlockX, width, T + 1, QStringLiteral("Floor"));
+}
+
+void drawFloorRow(QPainter& p, int R, FloorColumns shown, const OnFloorFigures* figures) {
+    std::vector<QString> texts;
+    if (shown.minutes) {
+        texts.push_back(figures && figures->tenths
+                            ? QString::fromStdString(floorTimeText(*figures->tenths))
+                            : QString());
+    }
+    if (shown.plusMinus) {
+        texts.push_back(figures ? QString::fromStdString(plusMinusText(figures->plusMinus()))
+                                : QString());
+    }
+    int x = kFloorBlockX;
+    const std::vector<FloorColumn> columns = floorColumnsOf(shown);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        drawTextCentred(p, x, columns[i].width, R + kRowTextOffset, texts[i]);
+        x += columns[i].width;
+        p.drawLine(x, R, x, R + kRowHeight);
+    }
 }
 
 QString figuresText(const ShotSummary& s) {
@@ -179,7 +232,7 @@ void drawFoulLabels(QPainter& p, int R) {
 }
 
 void drawPlayerRow(QPainter& p, int R, const Player& player, const SheetFigures::Row& figures,
-                   const QFont& a, const QFont& b) {
+                   const QFont& a, const QFont& b, int lastLineX) {
     const QString name = toQt(player.name);
     const QString letter = QString::fromStdString(positionLetter(player.position));
     const bool doubleZero = player.number == kNumberDoubleZero;
@@ -206,10 +259,21 @@ void drawPlayerRow(QPainter& p, int R, const Player& player, const SheetFigures:
             p.drawLine(x0 + dx, R, x0 + dx, R + kRowHeight);
         }
     }
-    p.drawLine(0, R + kRowHeight, kLastLineX, R + kRowHeight);
+    p.drawLine(0, R + kRowHeight, lastLineX, R + kRowHeight);
 }
 
 }  // namespace
+
+FloorColumns FloorColumns::of(const GameLineupFigures* figures) {
+    if (figures == nullptr || !figures->known) {
+        return {};
+    }
+    return {figures->minutesKnown, true};
+}
+
+int sheetWidth(const GameLineupFigures* figures) {
+    return kWidth + FloorColumns::of(figures).width();
+}
 
 QFont fontA() {
     return gdiFont(kArial, kFontAHeight, kFontAWeight);
@@ -238,10 +302,11 @@ Layout Layout::standard() {
 // The crosses' two-pixel strokes reach one pixel past the row's bottom line, which the band's
 // exclusive end must still include.
 constexpr int kBelowLastRow = 2;
+constexpr int kBandRight = kLastLineX + kMinutesWidth + kPlusMinusWidth;
 
 QRect playerRowsBand(int players) {
     const Layout l = Layout::standard();
-    return band(kFoulColumns[0], l.rowTop(0), kLastLineX, l.bottom(players) + kBelowLastRow);
+    return band(kFoulColumns[0], l.rowTop(0), kBandRight, l.bottom(players) + kBelowLastRow);
 }
 
 QRect periodBand(int players) {
@@ -251,17 +316,18 @@ QRect periodBand(int players) {
 
 QRect eventsBand(int players) {
     const Layout l = Layout::standard();
-    return band(kFoulColumns[0], l.tableTop, kLastLineX, l.bottom(players) + kBelowLastRow);
+    return band(kFoulColumns[0], l.tableTop, kBandRight, l.bottom(players) + kBelowLastRow);
 }
 
 QRect wholeTableBand(int players) {
     const Layout l = Layout::standard();
-    return band(0, l.tableTop, kLastLineX, l.bottom(players) + kBelowLastRow);
+    return band(0, l.tableTop, kBandRight, l.bottom(players) + kBelowLastRow);
 }
 
 QRect positionsBand(int players) {
     const Layout l = Layout::standard();
-    return band(0, l.rowTop(0), kColumnLines[0], l.bottom(players) + kBelowLastRow);
+    // The floor block too: a substitution starts another lineup's time.
+    return band(0, l.rowTop(0), kBandRight, l.bottom(players) + kBelowLastRow);
 }
 
 void render(QPainter& p, const QRect& area, const View& v) {
@@ -278,20 +344,33 @@ void render(QPainter& p, const QRect& area, const View& v) {
     p.setBackgroundMode(Qt::TransparentMode);
     const Layout l = Layout::forFontA(p.fontMetrics());
     const Team& team = v.game.team(v.side);
-    drawHeadingBoxes(p, l, team, v.game.header);
-    drawTableHeading(p, l);
+    const FloorColumns floor = FloorColumns::of(v.floor);
+    const int width = kWidth + floor.width();
+    drawHeadingBoxes(p, l, team, v.game.header, width);
+    drawTableHeading(p, l, width);
     drawFigureBlock(p, kPeriodBlockX, l.tableTop,
                     scoringText(periodTitle(v.game.currentPeriod, v.game.usesHalves)), a, b);
     drawFigureBlock(p, kGameBlockX, l.tableTop,
                     QCoreApplication::translate("TeamSheet", "Game Totals"), a, b);
+    if (floor.width() > 0) {
+        drawFloorHeading(p, l.tableTop, floor, a, b);
+    }
     const auto& players = team.roster.players;
     const SheetFigures figures(players, v.game.events(v.side), v.game.currentPeriod);
     for (std::size_t i = 0; i < players.size(); ++i) {
-        drawPlayerRow(p, l.rowTop(static_cast<int>(i)), players[i], figures.row(i), a, b);
+        const int top = l.rowTop(static_cast<int>(i));
+        drawPlayerRow(p, top, players[i], figures.row(i), a, b, kLastLineX + floor.width());
+        if (floor.width() > 0) {
+            p.setFont(b);
+            drawFloorRow(p, top, floor, playerFigures(*v.floor, v.side, players[i].name.str()));
+        }
     }
     const int bottom = l.bottom(static_cast<int>(players.size()));
     for (int x : kColumnLines) {
         p.drawLine(x, l.tableTop, x, bottom);
+    }
+    if (floor.width() > 0) {
+        p.drawLine(kLastLineX + floor.width(), l.tableTop, kLastLineX + floor.width(), bottom);
     }
     p.restore();
 }

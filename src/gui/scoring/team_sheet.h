@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/records/game.h"
+#include "core/records/lineup_figures.h"
 
 class QFontMetrics;
 class QPainter;
@@ -29,6 +30,23 @@ inline constexpr std::array<int, 5> kFigureStops{311, 336, 360, 386, 409};
 inline constexpr std::array<int, 4> kFoulColumns{215, 239, 261, 284};
 inline constexpr std::array<int, 4> kFoulColumnWidths{23, 23, 23, 22};
 inline constexpr std::array<int, 6> kColumnLines{32, 187, 212, 305, 425, 546};
+// The block of figures from the time on the floor, right of the game totals, drawn only for
+// a game that knows them: MIN when the clock was kept, +/- when the substitutions were.
+inline constexpr int kFloorBlockX = kColumnLines[5];
+inline constexpr int kMinutesWidth = 56;
+inline constexpr int kPlusMinusWidth = 44;
+
+// Which of the floor columns a game's figures give.
+struct FloorColumns {
+    bool minutes = false;
+    bool plusMinus = false;
+
+    static FloorColumns of(const GameLineupFigures* figures);
+    int width() const { return (minutes ? kMinutesWidth : 0) + (plusMinus ? kPlusMinusWidth : 0); }
+};
+
+// The sheet's width with the floor block the figures give (kWidth without).
+int sheetWidth(const GameLineupFigures* figures);
 
 // Font A for headings and names, font B for figures.
 QFont fontA();
@@ -51,6 +69,7 @@ struct Layout {
 
 // The repaint bands the scoring screen asks for, for a roster of players rows; they cover
 // the rows as the sheet's font lays them out.
+// Every band reaches across the floor block, which changes with each score.
 QRect playerRowsBand(int players);  // after an event was recorded
 QRect periodBand(int players);      // after a period change
 QRect eventsBand(int players);      // after event editing
@@ -64,6 +83,8 @@ struct View {
     QPoint scroll;             // the scroll position, in pixels
     QColor paper = Qt::white;  // the sheet's background and its text and lines
     QColor ink = Qt::black;
+    // The game's figures from the time on the floor; null, or not known, draws no floor block.
+    const GameLineupFigures* floor = nullptr;
 };
 
 // Draws the whole sheet into area, the window's client rectangle.

@@ -1,6 +1,7 @@
 #include "gui/scoring/team_sheet_cells.h"
 
 #include <array>
+#include <vector>
 
 #include "core/records/period.h"
 #include "core/scoring/foul_summary.h"
@@ -24,6 +25,46 @@ int figure(const ShotSummary& s, int index) {
     const std::array<int, kFigures> figures{s.madeTwos, s.madeThrees, s.freeThrowsAttempted,
                                             s.freeThrowsMade, s.points};
     return figures[static_cast<std::size_t>(index)];
+}
+
+// The floor columns the figures give, left to right: MIN first when shown.
+enum class FloorCell { Minutes, PlusMinus };
+
+std::vector<FloorCell> floorCells(const GameLineupFigures& floor) {
+    const team_sheet::FloorColumns shown = team_sheet::FloorColumns::of(&floor);
+    std::vector<FloorCell> cells;
+    if (shown.minutes) {
+        cells.push_back(FloorCell::Minutes);
+    }
+    if (shown.plusMinus) {
+        cells.push_back(FloorCell::PlusMinus);
+    }
+    return cells;
+}
+
+FloorCell floorCell(const GameLineupFigures& floor, int column) {
+    return floorCells(floor).at(static_cast<std::size_t>(column - kColumns));
+}
+
+std::pair<int, int> floorEdges(const GameLineupFigures& floor, int column) {
+    int left = team_sheet::kFloorBlockX;
+    for (int c = kColumns; c < column; ++c) {
+        left += floorCell(floor, c) == FloorCell::Minutes ? team_sheet::kMinutesWidth
+                                                          : team_sheet::kPlusMinusWidth;
+    }
+    const int width = floorCell(floor, column) == FloorCell::Minutes ? team_sheet::kMinutesWidth
+                                                                     : team_sheet::kPlusMinusWidth;
+    return {left, left + width};
+}
+
+QString floorText(const OnFloorFigures* figures, FloorCell cell) {
+    if (figures == nullptr) {
+        return QString();
+    }
+    if (cell == FloorCell::PlusMinus) {
+        return QString::fromStdString(plusMinusText(figures->plusMinus()));
+    }
+    return figures->tenths ? QString::fromStdString(floorTimeText(*figures->tenths)) : QString();
 }
 
 // Left and right edges of a column across the sheet.
@@ -51,7 +92,15 @@ std::pair<int, int> edges(int column) {
 
 }  // namespace
 
-QString header(const Game& game, int column) {
+int columnCount(const GameLineupFigures& floor) {
+    return kColumns + static_cast<int>(floorCells(floor).size());
+}
+
+QString header(const Game& game, int column, const GameLineupFigures& floor) {
+    if (column >= kColumns) {
+        return floorCell(floor, column) == FloorCell::Minutes ? QStringLiteral("Minutes")
+                                                              : QStringLiteral("Plus/Minus");
+    }
     constexpr std::array<const char*, kPeriodFigures> kLeading{
         "Position", "Player's Name", "Number", "Personal Fouls", "Technical Fouls"};
     if (column < kPeriodFigures) {
@@ -65,8 +114,11 @@ QString header(const Game& game, int column) {
     return QStringLiteral("%1 %2").arg(block, QString::fromLatin1(kFigureNames[i]));
 }
 
-QString cell(const Game& game, Side side, int row, int column) {
+QString cell(const Game& game, Side side, int row, int column, const GameLineupFigures& floor) {
     const Player& player = game.team(side).roster.players.at(static_cast<std::size_t>(row));
+    if (column >= kColumns) {
+        return floorText(playerFigures(floor, side, player.name.str()), floorCell(floor, column));
+    }
     const auto& events = game.events(side);
     switch (column) {
         case kPosition:
@@ -89,9 +141,9 @@ QString cell(const Game& game, Side side, int row, int column) {
     return QString::number(figure(shots, column - (period ? kPeriodFigures : kGameFigures)));
 }
 
-QRect rect(int row, int column) {
+QRect rect(int row, int column, const GameLineupFigures& floor) {
     const team_sheet::Layout layout = team_sheet::Layout::standard();
-    const auto [left, right] = edges(column);
+    const auto [left, right] = column >= kColumns ? floorEdges(floor, column) : edges(column);
     const int top = row < 0 ? layout.tableTop : layout.rowTop(row);
     const int bottom = row < 0 ? layout.rowTop(0) : layout.rowTop(row) + team_sheet::kRowHeight;
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "desktop/pictures/pictures.h"
+#include "desktop/platform/app_state.h"
 #include "desktop/platform/companion_file.h"
 #include "desktop/platform/help_pages.h"
 #include "desktop/platform/help_request.h"
@@ -55,13 +56,19 @@ void TeamWindow::loadLogo() {
     viewport()->update();
 }
 
+GameLineupFigures TeamWindow::floorFigures() const {
+    return lineupFigures(game_, clockSettings());
+}
+
 int TeamWindow::playerCount() const {
     return game_.team(side_).roster.playerCount();
 }
 
 QSize TeamWindow::sheetSize() const {
     const team_sheet::Layout layout = team_sheet::Layout::standard();
-    return QSize(team_sheet::kWidth + kSheetMargin, layout.bottom(playerCount()) + kSheetMargin);
+    const GameLineupFigures floor = floorFigures();
+    return QSize(team_sheet::sheetWidth(&floor) + kSheetMargin,
+                 layout.bottom(playerCount()) + kSheetMargin);
 }
 
 QSize TeamWindow::naturalSize() const {
@@ -95,11 +102,12 @@ void TeamWindow::repaintBand(const QRect& sheetBand) {
 void TeamWindow::paintSheet(QPainter& painter) const {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect area(QPoint(0, 0), (QSizeF(viewport()->size()) / zoom_).toSize() + QSize(1, 1));
+    const GameLineupFigures floor = floorFigures();
     painter.save();
     painter.scale(zoom_, zoom_);
     team_sheet::render(painter, area,
                        {game_, side_, logoBitmap_, (QPointF(scroll) / zoom_).toPoint(),
-                        palette().color(QPalette::Base), palette().color(QPalette::Text)});
+                        palette().color(QPalette::Base), palette().color(QPalette::Text), &floor});
     painter.restore();
 }
 
@@ -140,19 +148,19 @@ QString TeamWindow::tableName() const {
 }
 
 int TeamWindow::tableColumns() const {
-    return team_sheet_cells::kColumns;
+    return team_sheet_cells::columnCount(floorFigures());
 }
 
 QString TeamWindow::columnHeader(int column) const {
-    return team_sheet_cells::header(game_, column);
+    return team_sheet_cells::header(game_, column, floorFigures());
 }
 
 QString TeamWindow::cellText(int row, int column) const {
-    return team_sheet_cells::cell(game_, side_, row, column);
+    return team_sheet_cells::cell(game_, side_, row, column, floorFigures());
 }
 
 QRect TeamWindow::cellRect(int row, int column) const {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    return team_sheet_cells::rect(row, column)
+    return team_sheet_cells::rect(row, column, floorFigures())
         .translated(viewport()->geometry().topLeft() - scroll);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/records/game.h"
+#include "core/records/lineup_figures.h"
 #include "desktop/widgets/painted_table.h"
 
 // The running scoresheet of one team beside the scoring screen. It keeps no figures of its
@@ -53,6 +54,8 @@ protected:
 
 private:
     int playerCount() const;
+    // The game's figures from the time on the floor as it stands, read at every paint.
+    GameLineupFigures floorFigures() const;
     QSize sheetSize() const;
     void updateScrollRanges();
     void paintSheet(QPainter& painter) const;

@@ -7,10 +7,13 @@
 
 #include "core/stats/stat.h"
 #include "core/stats/stat_format.h"
+#include "gui/analysis/show_stats_window.h"
 #include "gui/analysis/stats_table_layout.h"
 #include "support/comma_locale.h"
 #include "support/paint_recorder.h"
 #include "support/stats_games.h"
+#include "support/substituted_game.h"
+#include "support/temp_dir.h"
 
 using namespace stats_games;
 
@@ -190,4 +193,41 @@ TEST_F(StatsTable, PaintsTheLinesInTheirColour) {
     EXPECT_EQ(image.pixelColor(layout.frameRight(), 50), QColor(5, 5, 5));  // frame
     EXPECT_EQ(image.pixelColor(1, 50), QColor(Qt::white));                  // between
     EXPECT_EQ(image.pixelColor(100, layout.bottomLine()), QColor(5, 5, 5));
+}
+// The window's table of games that kept their substitutions: MIN and +/- per game after the
+// 31 columns, under FLOOR, read as cells too; games that did not keep them show none.
+TEST(StatsTableFloor, TheFloorColumnsFollowTheValueColumnsWhereGamesKeptThem) {
+    TempDir dir;
+    const auto statOf = [&](Game game, const char* name) {
+        std::string error;
+        EXPECT_TRUE(game.save(dir.file(name), &error)) << error;
+        Stat stat;
+        stat.teamName = "Harbor Hawks";
+        stat.addFile(dir.file(name));
+        stat.accumulate();
+        return stat;
+    };
+    const Stat known = statOf(substituted_game::played(), "played.gam");
+    const StatsTableLayout layout = statsTableLayout(statsTableFont(), known);
+    EXPECT_EQ(layout.valueColumns(), StatsTableLayout::kValueColumns + 2);
+    PaintRecorder r{layout.width() + 10, layout.height() + 10};
+    {
+        QPainter p(&r);
+        renderStatsTable(p, QRect(0, 0, layout.width(), layout.height()), known);
+    }
+    for (const char* text : {"FLOOR", "MIN", "+/-", "3.8", "-3.0"}) {
+        EXPECT_FALSE(r.textsNamed(QString::fromLatin1(text)).empty()) << text;
+    }
+    ShowStatsWindow window(nullptr, known);
+    ASSERT_EQ(window.tableColumns(), 34);
+    EXPECT_EQ(window.columnHeader(32), "MIN");
+    EXPECT_EQ(window.columnHeader(33), "+/-");
+    const int h6 = known.indexOf("H6");
+    EXPECT_EQ(window.cellText(h6, 32), "3.8");
+    EXPECT_EQ(window.cellText(h6, 33), "-3.0");
+
+    const Stat old = statOf(substituted_game::old(), "old.gam");
+    EXPECT_EQ(statsTableLayout(statsTableFont(), old).valueColumns(),
+              StatsTableLayout::kValueColumns);
+    EXPECT_EQ(ShowStatsWindow(nullptr, old).tableColumns(), 32);
 }

@@ -14,6 +14,7 @@
 #include "support/live_game.h"
 #include "support/paint_recorder.h"
 #include "support/stats_games.h"
+#include "support/substituted_game.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -394,6 +395,107 @@ TEST_F(BoxScorePdf, DatesArePrintedInTheUsersLocale) {
     const std::string text = pdfText(pdf, 1);
     EXPECT_NE(text.find(",scored on 14.03.97 at 19:05"), std::string::npos) << text;
     EXPECT_NE(text.find("07.03.25"), std::string::npos) << text;  // kPrintDate
+}
+
+// A page of the hand-made game with its floor figures (or none), drawn into a recorder.
+struct FloorPage {
+    PaintRecorder recorder{kPageWidth, kPageHeight};
+
+    FloorPage(const Game& game, const GameLineupFigures* floor) {
+        QPainter p(&recorder);
+        const int players = static_cast<int>(game.homeTeam.roster.players.size());
+        render(p, QRect(0, 0, kPageWidth, kPageHeight),
+               {game, {Side::Home, 0, players, true}, 1, kPrintDate, nullptr, floor});
+    }
+    QStringList texts() const {
+        QStringList out;
+        for (const PaintRecorder::Text& t : recorder.texts) {
+            out << t.text;
+        }
+        return out;
+    }
+    double rightmostLine() const {
+        double right = 0;
+        for (const PaintRecorder::Line& l : recorder.lines) {
+            right = std::max({right, l.line.x1(), l.line.x2()});
+        }
+        return right;
+    }
+    // The texts drawn at the height of the row of the text named, left to right after it.
+    QStringList rowAfter(const QString& name) const {
+        const auto at = std::find_if(recorder.texts.begin(), recorder.texts.end(),
+                                     [&](const PaintRecorder::Text& t) { return t.text == name; });
+        QStringList out;
+        if (at == recorder.texts.end()) {
+            return out;
+        }
+        std::vector<PaintRecorder::Text> row;
+        for (const PaintRecorder::Text& t : recorder.texts) {
+            if (t.at.y() == at->at.y() && t.at.x() > at->at.x()) {
+                row.push_back(t);
+            }
+        }
+        std::sort(row.begin(), row.end(),
+                  [](const auto& a, const auto& b) { return a.at.x() < b.at.x(); });
+        for (const auto& t : row) {
+            out << t.text;
+        }
+        return out;
+    }
+};
+
+TEST(BoxScoreFloor, MinutesAndPlusMinusFollowTheGameTotals) {
+    const Game game = substituted_game::played();
+    const GameLineupFigures floor = lineupFigures(game, ClockSettings{});
+    const FloorPage page(game, &floor);
+    for (const char* heading : {"Floor", "MIN", "+/-"}) {
+        EXPECT_TRUE(page.texts().contains(heading)) << heading;
+    }
+    const struct {
+        const char* name;
+        const char* minutes;
+        const char* plusMinus;
+    } cases[] = {{"H1", "4:00", "-1"},
+                 {"H5", "0:10", "+2"},
+                 {"H6", "3:50", "-3"},
+                 {"Team Totals", "20:00", "-1"}};
+    for (const auto& c : cases) {
+        const QStringList row = page.rowAfter(c.name);
+        ASSERT_GE(row.size(), 2) << c.name;
+        EXPECT_EQ(row.at(row.size() - 2), c.minutes) << c.name;
+        EXPECT_EQ(row.last(), c.plusMinus) << c.name;
+    }
+    // H7 never played: his row ends with the game totals' points.
+    EXPECT_EQ(page.rowAfter("H7").last(), "0");
+}
+
+TEST(BoxScoreFloor, WithOvertimeTheTableStillEndsInsideTheMargin) {
+    substituted_game::Scorer scorer;
+    scorer.at(500);
+    scorer.score(Side::Home, "H1", shot_result::kTwoPointMade);
+    scorer.sub(Side::Home, 5, "H6");
+    scorer.nextPeriods(period::kFirstOvertime);
+    scorer.score(Side::Home, "H6", shot_result::kThreePointMade);
+    scorer.at(0);
+    const GameLineupFigures floor = lineupFigures(scorer.game, ClockSettings{});
+    ASSERT_TRUE(floor.minutesKnown);
+    const FloorPage page(scorer.game, &floor);
+    EXPECT_TRUE(page.texts().contains("Over Time"));
+    EXPECT_TRUE(page.texts().contains("MIN"));
+    const int margin = kPageWidth * 3 / 100;
+    EXPECT_LE(page.rightmostLine(), kPageWidth - margin);
+    EXPECT_GT(FloorPage(scorer.game, nullptr).rightmostLine(), kPageWidth * 0.9);
+}
+
+TEST(BoxScoreFloor, AnOldGamePrintsAsWithoutTheFigures) {
+    const Game game = substituted_game::old();
+    const GameLineupFigures floor = lineupFigures(game, ClockSettings{});
+    const FloorPage with(game, &floor);
+    const FloorPage without(game, nullptr);
+    EXPECT_EQ(with.texts(), without.texts());
+    EXPECT_EQ(with.recorder.lines.size(), without.recorder.lines.size());
+    EXPECT_EQ(with.rightmostLine(), without.rightmostLine());
+    EXPECT_FALSE(with.texts().contains("MIN"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gui/print/t_stat_out.h"
 #include "support/paint_recorder.h"
 #include "support/stats_games.h"
+#include "support/substituted_game.h"
 
 namespace {
 
@@ -217,6 +218,32 @@ TEST_F(StatPdf, ASeasonOf40PlayersAnd60GamesLosesNothing) {
     for (const std::string& path : stat.files()) {
         EXPECT_NE(text.find(path), std::string::npos) << path;
     }
+}
+
+// Games that kept their substitutions add the FLOOR columns after the 31, still on one page;
+// older games alone print as they always did.
+TEST_F(StatPdf, MinutesAndPlusMinusPerGameFollowTheOtherColumns) {
+    const auto statOf = [&](Game game, const char* name) {
+        Stat stat;
+        stat.teamName = "Harbor Hawks";
+        std::string error;
+        EXPECT_TRUE(game.save(dir.file(name), &error)) << error;
+        stat.addFile(dir.file(name));
+        stat.accumulate();
+        stat.sortBy(sort_key::kDefault);
+        return stat;
+    };
+    for (printing::Paper paper : {printing::Paper::Letter, printing::Paper::A4}) {
+        const std::string text = print(statOf(substituted_game::played(), "played.gam"), paper);
+        EXPECT_EQ(pdfPageCount(pdf), 1);
+        EXPECT_NE(text.find("FLOOR"), std::string::npos) << text;
+        const std::string lines = squeezed(text);
+        // H6: on the floor 3:50 of the game at -3; TPG, then MIN and +/-.
+        EXPECT_NE(lines.find(" .000 3.8 -3.0"), std::string::npos) << lines;
+    }
+    const std::string old = print(statOf(substituted_game::old(), "old.gam"));
+    EXPECT_EQ(old.find("FLOOR"), std::string::npos);
+    EXPECT_EQ(old.find("MIN"), std::string::npos);
 }
 
 }  // namespace

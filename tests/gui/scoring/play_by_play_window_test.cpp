@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "core/records/event_order.h"
 #include "core/scoring/event_history.h"
@@ -15,6 +16,7 @@
 #include "support/dialog_driver.h"
 #include "support/live_game.h"
 #include "support/scripted_platform.h"
+#include "support/substituted_game.h"
 
 namespace {
 
@@ -188,6 +190,60 @@ TEST_F(PlayByPlayWindowTest, ASavedGameIsShownForReadingOnly) {
     }
     shown->deleteSelected();
     EXPECT_EQ(shown->rowCount(), 3);
+}
+
+// The table's rows, heading first, each row's cells joined by " | ".
+QStringList tableRows(const QTableWidget* t) {
+    QStringList heading;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        heading << t->horizontalHeaderItem(c)->text();
+    }
+    QStringList rows{heading.join(QStringLiteral(" | "))};
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            cells << (t->item(r, c) ? t->item(r, c)->text() : QString());
+        }
+        rows << cells.join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+TEST_F(PlayByPlayWindowTest, TheSummaryShowsMinutesPlusMinusAndTopLineups) {
+    game = substituted_game::played();
+    window(false);
+    const QStringList players = tableRows(child<QTableWidget>("FloorFigures"));
+    EXPECT_EQ(players.at(0), "Minutes and plus/minus | MIN | +/-");
+    EXPECT_EQ(players.at(1), "Harbor Hawks |  | ");
+    EXPECT_TRUE(players.contains("H1 | 4:00 | -1")) << players.join('\n').toStdString();
+    EXPECT_TRUE(players.contains("H5 | 0:10 | +2"));
+    EXPECT_TRUE(players.contains("H6 | 3:50 | -3"));
+    EXPECT_TRUE(players.contains("V1 | 4:00 | +1"));
+    const QStringList lineups = tableRows(child<QTableWidget>("TopLineups"));
+    EXPECT_EQ(lineups.at(0), "Top lineups by time | MIN | PF | PA | +/-");
+    EXPECT_EQ(lineups.at(1), "Harbor Hawks: H1, H2, H3, H4, H6 | 3:50 | 0 | 3 | -3");
+    EXPECT_EQ(lineups.at(2), "Harbor Hawks: H1, H2, H3, H4, H5 | 0:10 | 2 | 0 | +2");
+    EXPECT_EQ(lineups.at(3), "Valley Vipers: V1, V2, V3, V4, V5 | 4:00 | 3 | 2 | +1");
+}
+
+TEST_F(PlayByPlayWindowTest, WithoutTheClockLineupsGoByPlusMinusAndMinutesAreNotKnown) {
+    game = substituted_game::played();
+    game.lineups.clock = {};
+    window(false);
+    const QStringList players = tableRows(child<QTableWidget>("FloorFigures"));
+    EXPECT_TRUE(players.contains("H5 | not known | +2"));
+    const QStringList lineups = tableRows(child<QTableWidget>("TopLineups"));
+    EXPECT_EQ(lineups.at(0), "Top lineups by plus/minus | MIN | PF | PA | +/-");
+    EXPECT_EQ(lineups.at(1), "Harbor Hawks: H1, H2, H3, H4, H5 | not known | 2 | 0 | +2");
+}
+
+TEST_F(PlayByPlayWindowTest, AnOldGameSaysNotKnown) {
+    game = substituted_game::old();
+    window(false);
+    EXPECT_EQ(tableRows(child<QTableWidget>("FloorFigures")).at(1),
+              "Both teams | not known | not known");
+    EXPECT_EQ(tableRows(child<QTableWidget>("TopLineups")).at(1),
+              "Both teams | not known | not known | not known | not known");
 }
 
 }  // namespace

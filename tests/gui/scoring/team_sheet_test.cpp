@@ -11,6 +11,7 @@
 #include "support/held_locale.h"
 #include "support/live_game.h"
 #include "support/paint_recorder.h"
+#include "support/substituted_game.h"
 
 namespace {
 
@@ -319,7 +320,9 @@ TEST(TeamSheetLayout, HeadingBoxesFollowTheFontHeight) {
     EXPECT_EQ(l.boxTextTop(2), l.pad + 2 * (2 * l.pad + l.textHeight));
     EXPECT_EQ(l.rowTop(0), l.headingY + 45);
     EXPECT_EQ(team_sheet::playerRowsBand(7),
-              QRect(QPoint(215, l.rowTop(0)), QPoint(545, l.bottom(7) + 1)));
+              QRect(QPoint(215, l.rowTop(0)),
+                    QPoint(545 + team_sheet::kMinutesWidth + team_sheet::kPlusMinusWidth,
+                           l.bottom(7) + 1)));
 }
 
 TEST(TeamWindowTest, LogoIsFadedAndDrawnBehindTheSheet) {
@@ -374,6 +377,91 @@ TEST(TeamWindowTest, ScrollingMovesTheSheetUnderTheWindow) {
     // A sheet that fits needs no scrolling.
     window.resize(900, 700);
     EXPECT_EQ(down->maximum(), 0);
+}
+
+// The floor block: MIN and +/- beside the game totals, for a game that knows them.
+class TeamSheetFloor : public ::testing::Test {
+protected:
+    Game game = substituted_game::played();
+    const QImage noLogo;
+    const team_sheet::Layout layout = team_sheet::Layout::standard();
+    static constexpr int kWide = 700;
+    static constexpr int kHigh = 500;
+
+    QStringList floorTexts(const GameLineupFigures* floor, int row) {
+        PaintRecorder r{kWide, kHigh};
+        {
+            QPainter painter(&r);
+            team_sheet::render(painter, QRect(0, 0, kWide, kHigh),
+                               {game, Side::Home, noLogo, {}, Qt::white, Qt::black, floor});
+        }
+        const int top = row < 0 ? layout.tableTop : layout.rowTop(row);
+        const int bottom = row < 0 ? layout.rowTop(0) : top + team_sheet::kRowHeight;
+        QStringList out;
+        for (const auto& t : r.texts) {
+            if (t.at.x() >= team_sheet::kFloorBlockX && t.at.y() > top && t.at.y() < bottom) {
+                out << t.text;
+            }
+        }
+        return out;
+    }
+    Game substitutedOld_ = substituted_game::old();
+
+    QImage image(const GameLineupFigures* floor) {
+        QImage out(kWide, kHigh, QImage::Format_RGB32);
+        QPainter painter(&out);
+        team_sheet::render(painter, QRect(0, 0, kWide, kHigh),
+                           {game, Side::Home, noLogo, {}, Qt::white, Qt::black, floor});
+        return out;
+    }
+};
+
+TEST_F(TeamSheetFloor, EachRowShowsTheMinutesAndPlusMinusWorkedOutByHand) {
+    const GameLineupFigures floor = lineupFigures(game, ClockSettings{});
+    EXPECT_EQ(floorTexts(&floor, -1), (QStringList{"MIN", "+/-", "Floor"}));
+    const struct {
+        int row;
+        QStringList texts;
+    } cases[] = {
+        {0, {"4:00", "-1"}},  // H1
+        {4, {"0:10", "+2"}},  // H5, out after the first basket
+        {5, {"3:50", "-3"}},  // H6, in for him
+        {6, {}},              // H7, never on the floor: nothing drawn
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(floorTexts(&floor, c.row), c.texts) << c.row;
+    }
+    EXPECT_EQ(team_sheet::sheetWidth(&floor),
+              team_sheet::kWidth + team_sheet::kMinutesWidth + team_sheet::kPlusMinusWidth);
+}
+
+TEST_F(TeamSheetFloor, WithoutTheClockOnlyPlusMinus) {
+    game.lineups.clock = {};
+    const GameLineupFigures floor = lineupFigures(game, ClockSettings{});
+    EXPECT_EQ(floorTexts(&floor, -1), (QStringList{"+/-", "Floor"}));
+    EXPECT_EQ(floorTexts(&floor, 0), (QStringList{"-1"}));
+    EXPECT_EQ(team_sheet::sheetWidth(&floor), team_sheet::kWidth + team_sheet::kPlusMinusWidth);
+}
+
+TEST_F(TeamSheetFloor, AnOldGameLooksExactlyAsWithoutTheFigures) {
+    game = substituted_game::old();
+    const GameLineupFigures floor = lineupFigures(game, ClockSettings{});
+    ASSERT_FALSE(floor.known);
+    EXPECT_EQ(image(&floor), image(nullptr));
+    EXPECT_TRUE(floorTexts(&floor, -1).isEmpty());
+    EXPECT_EQ(team_sheet::sheetWidth(&floor), team_sheet::kWidth);
+}
+
+TEST_F(TeamSheetFloor, TheWindowReadsTheFloorColumnsAsCells) {
+    TeamWindow window(nullptr, QString(), Side::Home, game);
+    ASSERT_EQ(window.tableColumns(), 17);
+    EXPECT_EQ(window.columnHeader(15), "Minutes");
+    EXPECT_EQ(window.columnHeader(16), "Plus/Minus");
+    EXPECT_EQ(window.cellText(5, 15), "3:50");
+    EXPECT_EQ(window.cellText(5, 16), "-3");
+    EXPECT_GT(window.cellRect(5, 16).left(), window.cellRect(5, 15).left());
+    TeamWindow old(nullptr, QString(), Side::Home, substitutedOld_);
+    EXPECT_EQ(old.tableColumns(), 15);
 }
 
 }  // namespace

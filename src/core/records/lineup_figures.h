@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,3 +77,21 @@ PeriodLengths periodLengths(const Game& game, const ClockSettings& settings);
 // known); ties keep their order of first appearance.
 std::vector<LineupFigures> topLineups(const GameLineupFigures& figures, Side side,
                                       bool byPlusMinus);
+
+// A player's figures in a game, or null when he was never on the floor.
+const OnFloorFigures* playerFigures(const GameLineupFigures& figures, Side side,
+                                    const std::string& name);
+
+// Time on the floor as the figures show it, minutes and seconds: "12:05", "0:42".
+std::string floorTimeText(std::int64_t tenths);
+// Plus/minus with its sign: "+3", "0", "-2".
+std::string plusMinusText(int value);
+
+// Sorts lineups (of any kind with tenths and plusMinus()) the longest on the floor first, or
+// by plus/minus; ties keep their order.
+template <typename Lineup>
+void sortLineups(std::vector<Lineup>& lineups, bool byTime) {
+    std::stable_sort(lineups.begin(), lineups.end(), [byTime](const Lineup& a, const Lineup& b) {
+        return byTime ? a.tenths.value_or(0) > b.tenths.value_or(0) : a.plusMinus() > b.plusMinus();
+    });
+}

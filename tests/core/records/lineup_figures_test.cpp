@@ -1,10 +1,11 @@
-#include "core/scoring/lineup_figures.h"
+#include "core/records/lineup_figures.h"
 
 #include "core/records/event_order.h"
 #include "core/records/period.h"
 #include "core/scoring/event_history.h"
 #include "core/scoring/rules_engine.h"
 #include "support/live_game.h"
+#include "support/substituted_game.h"
 
 #include <gtest/gtest.h>
 
@@ -173,42 +174,17 @@ namespace {
 // A game played through the event history as the scoring screen records it: substitutions at
 // a dead ball, two in a row, one between free throws, a foul-out and its replacement, one
 // undone, one in overtime. The clock is kept in one-minute periods.
-class LineupGame : public ::testing::Test {
+class LineupGame : public ::testing::Test, protected substituted_game::Scorer {
 protected:
-    Game game = liveGame();
-    LeagueRules rules;
-    EventHistory history;
     ClockSettings settings;
 
     LineupGame() {
         rules.foulOutAfter = 1;
         settings.quarterMinutes = 1;
         settings.overtimeMinutes = 1;
-        game.lineups.clock = {true, false, 600, 600};
-    }
-    void at(int tenths) { game.lineups.clock.remainingTenths = tenths; }
-    void score(Side side, const char* name, std::int16_t result) {
-        GameEvent e;
-        e.player = *game.team(side).roster.findByName(name);
-        e.type = event_type::kShot;
-        e.shotResult = result;
-        ASSERT_TRUE(history.recordUndoable(game, side, e, true));
-    }
-    void foul(Side side, const char* name) {
-        GameEvent e;
-        e.player = *game.team(side).roster.findByName(name);
-        e.type = event_type::kFoul;
-        e.foulKind = foul_kind::kDefensive;
-        ASSERT_TRUE(history.recordUndoable(game, side, e, true));
-    }
-    void sub(Side side, int slot, const char* in) {
-        for (const std::string& label : rules_engine::benchLabels(game, rules, side)) {
-            if (label.ends_with(std::string("-") + in)) {
-                ASSERT_TRUE(history.substitute(game, rules, side, slot, label)) << in;
-                return;
-            }
-        }
-        FAIL() << in << " is not on the bench";
+        // The lengths from the settings, as for a game whose record kept none.
+        game.lineups.regulationTenths = 0;
+        game.lineups.overtimeTenths = 0;
     }
 };
 
