@@ -26,6 +26,8 @@ constexpr int kPromptForShot = 131;
 constexpr int kLeagueOptions = 132;
 constexpr int kStatistics = 140;
 constexpr int kShotAnalysis = 141;
+constexpr int kLivePage = 150;
+constexpr int kExportLiveFolder = 151;
 constexpr int kExit = 24310;
 }  // namespace menu_id
 

@@ -24,6 +24,7 @@
 #include "shell/fit_to_screen.h"
 #include "shell/game_commands.h"
 #include "shell/league_options.h"
+#include "shell/live_publisher.h"
 #include "shell/player_commands.h"
 #include "shell/pointer_memory.h"
 #include "shell/print_commands.h"
@@ -313,6 +314,12 @@ void TMyWindow::dispatch(int id) {
             break;
         case menu_id::kLeagueOptions:
             leagueOptions();
+            break;
+        case menu_id::kLivePage:
+            livePublisher().showDialog(this);
+            break;
+        case menu_id::kExportLiveFolder:
+            livePublisher().chooseFolder(this);
             break;
         case menu_id::kWallpaperFit:
         case menu_id::kWallpaperTile:

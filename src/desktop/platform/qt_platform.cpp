@@ -196,6 +196,10 @@ QString QtPlatform::saveFileName(QWidget* owner, const QString& title, const QSt
     return chooseFile(owner, title, filter, defaultExtension, true, proposed);
 }
 
+QString QtPlatform::folderName(QWidget* owner, const QString& title) {
+    return QFileDialog::getExistingDirectory(owner, title);
+}
+
 int QtPlatform::execDialog(QDialog& dialog) {
     return dialog.exec();
 }

@@ -61,6 +61,8 @@ SoundCue cueOf(ChoiceCue cue) {
     return ClickCue;
 }
 
+constexpr int kNoticeMargin = 2;
+
 }  // namespace
 
 Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settings, CourtHost& host)
@@ -86,6 +88,19 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
 }
 
 Court::~Court() = default;
+
+void Court::setNotice(const QString& notice) {
+    if (notice_ == nullptr) {
+        notice_ = new QLabel(this);
+        notice_->setObjectName(QStringLiteral("LiveNotice"));
+        notice_->setAccessibleName(QStringLiteral("Published"));
+        notice_->setStyleSheet(QStringLiteral("QLabel { color: #1b5e20; font-weight: bold; }"));
+    }
+    notice_->setText(notice);
+    notice_->adjustSize();
+    notice_->move(kNoticeMargin, height() - notice_->height() - kNoticeMargin);
+    notice_->setVisible(!notice.isEmpty());
+}
 
 void Court::buildControls() {
     using K = CourtControlKind;

@@ -47,6 +47,9 @@ public:
     void gameChanged() override;
     // Repaints the whole screen at once.
     void redraw();
+    // A line along the screen's foot saying what the program publishes of the game (the live
+    // page's address); hidden when empty.
+    void setNotice(const QString& notice);
 
     // Event entry: a click on player button 170..179, and Cancel Action.
     void playerClicked(int id);
@@ -130,4 +133,5 @@ private:
     std::array<QRadioButton*, 4> periodRadios_{};
     std::vector<QPushButton*> buttons_;  // every push button, in template order
     std::function<void(const SoundCue&)> playCue_;
+    QLabel* notice_ = nullptr;
 };
