@@ -100,7 +100,7 @@ void BM_PaintShotChart(benchmark::State& state) {
     std::mt19937 rng(kShotSeed);
     const std::vector<ShotPoint> made = randomShots(kChartShots / 2, rng);
     const std::vector<ShotPoint> missed = randomShots(kChartShots / 2, rng);
-    const QImage court = shotChartCourt(three_point_arc::kCollege, false);
+    const QImage court = shotChartCourt(ThreePointArc::kCollege, false);
     const auto zoom = static_cast<int>(state.range(0));
     QImage image(court_picture::kWidth * zoom, court_picture::kHeight * zoom, QImage::Format_RGB32);
     for (auto _ : state) {

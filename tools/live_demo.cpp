@@ -38,7 +38,7 @@ void nameTheTeams(Game& game) {
 }
 
 void scoreTheGame(TMyWindow& window) {
-    auto game = std::make_unique<Game>(liveGame(leagueRules().usesHalves != 0));
+    auto game = std::make_unique<Game>(liveGame(leagueRules().usesHalves));
     nameTheTeams(*game);
     window.setCurrentGame(std::move(game));
     runScoringScreen(window, false);

@@ -72,10 +72,10 @@ constexpr double kLaneMarksFromBaseline[] = {7.0, 8.0, 11.0, 14.0, 17.0};
 
 void addThreePointLine(CourtPaths& paths, const EndPen& pen, const CourtMarkings& markings,
                        double baseline) {
-    if (markings.arc == ThreePointArc::None) {
+    if (markings.arc == ThreePointArc::kNone) {
         return;
     }
-    bool pro = markings.arc == ThreePointArc::Pro;
+    bool pro = markings.arc == ThreePointArc::kPro;
     double radius = pro ? court_ft::kProArc : court_ft::kCollegeArc;
     double side = pro ? court_ft::kProCorner : court_ft::kCollegeArc;
     double angle = std::asin(side / radius);

@@ -5,12 +5,11 @@
 #include <QTransform>
 
 #include "core/records/court_picture.h"
-
-enum class ThreePointArc { None = 0, College = 1, Pro = 2 };
+#include "core/records/league_rules.h"
 
 // What a court picture shows.
 struct CourtMarkings {
-    ThreePointArc arc = ThreePointArc::None;
+    ThreePointArc arc = ThreePointArc::kNone;
     double laneWidth = court_ft::kNarrowLane;
     bool laneMarks = false;  // the small marks along the lanes where players line up
 };

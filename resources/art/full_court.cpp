@@ -68,7 +68,7 @@ void paintMarkings(QPainter& painter, const CourtPaths& paths, const CourtLayout
 
 QImage drawFullCourt() {
     CourtLayout layout = landscapeLayout();
-    CourtMarkings markings{ThreePointArc::Pro, court_ft::kWideLane, true};
+    CourtMarkings markings{ThreePointArc::kPro, court_ft::kWideLane, true};
     CourtPaths paths = courtPaths(markings, layout);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     paintFloor(image, paths);

@@ -16,7 +16,6 @@ QString idName(int id) {
 }
 
 constexpr int kDigits = 10;
-constexpr int kArcSettings = 3;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ std::vector<Picture> builtInPictures() {
     pictures.push_back({idName(bitmap_id::kArrowDown), [] { return drawArrow(false); }});
     pictures.push_back({idName(bitmap_id::kBasketball), [] { return drawEmblem(); }});
     pictures.push_back({idName(bitmap_id::kFullCourt), [] { return drawFullCourt(); }});
-    for (int arc = 0; arc < kArcSettings; ++arc) {
+    for (ThreePointArc arc : {ThreePointArc::kNone, ThreePointArc::kCollege, ThreePointArc::kPro}) {
         pictures.push_back(
             {idName(uprightCourtId(arc)), [arc] { return drawUprightCourt(arc, false); }});
         pictures.push_back(

@@ -44,10 +44,10 @@ CourtLayout uprightLayout() {
     return layout;
 }
 
-CourtMarkings markingsFor(int arcSetting) {
+CourtMarkings markingsFor(ThreePointArc arc) {
     CourtMarkings markings;
-    markings.arc = static_cast<ThreePointArc>(arcSetting);
-    markings.laneWidth = court_feet::laneWidth(arcSetting);
+    markings.arc = arc;
+    markings.laneWidth = court_feet::laneWidth(arc);
     return markings;
 }
 
@@ -206,9 +206,9 @@ QImage floorPicture(const CourtLayout& layout, const CourtPaths& paths, const QI
 
 }  // namespace
 
-QImage drawUprightCourt(int arcSetting, bool forPrint) {
+QImage drawUprightCourt(ThreePointArc arc, bool forPrint) {
     CourtLayout layout = uprightLayout();
-    CourtPaths paths = courtPaths(markingsFor(arcSetting), layout);
+    CourtPaths paths = courtPaths(markingsFor(arc), layout);
     QImage ink = strokeMask(paths, false);
     return forPrint ? lineDrawing(layout, ink) : floorPicture(layout, paths, ink);
 }

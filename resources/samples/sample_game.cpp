@@ -94,7 +94,7 @@ private:
         e.player = player;
         e.type = type;
         setEventKind(e, kind);
-        rules_engine::recordEvent(game_, side, e, true);
+        rules_engine::appendEvent(game_, side, e, true);
     }
 
     void jumpBall() { record(Side::Home, floorPlayer(Side::Home, 3), event_type::kJumpBall); }
@@ -157,7 +157,7 @@ private:
             three ? (made ? shot_result::kThreePointMade : shot_result::kThreePointMissed)
                   : (made ? shot_result::kTwoPointMade : shot_result::kTwoPointMissed);
         placeShot(shot, range);
-        rules_engine::recordEvent(game_, offense, shot, true);
+        rules_engine::appendEvent(game_, offense, shot, true);
         if (made) {
             if (chance(kAssistChance)) {
                 record(offense, teammateOf(offense, shooter), event_type::kAssist);
@@ -202,7 +202,7 @@ private:
             shot.type = event_type::kShot;
             shot.shotResult = chance(kFreeThrowMade) ? shot_result::kFreeThrowMade
                                                      : shot_result::kFreeThrowMissed;
-            rules_engine::recordEvent(game_, side, shot, true);
+            rules_engine::appendEvent(game_, side, shot, true);
         }
     }
 
@@ -292,12 +292,12 @@ void fillHeader(Game& game) {
 }  // namespace
 
 Game play(const LeagueRules& rules) {
-    Game game(rules.usesHalves != 0);
+    Game game(rules.usesHalves);
     game.homeTeam = sample_teams::corvane();
     game.homeTeam.fileName = sample_teams::kHomeFile;
     game.visitorTeam = sample_teams::sampleTeam();
     game.visitorTeam.fileName = sample_teams::kVisitorFile;
-    game.isNew = 0;
+    game.isNew = false;
     fillHeader(game);
     Simulation(game, rules).playGame();
     return game;

@@ -13,7 +13,7 @@ void printStatistics(QWidget* owner, QPrinter& printer, const Stat& stat) {
 }
 
 void printShotChart(QWidget* owner, QPrinter& printer, const ScatterInfo& scatter,
-                    PeriodRange periods, int threePointArc) {
+                    PeriodRange periods, ThreePointArc threePointArc) {
     TScatterOut printout(scatter, periods, threePointArc);
     printing::printNow(owner, printer, printout);
 }

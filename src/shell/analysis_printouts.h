@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/league_rules.h"
 #include "core/stats/period_range.h"
 
 class QPrinter;
@@ -16,6 +17,6 @@ void printStatistics(QWidget* owner, QPrinter& printer, const Stat& stat);
 // The shot chart of the current player selection for the period range (the shot analysis
 // dialog's Print), on the printed court picture of the arc setting.
 void printShotChart(QWidget* owner, QPrinter& printer, const ScatterInfo& scatter,
-                    PeriodRange periods, int threePointArc);
+                    PeriodRange periods, ThreePointArc threePointArc);
 
 }  // namespace analysis_printouts

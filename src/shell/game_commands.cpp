@@ -19,7 +19,7 @@ namespace {
 // A game with the header defaults, two new teams (logo "default.bmp") and the league's
 // halves setting, in its first period.
 std::unique_ptr<Game> newGameRecord() {
-    return std::make_unique<Game>(leagueRules().usesHalves != 0);
+    return std::make_unique<Game>(leagueRules().usesHalves);
 }
 
 // How the game setup ended: Start Game scores the game; OK keeps it in its file unscored, so
@@ -28,7 +28,7 @@ enum class SetupEnd { Start, Keep, Drop };
 
 SetupEnd setUpGame(GameWindow& window, Game& game) {
     GameEdit setup(window.dialogOwner(), game);
-    switch (setup.execute()) {
+    switch (int{setup.execute()}) {
         case game_edit_id::kStartGameResult:
             return SetupEnd::Start;
         case dialog_id::kOk:
@@ -51,7 +51,7 @@ void gameNew(GameWindow& window) {
                                                           QStringLiteral("Save New Game"));
         if (path.isEmpty() || record_files::refuseIfHeldElsewhere(window.dialogOwner(), path)) {
             // Back to the setup with everything entered: both teams are chosen by now.
-            game->isNew = 0;
+            game->isNew = false;
             continue;
         }
         record_files::saveGame(window.dialogOwner(), *game, path);

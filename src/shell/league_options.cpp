@@ -182,38 +182,39 @@ int LeagueOptions::periodForHalves(int currentPeriod) {
 void LeagueOptions::setupWindow() {
     setWindowTitle(QStringLiteral("Select League Options"));
     const LeagueRules& rules = leagueRules();
-    check(this, rules.usesHalves != 0 ? id::kHalves : id::kQuarters);
-    const bool knownArc = rules.threePointArc >= three_point_arc::kNone &&
-                          rules.threePointArc <= three_point_arc::kPro;
-    check(this, id::kArcNone + (knownArc ? rules.threePointArc : 0));
+    check(this, rules.usesHalves ? id::kHalves : id::kQuarters);
+    const int arc = static_cast<int>(rules.threePointArc);
+    const bool knownArc = arc >= static_cast<int>(ThreePointArc::kNone) &&
+                          arc <= static_cast<int>(ThreePointArc::kPro);
+    check(this, id::kArcNone + (knownArc ? arc : 0));
     fillList(this, id::kFoulOut, rules.foulOutAfter);
     fillList(this, id::kFoulTrouble, rules.foulTroubleAfter);
     fillList(this, id::kBonus, rules.bonusAfter);
     fillList(this, id::kTimeOuts, rules.timeOutsPerPeriod);
-    check(this, rules.bonusPeriodIsQuarter != 0 ? id::kBonusQuarter : id::kBonusHalf);
-    check(this, rules.timeOutPeriodIsHalf != 0 ? id::kTimeOutsHalf : id::kTimeOutsGame);
+    check(this, rules.bonusPeriodIsQuarter ? id::kBonusQuarter : id::kBonusHalf);
+    check(this, rules.timeOutPeriodIsHalf ? id::kTimeOutsHalf : id::kTimeOutsGame);
 }
 
 void LeagueOptions::okClicked() {
     PlayCue(ClickCue);
     LeagueRules& rules = leagueRules();
     if (isChecked(this, id::kHalves)) {
-        rules.usesHalves = 1;
+        rules.usesHalves = true;
         if (game_) {
             game_->currentPeriod = static_cast<std::int16_t>(periodForHalves(game_->currentPeriod));
         }
     } else {
-        rules.usesHalves = 0;
+        rules.usesHalves = false;
     }
-    rules.threePointArc = isChecked(this, id::kArcNone)      ? three_point_arc::kNone
-                          : isChecked(this, id::kArcCollege) ? three_point_arc::kCollege
-                                                             : three_point_arc::kPro;
+    rules.threePointArc = isChecked(this, id::kArcNone)      ? ThreePointArc::kNone
+                          : isChecked(this, id::kArcCollege) ? ThreePointArc::kCollege
+                                                             : ThreePointArc::kPro;
     rules.foulOutAfter = selectedValue(this, id::kFoulOut);
     rules.foulTroubleAfter = selectedValue(this, id::kFoulTrouble);
     rules.bonusAfter = selectedValue(this, id::kBonus);
     rules.timeOutsPerPeriod = selectedValue(this, id::kTimeOuts);
-    rules.bonusPeriodIsQuarter = isChecked(this, id::kBonusHalf) ? 0 : 1;
-    rules.timeOutPeriodIsHalf = isChecked(this, id::kTimeOutsHalf) ? 1 : 0;
+    rules.bonusPeriodIsQuarter = !isChecked(this, id::kBonusHalf);
+    rules.timeOutPeriodIsHalf = isChecked(this, id::kTimeOutsHalf);
     done(dialog_result::kOk);
 }
 

@@ -10,6 +10,7 @@
 #include "gui/scoring/team_windows_host.h"
 #include "shell/game_window.h"
 #include "shell/live_publisher.h"
+#include "shell/play_by_play_commands.h"
 #include "shell/pointer_memory.h"
 
 namespace {
@@ -47,7 +48,7 @@ void tellSafekeepingNotices(GameWindow& window) {
 }  // namespace
 
 void scoreGame(GameWindow& window, std::unique_ptr<Game> game, bool reopened) {
-    const bool markHalves = reopened && game->usesHalves == 1;
+    const bool markHalves = reopened && game->usesHalves;
     std::string error;
     if (window.safekeeping().begin(*game, error) == GameFileLock::Outcome::HeldElsewhere) {
         record_files::refuseIfHeldElsewhere(window.dialogOwner(), toQt(game->fileName));
@@ -79,6 +80,7 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
         std::string error;
         warning.check(keeping.changed(game, error), error);
         tellSafekeepingNotices(window);
+        play_by_play_commands::gameChanged();
     });
     host.setGameSaver([&](Game& saved) {
         return record_files::saveGame(window.dialogOwner(), saved, toQt(saved.fileName), &keeping);
@@ -92,6 +94,7 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
         court.execute();
         QObject::disconnect(notices);
         live.publish(game, false);
+        play_by_play_commands::gameEnded();
         window.setGameInProgress(false);
         window.setScoringScreen(nullptr);
     }

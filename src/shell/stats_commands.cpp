@@ -29,7 +29,7 @@ std::optional<std::string> teamOfTheGameInProgress(GameWindow& window) {
         return std::nullopt;
     }
     PickTeam pick(owner, toQt(game.homeTeam.teamName), toQt(game.visitorTeam.teamName));
-    switch (pick.execute()) {
+    switch (int{pick.execute()}) {
         case pick_team_id::kHomeResult:
             return game.homeTeam.teamName;
         case pick_team_id::kVisitorResult:

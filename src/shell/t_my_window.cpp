@@ -25,6 +25,7 @@
 #include "shell/game_commands.h"
 #include "shell/league_options.h"
 #include "shell/live_publisher.h"
+#include "shell/play_by_play_commands.h"
 #include "shell/player_commands.h"
 #include "shell/pointer_memory.h"
 #include "shell/print_commands.h"
@@ -37,16 +38,15 @@ namespace {
 constexpr const char* kBitmapFilter = "Bitmap Files (*.bmp)|*.bmp|";
 constexpr const char* kBitmapExtension = "bmp";
 
-// Qt has no system commands; a change of window state stands for the command that
-// caused it.
-unsigned systemCommandFor(Qt::WindowStates state) {
+// A full-screen window is as large as a maximized one, so its rectangle is not taken either.
+WindowShow windowShowOf(Qt::WindowStates state) {
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        return system_command::kMaximize;
+        return WindowShow::kMaximized;
     }
     if (state & Qt::WindowMinimized) {
-        return system_command::kMinimize;
+        return WindowShow::kMinimized;
     }
-    return system_command::kRestore;
+    return WindowShow::kNormal;
 }
 
 // A relative wallpaper name is a companion file: the start-up directory first, then beside
@@ -68,7 +68,7 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateD
     settings_ = WindowSettings{};
     ApplyDefaults(startupDirectory(), leagueRules(), appSettings());
     soundService().open(QString::fromLatin1(kSoundFileName));
-    settings_.wallpaperMode = wallpaper_mode::kTile;
+    settings_.wallpaperMode = WallpaperMode::kTile;
     settingsDir_ = settingsDirectory(startupDirectory().path(), std::getenv("XDG_CONFIG_HOME"),
                                      std::getenv("HOME"));
     ReadSettings(settingsDir_, settingsRecords(settings_));
@@ -89,7 +89,7 @@ TMyWindow::~TMyWindow() {
 
 void TMyWindow::buildClientArea() {
     client_ = new WallpaperArea(
-        wallpaper_, [this] { return int{settings_.wallpaperMode}; }, this);
+        wallpaper_, [this] { return settings_.wallpaperMode; }, this);
     connect(client_, &WallpaperArea::resized, this, [this] { layoutScoresheets(); });
     setCentralWidget(client_);
 }
@@ -236,11 +236,11 @@ void TMyWindow::updateCheckMarks() {
             a->setChecked(on);
         }
     };
-    mark(menu_id::kSoundEffects, appSettings().soundEffects == 1);
-    mark(menu_id::kPromptForShot, appSettings().promptForShotLocation == 1);
+    mark(menu_id::kSoundEffects, appSettings().soundEffects);
+    mark(menu_id::kPromptForShot, appSettings().promptForShotLocation);
     mark(menu_id::kLeagueOptions, leagueOptionsChecked_);
-    for (int mode = wallpaper_mode::kFit; mode <= wallpaper_mode::kCenter; ++mode) {
-        mark(menu_id::kWallpaperFit + mode, settings_.wallpaperMode == mode);
+    for (WallpaperMode mode : {WallpaperMode::kFit, WallpaperMode::kTile, WallpaperMode::kCenter}) {
+        mark(menu_id::kWallpaperFit + static_cast<int>(mode), settings_.wallpaperMode == mode);
     }
 }
 
@@ -288,6 +288,9 @@ void TMyWindow::dispatch(int id) {
         case menu_id::kPrintGame:
             print_commands::printGame(*this);
             break;
+        case menu_id::kPrintPlayByPlay:
+            print_commands::printPlayByPlay(*this);
+            break;
         case menu_id::kPrinterSetup:
             printerSetup();
             break;
@@ -305,6 +308,9 @@ void TMyWindow::dispatch(int id) {
             break;
         case menu_id::kShotAnalysis:
             stats_commands::shotAnalysis(*this);
+            break;
+        case menu_id::kPlayByPlay:
+            play_by_play_commands::open(*this);
             break;
         case menu_id::kSoundEffects:
             toggleSound();
@@ -324,7 +330,7 @@ void TMyWindow::dispatch(int id) {
         case menu_id::kWallpaperFit:
         case menu_id::kWallpaperTile:
         case menu_id::kWallpaperCenter:
-            setWallpaperMode(id - menu_id::kWallpaperFit);
+            setWallpaperMode(static_cast<WallpaperMode>(id - menu_id::kWallpaperFit));
             break;
         case menu_id::kWallpaperChange:
             changeWallpaper();
@@ -344,8 +350,8 @@ void TMyWindow::dispatch(int id) {
 
 void TMyWindow::toggleSound() {
     AppSettings& app = appSettings();
-    app.soundEffects = app.soundEffects ? 0 : 1;
-    if (app.soundEffects == 1) {
+    app.soundEffects = !app.soundEffects;
+    if (app.soundEffects) {
         PlayCue(ClickCue);
     }
     saveSettings();
@@ -353,7 +359,7 @@ void TMyWindow::toggleSound() {
 
 void TMyWindow::togglePromptForShot() {
     AppSettings& app = appSettings();
-    app.promptForShotLocation = app.promptForShotLocation ? 0 : 1;
+    app.promptForShotLocation = !app.promptForShotLocation;
     saveSettings();
 }
 
@@ -367,8 +373,8 @@ void TMyWindow::leagueOptions() {
     }
 }
 
-void TMyWindow::setWallpaperMode(int mode) {
-    settings_.wallpaperMode = static_cast<std::int16_t>(mode);
+void TMyWindow::setWallpaperMode(WallpaperMode mode) {
+    settings_.wallpaperMode = mode;
     client_->update();
     saveSettings();
 }
@@ -400,7 +406,7 @@ void TMyWindow::about() {
 
 void TMyWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
-        NoteSystemCommand(settings_, systemCommandFor(windowState()));
+        NoteWindowShow(settings_, windowShowOf(windowState()));
     }
     QMainWindow::changeEvent(event);
 }

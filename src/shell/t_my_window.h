@@ -90,7 +90,7 @@ private:
     void toggleSound();
     void togglePromptForShot();
     void leagueOptions();
-    void setWallpaperMode(int mode);
+    void setWallpaperMode(WallpaperMode mode);
     void changeWallpaper();
     void printerSetup();
     void about();

@@ -8,6 +8,7 @@
 #include "gui/print/page_header.h"
 #include "gui/print/t_game_out.h"
 #include "tool/file_kind.h"
+#include "tool/game_input.h"
 #include "tool/print_output.h"
 #include "tool/tool_command.h"
 
@@ -29,12 +30,7 @@ void runPrintGame(const PrintGameOptions& o) {
     checkPdfTarget(o.output);
     file_kind::requireGameFile(o.file);
     const GuiSession gui;
-    Game game(false);
-    std::string error;
-    if (!game.load(o.file, &error)) {
-        throw ToolError(error);
-    }
-    game.recomputeScores();
+    const Game game = game_input::load(o.file);
     TGameOut printout(game, kTeams.at(o.team), QString::fromStdString(o.file),
                       page_header::today());
     writePdf(printout, o.output);

@@ -5,6 +5,7 @@
 
 #include "core/records/period.h"
 #include "core/records/record_limits.h"
+#include "core/records/stored_flag.h"
 #include "core/records/text_codec.h"
 #include "tool/json_document.h"
 #include "tool/tool_command.h"
@@ -67,6 +68,11 @@ public:
 
     std::string optionalText(const char* key, int maxChars) const {
         return object_.contains(key) ? text(key, maxChars) : std::string();
+    }
+
+    template <typename Int>
+    Int optionalInteger(const char* key) const {
+        return object_.contains(key) ? integer<Int>(key) : Int{0};
     }
 
     const json& array(const char* key) const {
@@ -141,6 +147,7 @@ json fromEvent(const GameEvent& e, bool usesHalves) {
             {"goalTendKind", e.goalTendKind},
             {"turnoverKind", e.turnoverKind},
             {"period", e.period},
+            {"order", e.order},
             {"typeName", eventTypeName(e.type)},
             {"kindName", kindName(e)},
             {"periodName", periodName(e.period, usesHalves)}};
@@ -159,6 +166,8 @@ GameEvent toEvent(const json& j, const std::string& where) {
           std::pair{"period", &e.period}}) {
         *field = r.integer<std::int16_t>(key);
     }
+    // Written by tools that predate the recording order: 0, not known.
+    e.order = r.optionalInteger<std::uint16_t>("order");
     return e;
 }
 
@@ -246,7 +255,7 @@ json fromGame(const Game& game, const GameStoredPaths& stored) {
     auto events = [&](const std::vector<GameEvent>& list) {
         json out = json::array();
         for (const GameEvent& e : list) {
-            out.push_back(fromEvent(e, game.usesHalves != 0));
+            out.push_back(fromEvent(e, game.usesHalves));
         }
         return out;
     };
@@ -254,10 +263,14 @@ json fromGame(const Game& game, const GameStoredPaths& stored) {
     Team visitor = game.visitorTeam;
     home.fileName = stored.home;
     visitor.fileName = stored.visitor;
-    return {{"header", fromHeader(game.header)},           {"usesHalves", game.usesHalves},
-            {"currentPeriod", game.currentPeriod},         {"homeTeam", fromTeam(home, true)},
-            {"visitorTeam", fromTeam(visitor, true)},      {"homeEvents", events(game.homeEvents)},
-            {"visitorEvents", events(game.visitorEvents)}, {"homeScore", scoreOf(game.homeEvents)},
+    return {{"header", fromHeader(game.header)},
+            {"usesHalves", stored_flag::encode(game.usesHalves)},
+            {"currentPeriod", game.currentPeriod},
+            {"homeTeam", fromTeam(home, true)},
+            {"visitorTeam", fromTeam(visitor, true)},
+            {"homeEvents", events(game.homeEvents)},
+            {"visitorEvents", events(game.visitorEvents)},
+            {"homeScore", scoreOf(game.homeEvents)},
             {"visitorScore", scoreOf(game.visitorEvents)}};
 }
 
@@ -271,7 +284,7 @@ Game toGame(const json& j, GameStoredPaths& stored) {
     FieldReader r(j, "");
     Game game(false);
     game.header = toHeader(r.object("header"));
-    game.usesHalves = r.integer<std::int16_t>("usesHalves");
+    game.usesHalves = stored_flag::decode(r.integer<std::int16_t>("usesHalves"));
     game.currentPeriod = r.integer<std::int16_t>("currentPeriod");
     game.homeTeam = toTeamAt(r.object("homeTeam"), "homeTeam");
     game.visitorTeam = toTeamAt(r.object("visitorTeam"), "visitorTeam");

@@ -37,13 +37,13 @@ constexpr std::array<const char*, 3> kArcNames = {"none", "college", "pro"};
 
 }  // namespace
 
-int arcSetting(const std::string& name) {
+ThreePointArc arcSetting(const std::string& name) {
     auto it = std::find(kArcNames.begin(), kArcNames.end(), name);
-    return static_cast<int>(it - kArcNames.begin());
+    return static_cast<ThreePointArc>(it - kArcNames.begin());
 }
 
 std::string checkArc(const std::string& name) {
-    return arcSetting(name) < static_cast<int>(kArcNames.size())
+    return static_cast<std::size_t>(arcSetting(name)) < kArcNames.size()
                ? std::string()
                : "unknown arc \"" + name + "\"; give none, college or pro";
 }
@@ -138,7 +138,7 @@ json zonesJson(const ZoneTally& tally) {
     return out;
 }
 
-void printJson(const ScatterInfo& scatter, const PeriodChoice& choice, int arc) {
+void printJson(const ScatterInfo& scatter, const PeriodChoice& choice, ThreePointArc arc) {
     json j = {{"team", scatter.teamName},
               {"selection", scatter.playerSelection},
               {"period", choice.text},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/league_rules.h"
 #include "core/stats/period_range.h"
 
 class ScatterInfo;
@@ -23,7 +24,7 @@ struct ShotsOptions {
 };
 
 // The three-point arc setting of an --arc keyword (none, college, pro); 3 for any other.
-int arcSetting(const std::string& name);
+ThreePointArc arcSetting(const std::string& name);
 // The validator of --arc: empty for a keyword, else the message.
 std::string checkArc(const std::string& name);
 

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QImage target(kTargetWidth, kTargetHeight, QImage::Format_RGB32);
     QPainter painter(&target);
-    for (int mode : {wallpaper_mode::kFit, wallpaper_mode::kTile, wallpaper_mode::kCenter}) {
+    for (WallpaperMode mode : {WallpaperMode::kFit, WallpaperMode::kTile, WallpaperMode::kCenter}) {
         DrawWallpaper(painter, target.rect(), image, mode);
     }
     TStatic256::render(painter, target.rect(), image, true);

@@ -90,7 +90,7 @@ TEST_F(LeagueOptionsTest, OkStoresEveryControl) {
         return click(d, dialog_id::kOk);
     });
     EXPECT_EQ(result, 1);
-    const LeagueRules expected{1, 2, 6, 1, 10, 0, 3, 1};
+    const LeagueRules expected{true, ThreePointArc::kPro, 6, 1, 10, false, 3, true};
     EXPECT_EQ(leagueRules(), expected);
 }
 
@@ -98,7 +98,7 @@ TEST_F(LeagueOptionsTest, AValueOutsideTheListsIsAnExtraEntryThatOkKeeps) {
     leagueRules().foulOutAfter = 15;
     leagueRules().foulTroubleAfter = 0;
     leagueRules().timeOutsPerPeriod = 12;
-    leagueRules().threePointArc = 9;
+    leagueRules().threePointArc = ThreePointArc{9};
     QStringList seen;
     QStringList foulOutEntries;
     QStringList troubleEntries;
@@ -123,7 +123,7 @@ TEST_F(LeagueOptionsTest, AValueOutsideTheListsIsAnExtraEntryThatOkKeeps) {
     EXPECT_EQ(leagueRules().foulOutAfter, 15);
     EXPECT_EQ(leagueRules().foulTroubleAfter, 0);
     EXPECT_EQ(leagueRules().timeOutsPerPeriod, 12);
-    EXPECT_EQ(leagueRules().threePointArc, 0);
+    EXPECT_EQ(leagueRules().threePointArc, ThreePointArc::kNone);
 
     // Choosing one of the ten entries replaces the odd value; the next opening has no extra.
     QStringList reopened;

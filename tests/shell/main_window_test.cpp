@@ -93,6 +93,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&File|-",
         "&File|&Print",
         "&File/&Print|&Game...|108",
+        "&File/&Print|&Play-by-Play...|118",
         "&File|&Export",
         "&File/&Export|&Live Folder...|151",
         "&File|Printer &Setup...|110",
@@ -103,6 +104,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&Statistics",
         "&Statistics|&Player and Team Statistics...|140",
         "&Statistics|&Shot Analysis...|141",
+        "&Statistics|Play-&by-Play...|142",
         "&Options",
         "&Options|&Use Sound Effects|130",
         "&Options|&Prompt for Shot Location|131",
@@ -123,14 +125,15 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
               QStringList({"&Help", "&Help|&Contents|111", "&Help|&About...|112"}));
 }
 
-// The desktop's usual shortcuts, shown in the menus, and working from the scoring screen's
-// window too; no other command has one.
+// The desktop's usual shortcuts and the play-by-play's F6, shown in the menus, and working
+// from the scoring screen's window too; no other command has one.
 TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
     auto w = start();
     const QHash<int, QString> expected = {
         {menu_id::kGameNew, "Ctrl+N"},  {menu_id::kGameEdit, "Ctrl+O"},
         {menu_id::kGameSave, "Ctrl+S"}, {menu_id::kGameSaveAs, "Ctrl+Shift+S"},
         {menu_id::kExit, "Ctrl+Q"},     {menu_id::kHelpContents, "F1"},
+        {menu_id::kPlayByPlay, "F6"},
     };
     const MainMenu& menu = w->mainMenu();
     for (auto it = menu.actions.cbegin(); it != menu.actions.cend(); ++it) {
@@ -206,7 +209,7 @@ TEST_F(MainWindowTest, TogglesAndWallpaperModesMoveTheirCheckMarks) {
     w->command(menu_id::kPromptForShot);
     for (int mode : {2, 0, 1}) {
         action(*w, menu_id::kWallpaperFit + mode)->trigger();
-        EXPECT_EQ(w->windowSettings().wallpaperMode, mode);
+        EXPECT_EQ(w->windowSettings().wallpaperMode, static_cast<WallpaperMode>(mode));
         EXPECT_EQ(checkedItems(*w), QStringList({QString::number(114 + mode)}));
     }
     // League Options carries no check mark of its own.
@@ -426,7 +429,7 @@ TEST_F(MainWindowTest, SettingsFileThatIsAFolderLeavesTheDefaults) {
     ASSERT_TRUE(QDir().mkdir(startupFile(QStringLiteral("hoopsy.ini"))));
     auto w = start();
     EXPECT_EQ(w->windowSettings().windowRect, WindowRect{});
-    EXPECT_EQ(w->windowSettings().wallpaperMode, wallpaper_mode::kTile);
+    EXPECT_EQ(w->windowSettings().wallpaperMode, WallpaperMode::kTile);
     EXPECT_TRUE(scripted.messages.empty());
 }
 

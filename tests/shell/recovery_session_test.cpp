@@ -158,8 +158,9 @@ TEST_F(RecoverySessionTest, CorrectionsUpdateTheCopyAsTheyAreMade) {
     GameEvent editedFoul;
     std::size_t homeAfterDelete = 0;
     scoreSaved([&](Court& court) {
-        recordEvent(court, 162, court_id::kHomeSlot1);      // H1 free throw
-        recordEvent(court, 167, court_id::kHomeSlot1 + 1);  // H2 defensive foul
+        recordEvent(court, event_choice_id::kFreeThrow, court_id::kHomeSlot1);  // H1 free throw
+        recordEvent(court, event_choice_id::kDefensiveFoul,
+                    court_id::kHomeSlot1 + 1);  // H2 defensive foul
         onDialog(scripted, [&](QDialog& d) {
             choose(d, edit_event_id::kEvent, 1);  // the foul
             choose(d, edit_event_id::kSubType, foul_kind::kLooseBall);
@@ -233,7 +234,7 @@ TEST_F(RecoverySessionTest, StopGameRemovesTheCopyWithEitherAnswer) {
         appSettings().promptForShotLocation = 0;
         bool copyWhileScoring = false;
         scoreSaved([&](Court& court) {
-            recordEvent(court, 162, court_id::kVisitorSlot1);
+            recordEvent(court, event_choice_id::kFreeThrow, court_id::kVisitorSlot1);
             copyWhileScoring = fs::exists(copyPath);
             stopGame(court, answer);
         });
@@ -249,10 +250,11 @@ TEST_F(RecoverySessionTest, StopGameRemovesTheCopyWithEitherAnswer) {
 TEST_F(RecoverySessionTest, UndoOfThreeThenRedoOfOneLeavesTheFilesAsExpected) {
     appSettings().promptForShotLocation = 0;
     scoreSaved([&](Court& court) {
-        recordEvent(court, 162, court_id::kHomeSlot1);         // H1 free throw
-        recordEvent(court, 166, court_id::kVisitorSlot1);      // V1 foul
-        recordEvent(court, 162, court_id::kHomeSlot1 + 1);     // H2 free throw
-        recordEvent(court, 165, court_id::kVisitorSlot1 + 1);  // V2 missed free throw
+        recordEvent(court, event_choice_id::kFreeThrow, court_id::kHomeSlot1);  // H1 free throw
+        recordEvent(court, event_choice_id::kOffensiveFoul, court_id::kVisitorSlot1);  // V1 foul
+        recordEvent(court, event_choice_id::kFreeThrow, court_id::kHomeSlot1 + 1);  // H2 free throw
+        recordEvent(court, event_choice_id::kFreeThrowMissed,
+                    court_id::kVisitorSlot1 + 1);  // V2 missed free throw
         court.undo();
         court.undo();
         court.undo();

@@ -18,7 +18,7 @@ T takeFront(std::deque<T>& queue, T fallback) {
     return value;
 }
 
-int defaultAnswer(MessageButtons buttons) {
+DialogResult defaultAnswer(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::Ok:
             return dialog_result::kOk;
@@ -36,17 +36,18 @@ constexpr int kImageHeight = 1100;
 
 }  // namespace
 
-int ScriptedPlatform::messageBox(QWidget* owner, const QString& text, const QString& caption,
-                                 MessageButtons buttons, MessageIcon icon) {
+DialogResult ScriptedPlatform::messageBox(QWidget* owner, const QString& text,
+                                          const QString& caption, MessageButtons buttons,
+                                          MessageIcon icon) {
     return detailedMessageBox(owner, text, QString(), caption, buttons, icon);
 }
 
-int ScriptedPlatform::detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
-                                         const QString& caption, MessageButtons buttons,
-                                         MessageIcon icon) {
+DialogResult ScriptedPlatform::detailedMessageBox(QWidget* owner, const QString& text,
+                                                  const QString& detail, const QString& caption,
+                                                  MessageButtons buttons, MessageIcon icon) {
     messages.push_back({text, caption.isEmpty() ? QString(kApplicationName) : caption, buttons,
                         icon, detail, owner});
-    return takeFront(messageAnswers, defaultAnswer(buttons));
+    return static_cast<DialogResult>(takeFront(messageAnswers, int{defaultAnswer(buttons)}));
 }
 
 QString ScriptedPlatform::openFileName(QWidget* owner, const QString& title, const QString&,
@@ -68,7 +69,7 @@ QString ScriptedPlatform::saveFileName(QWidget* owner, const QString& title, con
     return takeFront(fileAnswers, QString());
 }
 
-int ScriptedPlatform::execDialog(QDialog& dialog) {
+DialogResult ScriptedPlatform::execDialog(QDialog& dialog) {
     dialogsRun << dialog.objectName();
     DialogHandler handler = takeFront(dialogHandlers, DialogHandler());
     if (!handler) {
@@ -76,7 +77,7 @@ int ScriptedPlatform::execDialog(QDialog& dialog) {
     }
     dialog.setResult(0);
     int result = handler(dialog);
-    return result == -1 ? dialog.result() : result;
+    return static_cast<DialogResult>(result == -1 ? dialog.result() : result);
 }
 
 void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile) {

@@ -51,17 +51,17 @@ public:
     QString printToPdf;
     int printedPages = 0;
 
-    int messageBox(QWidget* owner, const QString& text, const QString& caption,
-                   MessageButtons buttons, MessageIcon icon) override;
-    int detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
-                           const QString& caption, MessageButtons buttons,
-                           MessageIcon icon) override;
+    DialogResult messageBox(QWidget* owner, const QString& text, const QString& caption,
+                            MessageButtons buttons, MessageIcon icon) override;
+    DialogResult detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
+                                    const QString& caption, MessageButtons buttons,
+                                    MessageIcon icon) override;
     QString openFileName(QWidget* owner, const QString& title, const QString& filter,
                          const QString& defaultExtension) override;
     QString saveFileName(QWidget* owner, const QString& title, const QString& filter,
                          const QString& defaultExtension,
                          const QString& proposed = QString()) override;
-    int execDialog(QDialog& dialog) override;
+    DialogResult execDialog(QDialog& dialog) override;
     void showHelp(QWidget* owner, const QString& helpFile) override;
     bool printerSetup(QWidget* owner, QPrinter& printer) override;
     bool hasPrinter(const QPrinter& printer) override;

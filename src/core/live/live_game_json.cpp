@@ -1,9 +1,9 @@
 #include "core/live/live_game_json.h"
 
-#include "core/live/live_entries.h"
 #include "core/records/court_picture.h"
 #include "core/records/event_codes.h"
 #include "core/records/period.h"
+#include "core/scoring/play_by_play.h"
 #include "core/scoring/rules_engine.h"
 #include "core/stats/player_stat.h"
 
@@ -119,7 +119,7 @@ json headerJson(const Game& game) {
             {"time", time},
             {"court", h.court.find_first_not_of(' ') == std::string::npos ? "" : h.court},
             {"referees", std::move(referees)},
-            {"usesHalves", game.usesHalves != 0}};
+            {"usesHalves", game.usesHalves}};
 }
 
 json clockJson(const LiveClock& clock) {
@@ -136,7 +136,7 @@ json clockJson(const LiveClock& clock) {
 }  // namespace
 
 json of(const Game& game, const LeagueRules& rules, const LiveClock& clock) {
-    const bool halves = game.usesHalves != 0;
+    const bool halves = game.usesHalves;
     json teams = json::object();
     for (const Side side : {Side::Home, Side::Visitor}) {
         teams[sideKey(side)] = teamJson(game, rules, side);
@@ -146,7 +146,7 @@ json of(const Game& game, const LeagueRules& rules, const LiveClock& clock) {
             {"score", {{"home", game.homeScore}, {"visitor", game.visitorScore}}},
             {"period",
              {{"index", game.currentPeriod},
-              {"label", live_entries::periodLabel(game.currentPeriod, halves)},
+              {"label", play_text::periodLabel(game.currentPeriod, halves)},
               {"name", periodName(game.currentPeriod, halves)}}},
             {"clock", clockJson(clock)},
             {"court",

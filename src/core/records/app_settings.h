@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 // User preferences kept for the whole run.
 struct AppSettings {
-    std::int16_t soundEffects = 1;
-    std::int16_t promptForShotLocation = 1;
+    bool soundEffects = true;
+    bool promptForShotLocation = true;
 
     bool operator==(const AppSettings&) const = default;
 };

@@ -10,13 +10,15 @@
 #include <span>
 #include <string>
 
+#include "core/records/decode_paths.h"
+
 inline std::int16_t decodeInt16(const std::uint8_t* raw) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(raw[0] | (raw[1] << 8)));
 }
 // count little-endian 16-bit fields in a row; on a little-endian machine one copy.
 template <std::size_t N>
 void decodeInt16Array(const std::uint8_t* raw, std::array<std::int16_t, N>& out) {
-    if constexpr (std::endian::native == std::endian::little) {
+    if constexpr (decode_paths::kBlockCopy) {
         std::memcpy(out.data(), raw, sizeof out);
     } else {
         for (std::size_t i = 0; i < N; ++i) {

@@ -7,21 +7,9 @@
 #include "core/records/byte_writer.h"
 #include "core/records/file_io.h"
 #include "core/records/record_limits.h"
+#include "core/records/stored_flag.h"
 
 namespace {
-
-int pointsOf(const GameEvent& e) {
-    switch (e.shotResult) {
-        case shot_result::kTwoPointMade:
-            return 2;
-        case shot_result::kThreePointMade:
-            return 3;
-        case shot_result::kFreeThrowMade:
-            return 1;
-        default:
-            return 0;
-    }
-}
 
 void renameIn(Player& p, const Player& oldPlayer, const Player& newPlayer) {
     if (p.name == oldPlayer.name) {
@@ -68,7 +56,7 @@ bool decodes(EventLists wanted, Side side) {
 int scoreOf(const std::vector<GameEvent>& events) {
     int total = 0;
     for (const GameEvent& e : events) {
-        total += pointsOf(e);
+        total += eventPoints(e);
     }
     return total;
 }
@@ -120,7 +108,7 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
                 Player::kRecordSize * static_cast<std::size_t>(homeTeam.roster.playerCount() +
                                                                visitorTeam.roster.playerCount()));
     header.write(out);
-    out.writeInt16(usesHalves);
+    out.writeInt16(stored_flag::encode(usesHalves));
     out.writeInt16(currentPeriod);
     if (!homeTeam.writeBlock(out, stored ? stored->home : homeTeam.fileName, error) ||
         !visitorTeam.writeBlock(out, stored ? stored->visitor : visitorTeam.fileName, error)) {
@@ -144,7 +132,7 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
                     const EventListChoice& choose) {
     Game loaded(false);
     loaded.header = GameHeader::read(in);
-    loaded.usesHalves = in.readInt16();
+    loaded.usesHalves = stored_flag::decode(in.readInt16());
     loaded.currentPeriod = in.readInt16();
     if (in.failed()) {
         error = "the game header is cut short";
@@ -177,7 +165,7 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
         error = "the events are cut short";
         return false;
     }
-    loaded.isNew = 0;
+    loaded.isNew = false;
     loaded.fileName = fileName;
     *this = std::move(loaded);
     if (stored) {

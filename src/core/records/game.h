@@ -42,15 +42,15 @@ public:
     Team homeTeam;
     Team visitorTeam;
     std::string fileName;
-    std::int16_t isNew = 1;
+    bool isNew = true;
     std::vector<GameEvent> homeEvents;
     std::vector<GameEvent> visitorEvents;
     std::int16_t homeScore = 0;
     std::int16_t visitorScore = 0;
-    std::int16_t usesHalves = 0;
+    bool usesHalves = false;
     std::int16_t currentPeriod = 0;
 
-    explicit Game(bool halves = false) : usesHalves(halves ? 1 : 0) {}
+    explicit Game(bool halves = false) : usesHalves(halves) {}
 
     Team& team(Side side) { return side == Side::Home ? homeTeam : visitorTeam; }
     const Team& team(Side side) const { return side == Side::Home ? homeTeam : visitorTeam; }
@@ -92,3 +92,17 @@ private:
 
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
 int scoreOf(const std::vector<GameEvent>& events);
+// The points of one event, as scoreOf counts them: 2, 3 and 1 for made two-pointers, threes
+// and free throws. Inline: the play-by-play asks it of every event.
+inline int eventPoints(const GameEvent& event) {
+    switch (event.shotResult) {
+        case shot_result::kTwoPointMade:
+            return 2;
+        case shot_result::kThreePointMade:
+            return 3;
+        case shot_result::kFreeThrowMade:
+            return 1;
+        default:
+            return 0;
+    }
+}

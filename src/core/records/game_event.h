@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
+#include "core/records/decode_paths.h"
 #include "core/records/event_codes.h"
 #include "core/records/player.h"
 
@@ -29,7 +31,7 @@ struct GameEvent {
           foulKind(0),
           reserved1(0),
           technicalKind(0),
-          reserved2(0),
+          order(0),
           reboundKind(0),
           goalTendKind(0),
           turnoverKind(0),
@@ -52,7 +54,9 @@ struct GameEvent {
     std::int16_t foulKind;
     std::int16_t reserved1;
     std::int16_t technicalKind;
-    std::int16_t reserved2;
+    // Place in the recording order of the whole game, both teams: 1, 2, 3, ...; 0 when not
+    // known (events recorded before the game kept it). Gaps are allowed.
+    std::uint16_t order;
     std::int16_t reboundKind;
     std::int16_t goalTendKind;
     std::int16_t turnoverKind;
@@ -62,7 +66,7 @@ struct GameEvent {
     template <typename Event>
     static auto ownFieldsOf(Event& e) {
         return std::tie(e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, e.reserved1,
-                        e.technicalKind, e.reserved2, e.reboundKind, e.goalTendKind, e.turnoverKind,
+                        e.technicalKind, e.order, e.reboundKind, e.goalTendKind, e.turnoverKind,
                         e.period);
     }
     // Written out: a union member has no compiler-made comparison.
@@ -77,9 +81,18 @@ struct GameEvent {
     void decode(const std::uint8_t* raw);
 };
 
+// What the union and decode's block copy rely on: offsetof is defined for both; the player
+// may be left unset and is copied as bytes, so he needs no constructor or destructor of the
+// union's; and the copy from his number on ends inside the event.
+static_assert(std::is_standard_layout_v<GameEvent> && std::is_standard_layout_v<Player>);
+static_assert(std::is_trivially_copyable_v<Player> && std::is_trivially_destructible_v<Player>);
+static_assert(offsetof(GameEvent, player) + offsetof(Player, number) + GameEvent::kRecordSize -
+                  Player::kNameWidth <=
+              sizeof(GameEvent));
+
 inline void GameEvent::decode(const std::uint8_t* raw) {
     constexpr std::size_t kNumbersAt = Player::kNameWidth;
-    if constexpr (std::endian::native == std::endian::little) {
+    if constexpr (decode_paths::kBlockCopy) {
         // From the player's number to the period, the 16-bit fields lie in memory as in the
         // file (asserted in game_event.cpp): one copy, which also lets the compiler drop the
         // stores that initialised them. The numbers first, for the same reason.

@@ -1,5 +1,6 @@
 #include "core/records/period.h"
 
+#include <algorithm>
 #include <array>
 
 std::string periodName(int index, bool usesHalves) {
@@ -13,6 +14,14 @@ std::string periodName(int index, bool usesHalves) {
         return "OT" + std::to_string(index - period::kFirstOvertime + 1);
     }
     return "OT";
+}
+
+std::string periodTitle(int index, bool usesHalves) {
+    static constexpr std::array kQuarterTitles = {"1st Quarter", "2nd Quarter", "3rd Quarter",
+                                                  "4th Quarter", "Overtime"};
+    static constexpr std::array kHalfTitles = {"1st Half", "2nd Half", "Overtime"};
+    const auto shown = static_cast<std::size_t>(std::clamp(index, 0, period::kFirstOvertime));
+    return usesHalves ? kHalfTitles[shown / 2] : kQuarterTitles[shown];
 }
 
 std::string ordinalSuffix(int n) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/records/byte_reader.h"
+#include "core/records/decode_paths.h"
 #include "core/records/player_name.h"
 
 class ByteWriter;
@@ -51,7 +52,7 @@ inline void Player::decode(const std::uint8_t* raw) {
     constexpr std::size_t kPositionAt = kFlagsAt + 2 * kPeriodFlags;
     constexpr std::size_t kSlotAt = kPositionAt + 2;
     // The numbers first: the stores that initialised them are then seen to be overwritten.
-    if constexpr (std::endian::native == std::endian::little) {
+    if constexpr (decode_paths::kBlockCopy) {
         // The 16-bit fields lie in memory as in the file (asserted in player.cpp): one copy.
         std::memcpy(reinterpret_cast<unsigned char*>(this) + offsetof(Player, number),
                     raw + kNumberAt, kRecordSize - kNumberAt);

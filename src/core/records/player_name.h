@@ -1,7 +1,9 @@
 #pragma once
 
 #include <bit>
-#if defined(__SSE2__)
+
+#include "core/records/decode_paths.h"
+#if defined(HOOPSY_SSE2_DECODE)
 #include <emmintrin.h>
 #endif
 #include <compare>
@@ -44,7 +46,7 @@ public:
     // A file's name field of kFieldWidth bytes, in Windows-1252.
     void decodeField(const std::uint8_t* raw) {
         static_assert(kFieldWidth - 1 <= kCapacity);
-#if defined(__SSE2__)
+#if defined(HOOPSY_SSE2_DECODE)
         decodeFieldSse2(raw);
 #else
         std::memcpy(chars_, raw, kFieldWidth - 1);
@@ -129,7 +131,7 @@ public:
     }
 
 private:
-#if defined(__SSE2__)
+#if defined(HOOPSY_SSE2_DECODE)
     // Two 16-byte loads and two stores: the length goes out with the first characters, and
     // the terminator, for a name shorter than the field, is the field's own NUL copied
     // along. A game's events each open with a name, and their stores are what decoding
@@ -138,6 +140,9 @@ private:
         constexpr int kSecondAt = static_cast<int>(kFieldWidth) - 16;  // ends with the field
         constexpr unsigned kWithinField = (1U << (kFieldWidth - 1 - kSecondAt)) - 1;
         constexpr unsigned kNoNul = 1U << (kFieldWidth - 1);
+        static_assert(kSecondAt >= 0 && kSecondAt + 16 == kFieldWidth, "both loads in the field");
+        static_assert(kFieldWidth <= 32, "a bit of an unsigned for each byte of the field");
+        static_assert(1 + kSecondAt + 16 <= sizeof(PlayerName), "both stores in the name");
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw));
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + kSecondAt));
         const __m128i zero = _mm_setzero_si128();

@@ -9,12 +9,70 @@
 #include <vector>
 
 #include "core/records/file_io.h"
+#include "core/records/stored_flag.h"
 
 namespace {
 
 constexpr std::size_t kLineCount = 14;
 // Fourteen lines, one of them a path; anything much larger is no settings file.
-constexpr unsigned kSystemCommandMask = 0xFFF0;
+// The settings as the file holds them: every number a 16-bit field, flags 0 or 1. The
+// records are encoded into it before a write or a read (a read assigns only the fields it
+// converts) and decoded from it after a read.
+struct StoredSettings {
+    WindowRect rect;
+    std::int16_t soundEffects = 0;
+    std::int16_t promptForShotLocation = 0;
+    std::int16_t wallpaperMode = 0;
+    std::string wallpaperFile;
+    std::int16_t usesHalves = 0;
+    std::int16_t threePointArc = 0;
+    std::int16_t foulOutAfter = 0;
+    std::int16_t foulTroubleAfter = 0;
+    std::int16_t bonusAfter = 0;
+    std::int16_t bonusPeriodIsQuarter = 0;
+    std::int16_t timeOutsPerPeriod = 0;
+    std::int16_t timeOutPeriodIsHalf = 0;
+};
+
+// Sound is on only at 1, the one value its service ever played at.
+constexpr bool soundFlagOf(std::int16_t stored) {
+    return stored == 1;
+}
+
+StoredSettings toStored(const WindowSettings& window, const LeagueRules& rules,
+                        const AppSettings& app) {
+    StoredSettings s;
+    s.rect = window.windowRect;
+    s.soundEffects = stored_flag::encode(app.soundEffects);
+    s.promptForShotLocation = stored_flag::encode(app.promptForShotLocation);
+    s.wallpaperMode = static_cast<std::int16_t>(window.wallpaperMode);
+    s.wallpaperFile = window.wallpaperFile;
+    s.usesHalves = stored_flag::encode(rules.usesHalves);
+    s.threePointArc = static_cast<std::int16_t>(rules.threePointArc);
+    s.foulOutAfter = rules.foulOutAfter;
+    s.foulTroubleAfter = rules.foulTroubleAfter;
+    s.bonusAfter = rules.bonusAfter;
+    s.bonusPeriodIsQuarter = stored_flag::encode(rules.bonusPeriodIsQuarter);
+    s.timeOutsPerPeriod = rules.timeOutsPerPeriod;
+    s.timeOutPeriodIsHalf = stored_flag::encode(rules.timeOutPeriodIsHalf);
+    return s;
+}
+
+void fromStored(const StoredSettings& s, SettingsRecords r) {
+    r.window.windowRect = s.rect;
+    r.app.soundEffects = soundFlagOf(s.soundEffects);
+    r.app.promptForShotLocation = stored_flag::decode(s.promptForShotLocation);
+    r.window.wallpaperMode = static_cast<WallpaperMode>(s.wallpaperMode);
+    r.window.wallpaperFile = s.wallpaperFile;
+    r.rules.usesHalves = stored_flag::decode(s.usesHalves);
+    r.rules.threePointArc = static_cast<ThreePointArc>(s.threePointArc);
+    r.rules.foulOutAfter = s.foulOutAfter;
+    r.rules.foulTroubleAfter = s.foulTroubleAfter;
+    r.rules.bonusAfter = s.bonusAfter;
+    r.rules.bonusPeriodIsQuarter = stored_flag::decode(s.bonusPeriodIsQuarter);
+    r.rules.timeOutsPerPeriod = s.timeOutsPerPeriod;
+    r.rules.timeOutPeriodIsHalf = stored_flag::decode(s.timeOutPeriodIsHalf);
+}
 
 // Where one conversion of a line's format stores its value.
 struct Target {
@@ -27,24 +85,23 @@ struct LineFormat {
     std::vector<Target> targets;
 };
 
-std::vector<LineFormat> lineFormats(SettingsRecords r) {
-    WindowRect& rect = r.window.windowRect;
+std::vector<LineFormat> lineFormats(StoredSettings& s) {
     auto num = [](std::int16_t& v) { return Target{&v, nullptr}; };
     return {
-        {"Top, Left       : %d,%d", {num(rect.top), num(rect.left)}},
-        {"Bottom, Right   : %d,%d", {num(rect.bottom), num(rect.right)}},
-        {"Sound is        : %d", {num(r.app.soundEffects)}},
-        {"Prompt for Shot : %d", {num(r.app.promptForShotLocation)}},
-        {"Wallpaper Orient: %d", {num(r.window.wallpaperMode)}},
-        {"Wallpaper BMP   : %s", {Target{nullptr, &r.window.wallpaperFile}}},
-        {"Uses Halves     : %d", {num(r.rules.usesHalves)}},
-        {"3-Point Arc Type: %d", {num(r.rules.threePointArc)}},
-        {"Foul Out After  : %d", {num(r.rules.foulOutAfter)}},
-        {"Foul Trouble    : %d", {num(r.rules.foulTroubleAfter)}},
-        {"Bonus After     : %d", {num(r.rules.bonusAfter)}},
-        {"Bonus Period Qtr: %d", {num(r.rules.bonusPeriodIsQuarter)}},
-        {"Time Outs/Period: %d", {num(r.rules.timeOutsPerPeriod)}},
-        {"TO Period Half  : %d", {num(r.rules.timeOutPeriodIsHalf)}},
+        {"Top, Left       : %d,%d", {num(s.rect.top), num(s.rect.left)}},
+        {"Bottom, Right   : %d,%d", {num(s.rect.bottom), num(s.rect.right)}},
+        {"Sound is        : %d", {num(s.soundEffects)}},
+        {"Prompt for Shot : %d", {num(s.promptForShotLocation)}},
+        {"Wallpaper Orient: %d", {num(s.wallpaperMode)}},
+        {"Wallpaper BMP   : %s", {Target{nullptr, &s.wallpaperFile}}},
+        {"Uses Halves     : %d", {num(s.usesHalves)}},
+        {"3-Point Arc Type: %d", {num(s.threePointArc)}},
+        {"Foul Out After  : %d", {num(s.foulOutAfter)}},
+        {"Foul Trouble    : %d", {num(s.foulTroubleAfter)}},
+        {"Bonus After     : %d", {num(s.bonusAfter)}},
+        {"Bonus Period Qtr: %d", {num(s.bonusPeriodIsQuarter)}},
+        {"Time Outs/Period: %d", {num(s.timeOutsPerPeriod)}},
+        {"TO Period Half  : %d", {num(s.timeOutPeriodIsHalf)}},
     };
 }
 
@@ -152,11 +209,13 @@ void ApplyDefaults(StartupDirectory& startup, LeagueRules& rules, AppSettings& a
 }
 
 void parseSettings(std::string_view text, SettingsRecords records) {
-    std::vector<LineFormat> formats = lineFormats(records);
+    StoredSettings stored = toStored(records.window, records.rules, records.app);
+    std::vector<LineFormat> formats = lineFormats(stored);
     std::vector<std::string_view> lines = splitLines(text, kLineCount);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         scanLine(lines[i], formats[i]);
     }
+    fromStored(stored, records);
 }
 
 void ReadSettings(const std::string& dir, SettingsRecords records) {
@@ -172,35 +231,36 @@ void ReadSettings(const std::string& dir, SettingsRecords records) {
 
 std::string formatSettings(const WindowSettings& window, const LeagueRules& rules,
                            const AppSettings& app) {
-    const WindowRect& r = window.windowRect;
+    const StoredSettings s = toStored(window, rules, app);
     std::array<char, 64> buf{};
     std::string out;
     auto line = [&](const char* label, int a) {
         std::snprintf(buf.data(), buf.size(), "%s: %d\r\n", label, a);
         out += buf.data();
     };
-    std::snprintf(buf.data(), buf.size(), "Top, Left       : %d,%d\r\n", r.top, r.left);
+    std::snprintf(buf.data(), buf.size(), "Top, Left       : %d,%d\r\n", s.rect.top, s.rect.left);
     out += buf.data();
-    std::snprintf(buf.data(), buf.size(), "Bottom, Right   : %d,%d\r\n", r.bottom, r.right);
+    std::snprintf(buf.data(), buf.size(), "Bottom, Right   : %d,%d\r\n", s.rect.bottom,
+                  s.rect.right);
     out += buf.data();
-    line("Sound is        ", app.soundEffects);
-    line("Prompt for Shot ", app.promptForShotLocation);
-    line("Wallpaper Orient", window.wallpaperMode);
-    out += "Wallpaper BMP   : " + window.wallpaperFile + "\r\n";
-    line("Uses Halves     ", rules.usesHalves);
-    line("3-Point Arc Type", rules.threePointArc);
-    line("Foul Out After  ", rules.foulOutAfter);
-    line("Foul Trouble    ", rules.foulTroubleAfter);
-    line("Bonus After     ", rules.bonusAfter);
-    line("Bonus Period Qtr", rules.bonusPeriodIsQuarter);
-    line("Time Outs/Period", rules.timeOutsPerPeriod);
-    line("TO Period Half  ", rules.timeOutPeriodIsHalf);
+    line("Sound is        ", s.soundEffects);
+    line("Prompt for Shot ", s.promptForShotLocation);
+    line("Wallpaper Orient", s.wallpaperMode);
+    out += "Wallpaper BMP   : " + s.wallpaperFile + "\r\n";
+    line("Uses Halves     ", s.usesHalves);
+    line("3-Point Arc Type", s.threePointArc);
+    line("Foul Out After  ", s.foulOutAfter);
+    line("Foul Trouble    ", s.foulTroubleAfter);
+    line("Bonus After     ", s.bonusAfter);
+    line("Bonus Period Qtr", s.bonusPeriodIsQuarter);
+    line("Time Outs/Period", s.timeOutsPerPeriod);
+    line("TO Period Half  ", s.timeOutPeriodIsHalf);
     return out;
 }
 
 bool WriteSettings(const std::string& dir, SettingsRecords records, const WindowRect& currentRect) {
     // A maximized window keeps the rectangle read at start, which nothing else refreshes.
-    if (records.window.isMaximized == 0) {
+    if (!records.window.isMaximized) {
         records.window.windowRect = currentRect;
     }
     std::string text = formatSettings(records.window, records.rules, records.app);
@@ -209,15 +269,8 @@ bool WriteSettings(const std::string& dir, SettingsRecords records, const Window
     return file_io::writeFileAtomically(settingsPath(dir), bytes, error);
 }
 
-void NoteSystemCommand(WindowSettings& window, unsigned command) {
-    switch (command & kSystemCommandMask) {
-        case system_command::kMaximize:
-            window.isMaximized = 1;
-            break;
-        case system_command::kRestore:
-            window.isMaximized = 0;
-            break;
-        default:
-            break;
+void NoteWindowShow(WindowSettings& window, WindowShow show) {
+    if (show != WindowShow::kMinimized) {
+        window.isMaximized = show == WindowShow::kMaximized;
     }
 }

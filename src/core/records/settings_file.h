@@ -13,13 +13,6 @@ constexpr const char* kSettingsFileName = "hoopsy.ini";
 // The largest settings file read.
 constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
 
-// System command codes the main window passes to NoteSystemCommand.
-namespace system_command {
-constexpr unsigned kMaximize = 0xF030;
-constexpr unsigned kRestore = 0xF120;
-constexpr unsigned kMinimize = 0xF020;
-}  // namespace system_command
-
 // The records the settings file fills and stores.
 struct SettingsRecords {
     WindowSettings& window;
@@ -42,5 +35,6 @@ bool WriteSettings(const std::string& dir, SettingsRecords records, const Window
 std::string formatSettings(const WindowSettings& window, const LeagueRules& rules,
                            const AppSettings& app);
 
-// Tracks maximize and restore; the low four bits of the code are ignored.
-void NoteSystemCommand(WindowSettings& window, unsigned command);
+// Tracks maximize and restore; a minimized window keeps the flag it had, so the rectangle of
+// a window minimized from its maximized state is not taken either.
+void NoteWindowShow(WindowSettings& window, WindowShow show);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-ThreePointLine ThreePointLine::forArc(int threePointArc) {
-    if (three_point_arc::shown(threePointArc) == three_point_arc::kPro) {
+ThreePointLine ThreePointLine::forArc(ThreePointArc threePointArc) {
+    if (three_point_arc::shown(threePointArc) == ThreePointArc::kPro) {
         return {court_ft::kProArc, court_ft::kProCorner};
     }
     return {court_ft::kCollegeArc, court_ft::kCollegeArc};

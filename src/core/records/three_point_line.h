@@ -11,7 +11,7 @@ struct ThreePointLine {
     double side = 0.0;    // the straight parts, parallel to the sidelines, from the middle
 
     // The line of an arc setting; "none" draws no line and is judged by the college line.
-    static ThreePointLine forArc(int threePointArc);
+    static ThreePointLine forArc(ThreePointArc threePointArc);
 
     // How far out along the court the straight parts run before they meet the arc.
     double cornerEnd() const;
@@ -21,9 +21,9 @@ struct ThreePointLine {
 
 namespace court_feet {
 // The lane's width the court picture of an arc setting shows: the narrow lane without an arc.
-constexpr double laneWidth(int threePointArc) {
-    return three_point_arc::shown(threePointArc) == three_point_arc::kNone ? court_ft::kNarrowLane
-                                                                           : court_ft::kWideLane;
+constexpr double laneWidth(ThreePointArc threePointArc) {
+    return three_point_arc::shown(threePointArc) == ThreePointArc::kNone ? court_ft::kNarrowLane
+                                                                         : court_ft::kWideLane;
 }
 // A spot of the picture as feet from the basket.
 constexpr double across(int x) {

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
-namespace wallpaper_mode {
-constexpr std::int16_t kFit = 0;
-constexpr std::int16_t kTile = 1;
-constexpr std::int16_t kCenter = 2;
-}  // namespace wallpaper_mode
+// How the wallpaper fills the main window. The settings file stores its number; a number
+// from a hand-edited file that is none of these is kept as it stands and tiles.
+enum class WallpaperMode : std::int16_t { kFit = 0, kTile = 1, kCenter = 2 };
+
+// How the main window is shown, as it reports each change.
+enum class WindowShow { kNormal, kMaximized, kMinimized };
 
 struct WindowRect {
     std::int16_t left = 0;
@@ -21,8 +22,8 @@ struct WindowRect {
 // The main window's fields that the settings file persists; the window hands them over.
 struct WindowSettings {
     WindowRect windowRect;
-    std::int16_t isMaximized = 0;  // never stored in the file
-    std::int16_t wallpaperMode = wallpaper_mode::kTile;
+    bool isMaximized = false;  // never stored in the file
+    WallpaperMode wallpaperMode = WallpaperMode::kTile;
     std::string wallpaperFile;  // empty: the default picture
 
     bool operator==(const WindowSettings&) const = default;

@@ -24,9 +24,16 @@ namespace event_choice_id {
 constexpr int kFirst = 160;  // "&2-Pointer"
 constexpr int kTwoPointer = 160;
 constexpr int kThreePointer = 161;
+constexpr int kFreeThrow = 162;
 constexpr int kTwoMissed = 163;
 constexpr int kThreeMissed = 164;
+constexpr int kFreeThrowMissed = 165;
+constexpr int kOffensiveFoul = 166;
+constexpr int kDefensiveFoul = 167;
+constexpr int kOffensiveRebound = 168;
 constexpr int kSteal = 174;
+constexpr int kPalming = 183;
+constexpr int kLostBall = 185;
 constexpr int kLast = 188;  // "Other  - &z"
 }  // namespace event_choice_id
 

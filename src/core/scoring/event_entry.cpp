@@ -91,14 +91,14 @@ void EventEntry::reset() {
 }
 
 bool EventEntry::record(Side side) {
-    if (!history_.recordEvent(game_, side, state_.buffer, true)) {
+    if (!history_.recordUndoable(game_, side, state_.buffer, true)) {
         return false;
     }
     state_.clearQuestions();
     return true;
 }
 
-bool EventEntry::recordEvent(Side side) {
+bool EventEntry::finishEvent(Side side) {
     if (!record(side)) {
         return false;
     }

@@ -51,11 +51,11 @@ public:
 
     // A new event from the Event dialog, in the order the screen takes its steps: begin with
     // the acting player, apply the choice, give the shot spot if the scorer pointed at one,
-    // then record. applyChoice stores the default spot of a field-goal attempt.
+    // then finish, which records it. applyChoice stores the default spot of a field-goal attempt.
     void beginEvent(const Player& actor);
     void applyChoice(const EventChoice& choice);
     void setShotSpot(ShotSpot spot);
-    bool recordEvent(Side side);
+    bool finishEvent(Side side);
     // The caption the screen takes after a new event; empty leaves the caption as it is.
     std::string followUpCaption() const;
 

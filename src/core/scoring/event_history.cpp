@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/records/event_order.h"
 #include "core/scoring/rules_engine.h"
 
 namespace {
@@ -39,28 +40,31 @@ void setMarks(Team& team, const std::vector<RecordedEvent::Mark>& marks, std::in
     }
 }
 
-// The entry's event as it stands at its place, allowing for a rename of its player since.
-bool standsAt(const std::vector<GameEvent>& list, const RecordedEvent& entry) {
-    if (entry.index >= list.size()) {
-        return false;
-    }
-    GameEvent there = list[entry.index];
+// Whether there is the entry's event, allowing for a rename of its player and a move in the
+// recording order (an event inserted before it) since.
+bool isEntry(GameEvent there, const RecordedEvent& entry) {
     there.player.name = entry.event.player.name;
     there.player.number = entry.event.player.number;
+    there.order = entry.event.order;
     return there == entry.event;
 }
 
-// Where the entry's event is now: at its place, or (after deletions before it) the last
-// event equal to it; none when it is gone.
+// Where the entry's event is now: at its place, or (after deletions or insertions before it)
+// the last event that is it, one still in its place in the order first; none when it is gone.
 std::optional<std::size_t> locate(const std::vector<GameEvent>& list, const RecordedEvent& entry) {
-    if (standsAt(list, entry)) {
+    if (entry.index < list.size() && isEntry(list[entry.index], entry)) {
         return entry.index;
     }
-    const auto found = std::find(list.rbegin(), list.rend(), entry.event);
-    if (found == list.rend()) {
-        return std::nullopt;
+    std::optional<std::size_t> found;
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (list[i] == entry.event) {
+            return i;
+        }
+        if (!found && isEntry(list[i], entry)) {
+            found = i;
+        }
     }
-    return static_cast<std::size_t>(list.rend() - found - 1);
+    return found;
 }
 
 }  // namespace
@@ -70,9 +74,9 @@ void EventHistory::remember(RecordedEvent entry) {
     undone_.clear();
 }
 
-bool EventHistory::recordEvent(Game& game, Side side, const GameEvent& event, bool markFloor) {
+bool EventHistory::recordUndoable(Game& game, Side side, const GameEvent& event, bool markFloor) {
     const std::vector<Flags> before = periodFlags(game.team(side));
-    if (!rules_engine::recordEvent(game, side, event, markFloor)) {
+    if (!rules_engine::appendEvent(game, side, event, markFloor)) {
         return false;
     }
     const auto& list = game.events(side);
@@ -117,6 +121,8 @@ std::optional<RecordedEvent> EventHistory::redo(Game& game) {
     undone_.pop_back();
     auto& list = game.events(entry.side);
     entry.index = std::min(entry.index, list.size());
+    // An event inserted since may have taken its place in the order.
+    event_order::makeRoom(game, entry.event.order);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(entry.index), entry.event);
     setMarks(game.team(entry.side), entry.marksSet, 1);
     game.recomputeScores();

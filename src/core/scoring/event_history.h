@@ -27,8 +27,8 @@ struct RecordedEvent {
 // wants. Every event of a live game is recorded through it.
 class EventHistory {
 public:
-    // Records through the rules engine and remembers the event.
-    bool recordEvent(Game& game, Side side, const GameEvent& event, bool markFloor);
+    // Records through the rules engine and remembers the event, so Undo can take it back.
+    bool recordUndoable(Game& game, Side side, const GameEvent& event, bool markFloor);
     bool requestTimeOut(Game& game, const LeagueRules& rules, Side side);
 
     // Takes the latest recorded event out of its list, gives back the marks it set and

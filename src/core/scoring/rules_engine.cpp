@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 
+#include "core/records/event_order.h"
 #include "core/records/period.h"
 
 namespace rules_engine {
@@ -15,7 +16,7 @@ constexpr std::int16_t kLastPeriod = std::numeric_limits<std::int16_t>::max();
 
 // The first half holds indexes 0 and 1; the second half starts at 2 and runs on into every
 // overtime.
-PeriodWindow currentHalf(int currentPeriod) {
+PeriodRange currentHalf(int currentPeriod) {
     const int first =
         currentPeriod < period::kThirdQuarter ? period::kFirstQuarter : period::kThirdQuarter;
     return {first, currentPeriod};
@@ -27,7 +28,7 @@ int countEvents(const Game& game, Side side, Predicate matches) {
     return static_cast<int>(std::count_if(list.begin(), list.end(), matches));
 }
 
-int countInWindow(const Game& game, Side side, std::int16_t type, PeriodWindow window) {
+int countInWindow(const Game& game, Side side, std::int16_t type, PeriodRange window) {
     return countEvents(game, side, [type, window](const GameEvent& e) {
         return e.type == type && window.contains(e.period);
     });
@@ -45,7 +46,7 @@ void markFloorPlayers(Team& team, int currentPeriod) {
 // Halves use only the even regulation indexes; the step lands on the next (or previous)
 // one, so an odd index from an older file or a changed option never leads below 0.
 bool inHalvesRegulation(const Game& game, int index) {
-    return game.usesHalves != 0 && index < period::kFirstOvertime;
+    return game.usesHalves && index < period::kFirstOvertime;
 }
 
 Player* benchPlayerNamed(Roster& roster, std::string_view name) {
@@ -56,9 +57,10 @@ Player* benchPlayerNamed(Roster& roster, std::string_view name) {
 
 }  // namespace
 
-bool recordEvent(Game& game, Side side, const GameEvent& event, bool markFloor) {
+bool appendEvent(Game& game, Side side, const GameEvent& event, bool markFloor) {
     GameEvent stamped = event;
     stamped.period = game.currentPeriod;
+    stamped.order = event_order::next(game);
     if (!game.addEvent(side, stamped)) {
         return false;
     }
@@ -78,6 +80,7 @@ bool requestTimeOut(Game& game, const LeagueRules& rules, Side side) {
     timeOut.player.number = kTimeOutNumber;
     timeOut.type = event_type::kTimeOut;
     timeOut.period = game.currentPeriod;
+    timeOut.order = event_order::next(game);
     return game.addEvent(side, timeOut);
 }
 
@@ -139,15 +142,15 @@ bool hasFouledOut(const Game& game, const LeagueRules& rules, Side side, std::st
     return personalFouls(game, side, name) >= rules.foulOutAfter;
 }
 
-PeriodWindow teamFoulWindow(const Game& game, const LeagueRules& rules) {
-    if (game.usesHalves != 0 || rules.bonusPeriodIsQuarter == 0) {
+PeriodRange teamFoulWindow(const Game& game, const LeagueRules& rules) {
+    if (game.usesHalves || !rules.bonusPeriodIsQuarter) {
         return currentHalf(game.currentPeriod);
     }
     return {game.currentPeriod, game.currentPeriod};
 }
 
-PeriodWindow timeOutWindow(const Game& game, const LeagueRules& rules) {
-    if (rules.timeOutPeriodIsHalf != 0) {
+PeriodRange timeOutWindow(const Game& game, const LeagueRules& rules) {
+    if (rules.timeOutPeriodIsHalf) {
         return currentHalf(game.currentPeriod);
     }
     return {period::kFirstQuarter, game.currentPeriod};

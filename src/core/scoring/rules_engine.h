@@ -6,7 +6,7 @@
 
 #include "core/records/game.h"
 #include "core/records/league_rules.h"
-#include "core/scoring/period_window.h"
+#include "core/records/period.h"
 
 // The rules of a game being scored. Holds no state: every function works on the game it is
 // given and reads the league rules it is given at the moment it applies one, so a change of
@@ -19,10 +19,11 @@ inline constexpr std::string_view kFouledOutSuffix = ", OUT!";
 
 // --- Recording -----------------------------------------------------------------------------
 
-// Stores a copy of event for side, stamped with the current period; with markFloor the
+// Stores a copy of event for side, stamped with the current period and the next place in the
+// game's recording order; with markFloor the
 // side's floor players are marked as having played in that period. Recomputes both scores.
 // Returns false, changing nothing, when the event could not be appended.
-bool recordEvent(Game& game, Side side, const GameEvent& event, bool markFloor);
+bool appendEvent(Game& game, Side side, const GameEvent& event, bool markFloor);
 
 // Records a time out for side when it has one left in the time-out window; returns whether
 // it did. The caller tells the user "No Time Outs Remaining!" on false.
@@ -50,8 +51,8 @@ bool isInFoulTrouble(const Game& game, const LeagueRules& rules, Side side, std:
 bool hasFouledOut(const Game& game, const LeagueRules& rules, Side side, std::string_view name);
 
 // The periods team fouls count over, and the periods time outs count over, right now.
-PeriodWindow teamFoulWindow(const Game& game, const LeagueRules& rules);
-PeriodWindow timeOutWindow(const Game& game, const LeagueRules& rules);
+PeriodRange teamFoulWindow(const Game& game, const LeagueRules& rules);
+PeriodRange timeOutWindow(const Game& game, const LeagueRules& rules);
 
 int teamFouls(const Game& game, const LeagueRules& rules, Side side);
 // True when the opponents of side have reached bonusAfter team fouls.

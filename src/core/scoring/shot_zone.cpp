@@ -62,7 +62,7 @@ ShotSpot polarSpot(double degrees, double feet) {
 
 }  // namespace
 
-std::optional<ShotSpot> spotFor(int key, bool threePointer, int threePointArc) {
+std::optional<ShotSpot> spotFor(int key, bool threePointer, ThreePointArc threePointArc) {
     if (key < kFirstKey || key > kLastKey) {
         return std::nullopt;
     }
@@ -79,7 +79,7 @@ std::optional<ShotSpot> spotFor(int key, bool threePointer, int threePointArc) {
     return polarSpot(z.degrees, line.radius + z.reach);
 }
 
-bool isBeyondArc(ShotSpot spot, int threePointArc) {
+bool isBeyondArc(ShotSpot spot, ThreePointArc threePointArc) {
     const ThreePointLine line = ThreePointLine::forArc(threePointArc);
     return line.isBeyond(court_feet::across(spot.x), court_feet::along(spot.y));
 }

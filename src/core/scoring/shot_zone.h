@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/records/league_rules.h"
 #include "core/scoring/event_choice.h"
 
 // The nine zones the keys 1..9 stand for in "Shot From ?", laid out on the upright court as a
@@ -16,9 +17,9 @@ constexpr int kFirstKey = 1;
 constexpr int kLastKey = 9;
 
 // The spot at the centre of the zone of key, in picture pixels; none for a key outside 1..9.
-std::optional<ShotSpot> spotFor(int key, bool threePointer, int threePointArc);
+std::optional<ShotSpot> spotFor(int key, bool threePointer, ThreePointArc threePointArc);
 
 // Whether the spot lies beyond the three-point line of the arc setting (none as college).
-bool isBeyondArc(ShotSpot spot, int threePointArc);
+bool isBeyondArc(ShotSpot spot, ThreePointArc threePointArc);
 
 }  // namespace shot_zone

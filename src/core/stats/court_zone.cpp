@@ -32,7 +32,7 @@ const ZoneNames& namesOf(CourtZone zone) {
     return kNames[static_cast<std::size_t>(zone)];
 }
 
-CourtZone twoPointZone(double across, double along, int threePointArc) {
+CourtZone twoPointZone(double across, double along, ThreePointArc threePointArc) {
     if (std::hypot(across, along) < court_ft::kRestrictedArc) {
         return CourtZone::RestrictedArea;
     }
@@ -63,10 +63,10 @@ std::string_view key(CourtZone zone) {
 }
 
 double cornerBreak() {
-    return ThreePointLine::forArc(three_point_arc::kPro).cornerEnd();
+    return ThreePointLine::forArc(ThreePointArc::kPro).cornerEnd();
 }
 
-CourtZone at(int x, int y, int threePointArc) {
+CourtZone at(int x, int y, ThreePointArc threePointArc) {
     const double across = court_feet::across(x);
     const double along = court_feet::along(y);
     if (ThreePointLine::forArc(threePointArc).isBeyond(across, along)) {

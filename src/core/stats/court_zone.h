@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/records/league_rules.h"
+
 // The six parts of the court a field goal is counted in, judged by its spot on the upright
 // court picture and the league's three-point line (the college line for "none").
 enum class CourtZone {
@@ -33,6 +35,6 @@ double cornerBreak();
 
 // The zone of a spot of the picture. A spot on a border counts in the zone outside it, as a
 // spot on the three-point line is a three.
-CourtZone at(int x, int y, int threePointArc);
+CourtZone at(int x, int y, ThreePointArc threePointArc);
 
 }  // namespace court_zone

@@ -3,14 +3,7 @@
 #include <array>
 #include <string_view>
 
-// The periods a shot chart shows, by period index: first <= period <= last.
-struct PeriodRange {
-    int first = 0;
-    int last = 0;
-
-    constexpr bool contains(int period) const { return first <= period && period <= last; }
-    bool operator==(const PeriodRange&) const = default;
-};
+#include "core/records/period.h"
 
 // One entry of the shot chart's period list. A game in halves stores its halves as periods
 // 0 and 2, so "Second Half" and "Third Quarter" both show its second half.

@@ -1,12 +1,13 @@
 #include "core/stats/zone_tally.h"
 
 ZoneTally::ZoneTally(const std::vector<ShotPoint>& made, const std::vector<ShotPoint>& missed,
-                     PeriodRange periods, int threePointArc) {
+                     PeriodRange periods, ThreePointArc threePointArc) {
     add(made, true, periods, threePointArc);
     add(missed, false, periods, threePointArc);
 }
 
-void ZoneTally::add(const std::vector<ShotPoint>& points, bool made, PeriodRange periods, int arc) {
+void ZoneTally::add(const std::vector<ShotPoint>& points, bool made, PeriodRange periods,
+                    ThreePointArc arc) {
     for (const ShotPoint& p : points) {
         if (!periods.contains(p.period)) {
             continue;

@@ -12,13 +12,14 @@
 class ZoneTally {
 public:
     ZoneTally(const std::vector<ShotPoint>& made, const std::vector<ShotPoint>& missed,
-              PeriodRange periods, int threePointArc);
+              PeriodRange periods, ThreePointArc threePointArc);
 
     const ZoneCount& total() const { return total_; }
     const ZoneCount& zone(CourtZone zone) const { return zones_[static_cast<std::size_t>(zone)]; }
 
 private:
-    void add(const std::vector<ShotPoint>& points, bool made, PeriodRange periods, int arc);
+    void add(const std::vector<ShotPoint>& points, bool made, PeriodRange periods,
+             ThreePointArc arc);
 
     ZoneCount total_;
     std::array<ZoneCount, court_zone::kCount> zones_{};

@@ -20,8 +20,8 @@ constexpr int kArcStep = 10;  // upright court id = kCourtNoArc + arc * kArcStep
 }  // namespace bitmap_id
 
 // The upright court picture for a three-point arc setting (0 none, 1 college, else pro).
-inline int uprightCourtId(int threePointArc, bool forPrint = false) {
-    const int arc = three_point_arc::shown(threePointArc);
+inline int uprightCourtId(ThreePointArc threePointArc, bool forPrint = false) {
+    const int arc = static_cast<int>(three_point_arc::shown(threePointArc));
     return (forPrint ? bitmap_id::kCourtNoArcPrint : bitmap_id::kCourtNoArc) +
            arc * bitmap_id::kArcStep;
 }

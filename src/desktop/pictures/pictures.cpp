@@ -127,20 +127,21 @@ void FadeColorTable(QImage& dib, int fadePercent) {
     }
 }
 
-void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image, int mode) {
+void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image,
+                   WallpaperMode mode) {
     const QImage& picture = image.bitmap;
     if (picture.isNull() || client.isEmpty()) {
         return;
     }
     switch (mode) {
-        case wallpaper_mode::kFit:
+        case WallpaperMode::kFit:
             // Smoothed, so a small picture stretched over a large window does not look blocky.
             painter.save();
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(client, picture, picture.rect());
             painter.restore();
             break;
-        case wallpaper_mode::kCenter:
+        case WallpaperMode::kCenter:
             drawCentred(painter, client, picture);
             break;
         default:

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include "core/records/window_settings.h"
 #include "desktop/pictures/image_set.h"
 
 class QPainter;
@@ -25,6 +26,7 @@ bool LoadDibResource(int id, QImage& dib);
 // Lightens the colour table by fade percent, taken as 0 below 0 and 100 above 100; a
 // true-colour picture is unchanged.
 void FadeColorTable(QImage& dib, int fadePercent);
-// Draws the image set's device bitmap into the client rectangle in mode 0 fit, 2 centre,
-// other tile.
-void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image, int mode);
+// Draws the image set's device bitmap into the client rectangle: fitted, centred, or tiled
+// for any other mode.
+void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image,
+                   WallpaperMode mode);

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/records/window_settings.h"
 #include "desktop/pictures/image_set.h"
 
 // The main window's client area: the erased background and the wallpaper in its mode.
@@ -13,10 +14,12 @@ class WallpaperArea : public QWidget {
 public:
     static const QColor kBackground;
 
-    WallpaperArea(const ImageSet& image, std::function<int()> mode, QWidget* parent = nullptr);
+    WallpaperArea(const ImageSet& image, std::function<WallpaperMode()> mode,
+                  QWidget* parent = nullptr);
 
     // The client area in its current state, as paint draws it.
-    static void render(QPainter& painter, const QRect& area, const ImageSet& image, int mode);
+    static void render(QPainter& painter, const QRect& area, const ImageSet& image,
+                       WallpaperMode mode);
 
 signals:
     void resized();
@@ -27,5 +30,5 @@ protected:
 
 private:
     const ImageSet& image_;
-    std::function<int()> mode_;
+    std::function<WallpaperMode()> mode_;
 };

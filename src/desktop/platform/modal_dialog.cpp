@@ -5,7 +5,7 @@
 #include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 
-int ModalDialog::execute() {
+DialogResult ModalDialog::execute() {
     setupWindow();
     return platform().execDialog(*this);
 }

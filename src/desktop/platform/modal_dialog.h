@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "desktop/platform/dialog_result.h"
+
 // A dialog run modally through the platform. setupWindow fills the controls just before
 // the dialog shows, so a caller may change what it was given between construction and run.
 class ModalDialog : public QDialog {
@@ -9,7 +11,7 @@ class ModalDialog : public QDialog {
 public:
     explicit ModalDialog(QWidget* parent = nullptr) : QDialog(parent) {}
 
-    int execute();
+    DialogResult execute();
 
 protected:
     virtual void setupWindow() {}

@@ -34,14 +34,14 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // An empty caption means the application name. Returns a dialog_result value.
-    virtual int messageBox(QWidget* owner, const QString& text, const QString& caption,
-                           MessageButtons buttons, MessageIcon icon) = 0;
+    // An empty caption means the application name.
+    virtual DialogResult messageBox(QWidget* owner, const QString& text, const QString& caption,
+                                    MessageButtons buttons, MessageIcon icon) = 0;
     // The same with detail shown beneath the text in smaller type: the reason a file
     // operation failed, under a message whose wording is fixed.
-    virtual int detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
-                                   const QString& caption, MessageButtons buttons,
-                                   MessageIcon icon) = 0;
+    virtual DialogResult detailedMessageBox(QWidget* owner, const QString& text,
+                                            const QString& detail, const QString& caption,
+                                            MessageButtons buttons, MessageIcon icon) = 0;
 
     // filter is a list of "description|pattern|" pairs, e.g. "Team Files (*.tem)|*.tem|".
     // Open mode requires an existing file; save mode replaces one without asking. The
@@ -61,8 +61,8 @@ public:
         return {};
     }
 
-    // Runs a prepared dialog modally and returns its integer result.
-    virtual int execDialog(QDialog& dialog) = 0;
+    // Runs a prepared dialog modally and returns its result.
+    virtual DialogResult execDialog(QDialog& dialog) = 0;
 
     // Opens the help file at its contents page.
     virtual void showHelp(QWidget* owner, const QString& helpFile) = 0;

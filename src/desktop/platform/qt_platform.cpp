@@ -85,7 +85,7 @@ QMessageBox::StandardButton defaultButton(MessageButtons buttons) {
     return QMessageBox::Yes;
 }
 
-int dialogResult(int pressed) {
+DialogResult dialogResult(int pressed) {
     switch (pressed) {
         case QMessageBox::Yes:
             return dialog_result::kYes;
@@ -136,14 +136,14 @@ QtPlatform::~QtPlatform() {
     delete help_.data();
 }
 
-int QtPlatform::messageBox(QWidget* owner, const QString& text, const QString& caption,
-                           MessageButtons buttons, MessageIcon icon) {
+DialogResult QtPlatform::messageBox(QWidget* owner, const QString& text, const QString& caption,
+                                    MessageButtons buttons, MessageIcon icon) {
     return detailedMessageBox(owner, text, QString(), caption, buttons, icon);
 }
 
-int QtPlatform::detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
-                                   const QString& caption, MessageButtons buttons,
-                                   MessageIcon icon) {
+DialogResult QtPlatform::detailedMessageBox(QWidget* owner, const QString& text,
+                                            const QString& detail, const QString& caption,
+                                            MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(qtIcon(icon), caption.isEmpty() ? QString(kApplicationName) : caption, text,
                     qtButtons(buttons), owner);
     // Messages quote names and paths from files, which must never be taken for markup. The
@@ -200,8 +200,8 @@ QString QtPlatform::folderName(QWidget* owner, const QString& title) {
     return QFileDialog::getExistingDirectory(owner, title);
 }
 
-int QtPlatform::execDialog(QDialog& dialog) {
-    return dialog.exec();
+DialogResult QtPlatform::execDialog(QDialog& dialog) {
+    return static_cast<DialogResult>(dialog.exec());
 }
 
 void QtPlatform::showHelp(QWidget* owner, const QString& helpFile) {

@@ -8,11 +8,6 @@
 #include "desktop/sound/qt_audio_output.h"
 #include "desktop/sound/wave_file.h"
 
-namespace {
-constexpr std::int16_t kSoundOff = 0;
-constexpr std::int16_t kSoundOn = 1;
-}  // namespace
-
 SoundService::SoundService(AppSettings& settings, std::unique_ptr<AudioOutput> output)
     : settings_(settings), output_(std::move(output)) {}
 
@@ -20,7 +15,7 @@ SoundService::~SoundService() = default;
 
 void SoundService::open(const QString& fileName) {
     file_.reset();
-    if (settings_.soundEffects != kSoundOn) {
+    if (!settings_.soundEffects) {
         return;
     }
     auto wave = std::make_unique<WaveFile>();
@@ -41,7 +36,7 @@ void SoundService::PlayCue(const SoundCue& cue) {
 }
 
 void SoundService::PlayCue(int firstSample, int lastSample) {
-    if (settings_.soundEffects == kSoundOff) {
+    if (!settings_.soundEffects) {
         return;
     }
     if (!isOpen()) {
@@ -65,7 +60,7 @@ void SoundService::PlayCue(int firstSample, int lastSample) {
 }
 
 void SoundService::switchOff() {
-    settings_.soundEffects = kSoundOff;
+    settings_.soundEffects = false;
 }
 
 SoundService& soundService() {

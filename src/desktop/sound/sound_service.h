@@ -9,8 +9,8 @@
 class AudioOutput;
 class WaveFile;
 
-// Plays the cues of the program's wave file. It tries nothing while soundEffects is 0 and
-// sets soundEffects to 0 at the first failure, without telling anyone: a scorer at a table
+// Plays the cues of the program's wave file. It tries nothing while soundEffects is off and
+// switches it off at the first failure, without telling anyone: a scorer at a table
 // without speakers must never be held up by sound.
 class SoundService {
 public:
@@ -20,7 +20,7 @@ public:
     SoundService& operator=(const SoundService&) = delete;
 
     // Opens the wave file, looked up as a companion file of the program, and claims the
-    // output device for it; does nothing unless soundEffects is 1.
+    // output device for it; does nothing unless soundEffects is on.
     void open(const QString& fileName);
     bool isOpen() const;
 

@@ -173,7 +173,7 @@ ShotMarks printMarks() {
 
 }  // namespace shot_chart
 
-QImage shotChartCourt(int threePointArc, bool forPrint) {
+QImage shotChartCourt(ThreePointArc threePointArc, bool forPrint) {
     return QImage(bitmapResourcePath(uprightCourtId(threePointArc, forPrint)));
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <vector>
 
+#include "core/records/league_rules.h"
 #include "core/stats/period_range.h"
 #include "core/stats/shot_point.h"
 
@@ -43,7 +44,7 @@ ShotMarks printMarks();
 
 // The court picture (screen or print) for a three-point arc setting; null when the built-in
 // picture is missing.
-QImage shotChartCourt(int threePointArc, bool forPrint);
+QImage shotChartCourt(ThreePointArc threePointArc, bool forPrint);
 
 // Draws the court stretched over the area (its natural 118 x 199 pixels when the area is
 // that size) and over it, in the court's coordinates, one mark for each spot: a green disc

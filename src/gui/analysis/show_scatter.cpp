@@ -36,7 +36,7 @@ constexpr int kLeftOutHeight = 18;
 }  // namespace
 
 ShowScatter::ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printer,
-                         int threePointArc, PrintChart print)
+                         ThreePointArc threePointArc, PrintChart print)
     : ModalDialog(parent),
       scatter_(scatter),
       printer_(printer),

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/records/league_rules.h"
 #include "core/stats/period_range.h"
 #include "desktop/platform/modal_dialog.h"
 
@@ -27,10 +28,10 @@ public:
     // Prints the chart of the current selection for the period range.
     using PrintChart =
         std::function<void(QWidget* owner, QPrinter& printer, const ScatterInfo& scatter,
-                           PeriodRange periods, int threePointArc)>;
+                           PeriodRange periods, ThreePointArc threePointArc)>;
 
-    ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printer, int threePointArc,
-                PrintChart print);
+    ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printer,
+                ThreePointArc threePointArc, PrintChart print);
 
     ShotChartView* chart() const { return chart_; }
     ShotZonesView* zones() const { return zones_; }
@@ -49,7 +50,7 @@ private:
 
     ScatterInfo& scatter_;
     QPrinter& printer_;
-    int threePointArc_;
+    ThreePointArc threePointArc_;
     PrintChart print_;
     ShotChartView* chart_ = nullptr;
     ShotZonesView* zones_ = nullptr;

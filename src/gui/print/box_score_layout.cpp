@@ -126,10 +126,12 @@ std::string teamFoulsText(const FoulSummary& fouls) {
     return "P " + std::to_string(fouls.personal) + "   T " + std::to_string(fouls.technical);
 }
 
-Geometry::Geometry(int pageWidth, int pageHeight, const Measures& measures, int blockCount)
+Geometry::Geometry(int pageWidth, int pageHeight, const Measures& measures, int blockCount,
+                   int lowered)
     : pageHeight_(pageHeight),
       m_(measures),
       blockCount_(blockCount),
+      lowered_(lowered),
       q_(pageWidth * kMarginPercent / 100),
       nameEnd_(q_ + kNameEnd * measures.l) {}
 
@@ -174,14 +176,15 @@ std::vector<ColumnLine> Geometry::columnLines() const {
     return lines;
 }
 
-std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayers,
-                           int rowsPerPage) {
+std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayers, int rowsPerPage,
+                           int firstPageRows) {
     std::vector<Page> pages;
     const auto addTeam = [&](Side side, int players) {
         const int rows = players + 1;  // the totals row last
         int first = 0;
         do {
-            const int count = std::min(rowsPerPage, rows - first);
+            const int room = pages.empty() && firstPageRows > 0 ? firstPageRows : rowsPerPage;
+            const int count = std::min(room, rows - first);
             const bool totals = first + count == rows;
             pages.push_back({side, first, totals ? count - 1 : count, totals});
             first += count;

@@ -78,7 +78,9 @@ public:
     static constexpr int kFigureColumns = 5;
     static constexpr int kFoulBoxes = 4;  // P1/P4, P2/P5, P3/P6, T1/T2
 
-    Geometry(int pageWidth, int pageHeight, const Measures& measures, int blockCount);
+    // lowered moves the table down by that much, making room under the page's title.
+    Geometry(int pageWidth, int pageHeight, const Measures& measures, int blockCount,
+             int lowered = 0);
 
     const Measures& measures() const { return m_; }
     int left() const { return q_; }  // q, also the "Pos" column
@@ -97,7 +99,9 @@ public:
     int right() const { return blockLeft(blockCount_); }
 
     int titleTop() const { return 4 * m_.g; }
-    int tableTop() const { return 6 * m_.g; }  // A
+    int tableTop() const { return 6 * m_.g + lowered_; }  // A
+    // Where the room made by lowered starts, under the title.
+    int loweredTop() const { return 6 * m_.g; }
     int headingTop() const { return tableTop() + m_.g / 4; }
     int ruleY() const { return tableTop() + 4 * m_.s + m_.g; }  // under the headings
     int firstRowTop() const;
@@ -114,6 +118,7 @@ private:
     int pageHeight_;
     Measures m_;
     int blockCount_;
+    int lowered_;
     int q_;
     int nameEnd_;
 };
@@ -129,7 +134,9 @@ struct Page {
 // The pages in print order: "Both" prints the home team's pages first. The team totals row
 // takes the row after the last player, on a page of its own when his page is full. A team
 // with no players still gets its page, with header, totals and final score.
-std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayers, int rowsPerPage);
+// firstPageRows, when given, is what the printout's first page holds.
+std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayers, int rowsPerPage,
+                           int firstPageRows = 0);
 
 // "%s vs %s ,scored on %d/%d/%d at %d:" with the minute as two digits.
 std::string gameLine(const GameHeader& header);

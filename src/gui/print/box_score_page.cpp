@@ -7,6 +7,7 @@
 #include "core/scoring/foul_summary.h"
 #include "desktop/widgets/column_text.h"
 #include "desktop/widgets/gdi_text.h"
+#include "gui/print/game_flow_block.h"
 #include "gui/print/page_header.h"
 
 namespace box_score {
@@ -253,12 +254,16 @@ Measures measure(QPainter& painter, const Fonts& fonts) {
     return {small.height(), body.height(), body.horizontalAdvance(QStringLiteral("00")) / 2};
 }
 
+int flowBlockHeight(QPainter& painter, const Fonts& fonts) {
+    return game_flow_block::height(QFontMetrics(fonts.small, painter.device()).height());
+}
+
 void render(QPainter& p, const QRect& pageRect, const PageView& v) {
     p.save();
     p.translate(pageRect.topLeft());
     p.setBackgroundMode(Qt::TransparentMode);
     p.setBrush(Qt::NoBrush);
-    const bool halves = v.game.usesHalves != 0;
+    const bool halves = v.game.usesHalves;
     const Tools tools = toolsFor(pageRect.width(), halves);
     const Fonts fonts = fontsFor(tools);
     const Pens pens = pensFor(tools);
@@ -266,10 +271,15 @@ void render(QPainter& p, const QRect& pageRect, const PageView& v) {
     const std::vector<GameEvent> folded = foldOvertime(events);
     const std::vector<Block> blocks = blocksFor(halves, hasOvertime(events));
     const Geometry geo(pageRect.width(), pageRect.height(), measure(p, fonts),
-                       static_cast<int>(blocks.size()));
+                       static_cast<int>(blocks.size()), v.flow ? flowBlockHeight(p, fonts) : 0);
     const Sheet page{fonts, pens, geo, pageRect.width()};
 
     drawHeader(p, page, v);
+    if (v.flow) {
+        p.setFont(fonts.small);
+        p.setPen(pens.thin);
+        game_flow_block::draw(p, geo.left(), geo.right(), geo.loweredTop(), *v.flow, v.game);
+    }
     drawHeadings(p, page, blocks);
     const auto& players = v.game.team(v.page.side).roster.players;
     const int last = static_cast<int>(players.size()) - 1;

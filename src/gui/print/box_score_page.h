@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "core/scoring/game_flow.h"
 #include "gui/print/box_score_layout.h"
 #include "gui/print/page_header_layout.h"
 
@@ -25,7 +26,12 @@ struct PageView {
     Page page;
     int pageNumber = 1;
     PrintDate date;
+    // The line score and game flow, printed under the header of the page that has them.
+    const GameFlow* flow = nullptr;
 };
+
+// How far the game-flow block moves the table down on its page.
+int flowBlockHeight(QPainter& painter, const Fonts& fonts);
 
 // Draws the page into pageRect, the printable area, in device units.
 void render(QPainter& painter, const QRect& pageRect, const PageView& view);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/league_rules.h"
 #include "core/stats/period_range.h"
 #include "core/stats/shot_point.h"
 
@@ -29,7 +30,7 @@ struct PageView {
     Selection shown;
     const std::vector<ShotPoint>& made;
     const std::vector<ShotPoint>& missed;
-    int threePointArc = 0;
+    ThreePointArc threePointArc = ThreePointArc::kNone;
 };
 
 // "Shot Analysis - %s".

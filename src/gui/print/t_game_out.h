@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "core/records/league_rules.h"
+#include "core/scoring/game_flow.h"
 #include "desktop/platform/platform.h"
 #include "gui/print/box_score_layout.h"
 #include "gui/print/page_header_layout.h"
@@ -13,7 +15,9 @@
 class TGameOut : public Printout {
 public:
     // The game stays the caller's and must outlive the printout.
-    TGameOut(const Game& game, box_score::TeamChoice choice, QString title, const PrintDate& date);
+    // threePointArc gives the lane of the points in the paint.
+    TGameOut(const Game& game, box_score::TeamChoice choice, QString title, const PrintDate& date,
+             ThreePointArc threePointArc = ThreePointArc::kCollege);
 
     QString title() const override { return title_; }
     bool hasPage(int page) const override;
@@ -29,6 +33,7 @@ private:
     box_score::TeamChoice choice_;
     QString title_;
     PrintDate date_;
+    GameFlow flow_;
     std::vector<box_score::Page> pages_;
     QSize plannedFor_;
 };

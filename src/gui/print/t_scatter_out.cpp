@@ -5,7 +5,8 @@
 #include "gui/analysis/show_scatter.h"
 #include "gui/print/shot_page.h"
 
-TScatterOut::TScatterOut(const ScatterInfo& scatter, PeriodRange periods, int threePointArc)
+TScatterOut::TScatterOut(const ScatterInfo& scatter, PeriodRange periods,
+                         ThreePointArc threePointArc)
     : scatter_(scatter),
       periods_(periods),
       threePointArc_(threePointArc),

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include "core/records/league_rules.h"
 #include "core/stats/period_range.h"
 #include "desktop/platform/platform.h"
 
@@ -13,7 +14,7 @@ class ScatterInfo;
 class TScatterOut : public Printout {
 public:
     // The shot chart stays the caller's and must outlive the printout.
-    TScatterOut(const ScatterInfo& scatter, PeriodRange periods, int threePointArc);
+    TScatterOut(const ScatterInfo& scatter, PeriodRange periods, ThreePointArc threePointArc);
 
     QString title() const override;
     bool hasPage(int page) const override { return page == 1; }
@@ -24,6 +25,6 @@ public:
 private:
     const ScatterInfo& scatter_;
     PeriodRange periods_;
-    int threePointArc_;
+    ThreePointArc threePointArc_;
     QImage court_;
 };

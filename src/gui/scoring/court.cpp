@@ -337,7 +337,7 @@ void Court::updatePeriodDisplay() {
     for (Side side : {Side::Home, Side::Visitor}) {
         host_.repaintSheet(side, team_sheet::periodBand(game_.team(side).roster.playerCount()));
     }
-    const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves != 0);
+    const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves);
     periodTitle_->setText(QString::fromStdString(d.title));
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));
@@ -414,10 +414,10 @@ void Court::newEvent(Side side, const Player& actor) {
     entry_.beginEvent(actor);
     entry_.applyChoice(*choice);
     playCue_(cueOf(choice->cue));
-    if (asksShotLocation(*choice) && settings_.promptForShotLocation != 0) {
+    if (asksShotLocation(*choice) && settings_.promptForShotLocation) {
         entry_.setShotSpot(askShotSpot(*choice));
     }
-    const bool recorded = entry_.recordEvent(side);
+    const bool recorded = entry_.finishEvent(side);
     if (recorded) {
         showFollowUpCaption();
     }

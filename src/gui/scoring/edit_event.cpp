@@ -91,12 +91,12 @@ void EditEvent::buildControls() {
 void EditEvent::setupWindow() {
     setWindowTitle(QString::fromLatin1(kCaption));
     fillList(type_, fields::typeEntries());
-    fillList(period_, fields::periodEntries(game_.usesHalves != 0));
+    fillList(period_, fields::periodEntries(game_.usesHalves));
     fillList(player_, fields::playerEntries(game_.team(side_).roster));
     fillEventList();
     const int last = events_->count() - 1;
     if (last >= 0) {
-        select(events_, last);
+        select(events_, startAt_ >= 0 && startAt_ <= last ? startAt_ : last);
         showSelectedEvent();
     }
     events_->setFocus();
@@ -112,7 +112,7 @@ void EditEvent::fillList(QComboBox* list, const std::vector<std::string>& entrie
 }
 
 void EditEvent::fillEventList() {
-    fillList(events_, fields::eventLines(game_.events(side_), game_.usesHalves != 0));
+    fillList(events_, fields::eventLines(game_.events(side_), game_.usesHalves));
 }
 
 void EditEvent::fillSubTypes(int type) {

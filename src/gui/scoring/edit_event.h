@@ -24,6 +24,9 @@ public:
     EditEvent(QWidget* parent, Game& game, Side side, const LeagueRules& rules,
               QPoint& shotDialogPosition, std::function<void()> changed);
 
+    // The event of the side's list shown first instead of the latest.
+    void startAt(int index) { startAt_ = index; }
+
     void accept() override;
     void reject() override;
 
@@ -50,6 +53,7 @@ private:
     const LeagueRules& rules_;
     QPoint& shotDialogPosition_;
     std::function<void()> changed_;
+    int startAt_ = -1;
     QComboBox* events_ = nullptr;
     QComboBox* player_ = nullptr;
     QComboBox* type_ = nullptr;

@@ -113,5 +113,7 @@ inline constexpr CourtControl kControls[] = {
     {court_id::kNone, K::Label, "Home", 60, 5, 30, 8},
     {court_id::kNone, K::Label, "Visitor", 193, 5, 30, 8},
     {court_id::kNone, K::Label, "Bench", 126, 188, 24, 8},
+    // The key of the Statistics menu's Play-by-Play, which works from this screen too.
+    {court_id::kNone, K::Label, "F6: Play-by-Play", 210, 229, 60, 8},
 };
 }  // namespace court_template

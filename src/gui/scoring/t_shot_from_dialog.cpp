@@ -47,7 +47,7 @@ int zoneKey(const QKeyEvent& event) {
 
 }  // namespace
 
-TShotFromDialog::TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot start,
+TShotFromDialog::TShotFromDialog(QWidget* parent, ThreePointArc threePointArc, ShotSpot start,
                                  QPoint& rememberedPosition, bool threePointer)
     : ModalDialog(parent),
       threePointArc_(threePointArc),

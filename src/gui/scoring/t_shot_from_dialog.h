@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include "core/records/league_rules.h"
 #include "core/scoring/event_choice.h"
 #include "desktop/platform/modal_dialog.h"
 
@@ -27,8 +28,8 @@ public:
 
     // rememberedPosition is the window's screen position of the last use; it is updated on
     // every close.
-    TShotFromDialog(QWidget* parent, int threePointArc, ShotSpot start, QPoint& rememberedPosition,
-                    bool threePointer = false);
+    TShotFromDialog(QWidget* parent, ThreePointArc threePointArc, ShotSpot start,
+                    QPoint& rememberedPosition, bool threePointer = false);
 
     // The clicked spot, or the start when the dialog closed without a click.
     ShotSpot spot() const { return spot_; }
@@ -53,7 +54,7 @@ private:
     void take(QPoint picturePoint);
 
     QImage picture_;
-    int threePointArc_;
+    ThreePointArc threePointArc_;
     bool threePointer_;
     ShotSpot spot_;
     QPoint current_;

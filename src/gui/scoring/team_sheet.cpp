@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 
+#include "core/records/period.h"
 #include "core/scoring/foul_summary.h"
 #include "core/scoring/shot_summary.h"
 #include "desktop/platform/record_text.h"
@@ -27,7 +27,6 @@ constexpr int kNameLeft = kTabOrigin + kTextStops[0];
 constexpr int kNameClearance = 2;
 constexpr int kNameWidth = kColumnLines[1] - kNameClearance - kNameLeft;
 constexpr int kLastLineX = 546;
-constexpr int kShownPeriodLimit = 4;
 const QColor kDarkGreen(0, 89, 0);
 constexpr int kCrossPenWidth = 2;
 constexpr int kCrossSize = 12;
@@ -35,10 +34,6 @@ constexpr int kSecondLine = 18;  // P4..P6 and T2 lie this far below the row top
 constexpr int kFirstLine = 2;
 constexpr int kTechnicalLeft = 290;
 constexpr int kTechnicalRight = 302;
-
-const std::array<const char*, 5> kQuarterTitles{"1st Quarter", "2nd Quarter", "3rd Quarter",
-                                                "4th Quarter", "Overtime"};
-const std::array<const char*, 3> kHalfTitles{"1st Half", "2nd Half", "Overtime"};
 
 QRect band(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
@@ -265,12 +260,6 @@ QRect positionsBand(int players) {
     return band(0, l.rowTop(0), kColumnLines[0], l.bottom(players) + kBelowLastRow);
 }
 
-QString periodTitle(int currentPeriod, bool usesHalves) {
-    const int shown = std::clamp(currentPeriod, 0, kShownPeriodLimit);
-    return QString::fromLatin1(usesHalves ? kHalfTitles[static_cast<std::size_t>(shown / 2)]
-                                          : kQuarterTitles[static_cast<std::size_t>(shown)]);
-}
-
 void render(QPainter& p, const QRect& area, const View& v) {
     p.save();
     p.setClipRect(area);
@@ -288,7 +277,8 @@ void render(QPainter& p, const QRect& area, const View& v) {
     drawHeadingBoxes(p, l, team, v.game.header);
     drawTableHeading(p, l);
     drawFigureBlock(p, kPeriodBlockX, l.tableTop,
-                    periodTitle(v.game.currentPeriod, v.game.usesHalves != 0), a, b);
+                    QString::fromStdString(periodTitle(v.game.currentPeriod, v.game.usesHalves)), a,
+                    b);
     drawFigureBlock(p, kGameBlockX, l.tableTop, QStringLiteral("Game Totals"), a, b);
     const auto& players = team.roster.players;
     for (std::size_t i = 0; i < players.size(); ++i) {

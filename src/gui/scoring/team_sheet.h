@@ -56,9 +56,6 @@ QRect eventsBand(int players);      // after event editing
 QRect positionsBand(int players);   // after a substitution: the incoming player's position
 QRect wholeTableBand(int players);  // after corrections: every row, names and numbers included
 
-// The title of the period block: by quarters, or by halves in a game played in halves.
-QString periodTitle(int currentPeriod, bool usesHalves);
-
 struct View {
     const Game& game;
     Side side;

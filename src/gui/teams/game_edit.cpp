@@ -53,7 +53,7 @@ void showWhole(QLineEdit& field, int typedChars, const std::string& text) {
 GameEdit::GameEdit(QWidget* parent, Game& game) : ModalDialog(parent), game_(game) {
     setObjectName(QStringLiteral("GameEdit"));
     setWindowTitle(QStringLiteral("Edit Game"));
-    if (game.isNew == 1) {
+    if (game.isNew) {
         workingHeader_ = game_setup::newGameHeader(todaysDate());
     } else {
         homeSelected_ = 1;
@@ -189,7 +189,7 @@ void GameEdit::readFields() {
     }
     game_setup::readTime(fromQt(time_->text()), workingHeader_);
     game_.header = workingHeader_;
-    game_.isNew = 1;
+    game_.isNew = true;
 }
 
 void GameEdit::accept() {

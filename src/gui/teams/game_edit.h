@@ -19,7 +19,6 @@ public:
 
     GameEdit(QWidget* parent, Game& game);
 
-    const GameHeader& workingHeader() const { return workingHeader_; }
     bool isSelected(Side side) const;
 
     void accept() override;

@@ -20,9 +20,6 @@ public:
     void accept() override;
     void reject() override;
 
-    // The working copies, for tests.
-    const Team& workingTeam(Side side) const { return side == Side::Home ? home_ : visitor_; }
-
 protected:
     void setupWindow() override;
 

@@ -80,6 +80,22 @@ TEST(Periods, NamesForQuartersHalvesAndOvertime) {
     }
 }
 
+TEST(Periods, PeriodBlockIsTitledByQuartersOrHalves) {
+    struct Case {
+        int period;
+        bool halves;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, false, "1st Quarter"}, {2, false, "3rd Quarter"}, {3, false, "4th Quarter"},
+        {4, false, "Overtime"},    {9, false, "Overtime"},    {0, true, "1st Half"},
+        {2, true, "2nd Half"},     {4, true, "Overtime"},     {6, true, "Overtime"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(periodTitle(c.period, c.halves), c.title) << c.period;
+    }
+}
+
 TEST(Periods, OrdinalSuffixes) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"}, {12, "th"}, {13, "th"},

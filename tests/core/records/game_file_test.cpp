@@ -170,9 +170,9 @@ TEST(GameEvents, ADefaultEventIsNoEventWithEveryFieldZero) {
     std::memset(storage, 0xFF, sizeof storage);
     const GameEvent* e = new (storage) GameEvent;
     EXPECT_EQ(e->type, event_type::kNoEvent);
-    for (std::int16_t field :
-         {e->shotResult, e->shotX, e->shotY, e->foulKind, e->reserved1, e->technicalKind,
-          e->reserved2, e->reboundKind, e->goalTendKind, e->turnoverKind, e->period}) {
+    for (std::int16_t field : {e->shotResult, e->shotX, e->shotY, e->foulKind, e->reserved1,
+                               e->technicalKind, static_cast<std::int16_t>(e->order),
+                               e->reboundKind, e->goalTendKind, e->turnoverKind, e->period}) {
         EXPECT_EQ(field, 0);
     }
     EXPECT_EQ(e->player, Player{});

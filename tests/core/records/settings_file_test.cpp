@@ -25,9 +25,9 @@ TEST(SettingsFile, DefaultsWrittenExactly) {
 TEST(SettingsFile, WrittenValuesReadBackWithCrLfOrLf) {
     HeldSettings r;
     r.window.windowRect = {10, 20, 810, 620};
-    r.window.wallpaperMode = 2;
+    r.window.wallpaperMode = WallpaperMode::kCenter;
     r.window.wallpaperFile = "/home/sam/My Pictures/court.bmp";
-    r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
+    r.rules = {true, ThreePointArc::kPro, 6, 4, 7, false, 3, true};
     r.app = {0, 0};
     std::string text = formatSettings(r.window, r.rules, r.app);
     std::string lf = text;
@@ -48,7 +48,7 @@ TEST(SettingsFile, LongWallpaperPathKeepsTheLinesAfterIt) {
         HeldSettings r;
         r.window.wallpaperFile = "/p/" + std::string(lineLength - kLabel.size() - 7, 'w') + ".bmp";
         ASSERT_EQ(kLabel.size() + r.window.wallpaperFile.size(), lineLength);
-        r.rules = {1, 2, 6, 4, 7, 0, 3, 1};
+        r.rules = {true, ThreePointArc::kPro, 6, 4, 7, false, 3, true};
         std::string crlf = formatSettings(r.window, r.rules, r.app);
         std::string lf = crlf;
         std::erase(lf, '\r');
@@ -74,7 +74,7 @@ TEST(SettingsFile, MatchingRulesLineByLine) {
          [](const HeldSettings& r) {
              EXPECT_EQ(r.window.windowRect, (WindowRect{6, 5, 8, 7}));
              EXPECT_EQ(r.app, (AppSettings{0, 0}));
-             EXPECT_EQ(r.window.wallpaperMode, 2);
+             EXPECT_EQ(r.window.wallpaperMode, WallpaperMode::kCenter);
              EXPECT_EQ(r.rules, LeagueRules{});
          }},
         {"label blanks match no white space",
@@ -171,19 +171,19 @@ TEST(SettingsFile, MaximizedWindowWritesTheRectangleReadAtStart) {
     TempDir dir;
     HeldSettings r;
     r.window.windowRect = {10, 10, 500, 400};
-    NoteSystemCommand(r.window, system_command::kMaximize | 0x2);  // low bits are ignored
+    NoteWindowShow(r.window, WindowShow::kMaximized);
     EXPECT_EQ(r.window.isMaximized, 1);
     ASSERT_TRUE(WriteSettings(dir.path(), r.refs(), WindowRect{0, 0, 1920, 1080}));
     EXPECT_EQ(r.window.windowRect, (WindowRect{10, 10, 500, 400}));
-    NoteSystemCommand(r.window, system_command::kMinimize);
+    NoteWindowShow(r.window, WindowShow::kMinimized);
     EXPECT_EQ(r.window.isMaximized, 1);
-    NoteSystemCommand(r.window, system_command::kRestore | 0xF);
+    NoteWindowShow(r.window, WindowShow::kNormal);
     EXPECT_EQ(r.window.isMaximized, 0);
 }
 
 TEST(SettingsFile, ApplyDefaultsCapturesTheStartupDirectory) {
     StartupDirectory startup;
-    LeagueRules rules{1, 2, 3, 4, 5, 6, 7, 8};
+    LeagueRules rules{true, ThreePointArc::kPro, 3, 4, 5, false, 7, true};
     AppSettings app{0, 0};
     ApplyDefaults(startup, rules, app);
     EXPECT_EQ(rules, LeagueRules{});

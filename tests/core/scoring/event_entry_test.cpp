@@ -22,7 +22,7 @@ protected:
         if (spot) {
             entry.setShotSpot(*spot);
         }
-        ASSERT_TRUE(entry.recordEvent(side));
+        ASSERT_TRUE(entry.finishEvent(side));
     }
     const GameEvent& last(Side side) { return game.events(side).back(); }
 };

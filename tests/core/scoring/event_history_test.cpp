@@ -24,7 +24,7 @@ protected:
 
     const Player& floor(Side side, int slot) { return *game.team(side).roster.findBySlot(slot); }
     void record(Side side, int slot, std::int16_t result) {
-        ASSERT_TRUE(history.recordEvent(game, side, shotBy(floor(side, slot), result), true));
+        ASSERT_TRUE(history.recordUndoable(game, side, shotBy(floor(side, slot), result), true));
     }
     // Shots of the players in slots 1, 2, 3, ... in this order; sides[i] says whose.
     void recordShots(const std::vector<Side>& sides, const std::vector<std::int16_t>& results) {
@@ -189,7 +189,7 @@ TEST(EventEntryUndo, EndsTheWaitingQuestion) {
     EventEntry entry(game, rules);
     entry.beginEvent(*game.homeTeam.roster.findBySlot(1));
     entry.applyChoice(*findEventChoice(event_choice_id::kTwoPointer));
-    ASSERT_TRUE(entry.recordEvent(Side::Home));
+    ASSERT_TRUE(entry.finishEvent(Side::Home));
     ASSERT_TRUE(entry.state().assistPending);
     ASSERT_TRUE(entry.undo());
     EXPECT_FALSE(entry.state().anyQuestion());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -123,7 +124,7 @@ Action record(Side side, const Play& play, int times = 1, bool markFloor = true)
         [=](Game& game, LeagueRules&) {
             bool all = true;
             for (int i = 0; i < times; ++i) {
-                all = recordEvent(game, side, play.buildFor(game, side), markFloor) && all;
+                all = appendEvent(game, side, play.buildFor(game, side), markFloor) && all;
             }
             return all;
         }};
@@ -192,7 +193,8 @@ Action renameTo(Side side, const char* from, const char* to, std::int16_t number
             }};
 }
 
-Action setRule(std::int16_t LeagueRules::*field, std::int16_t value, const char* what) {
+template <typename Value>
+Action setRule(Value LeagueRules::*field, std::type_identity_t<Value> value, const char* what) {
     return {std::string("option ") + what, [=](Game&, LeagueRules& rules) {
                 rules.*field = value;
                 return true;
@@ -672,9 +674,9 @@ std::vector<Script> ruleScripts() {
           {fouls(V, 3), {.visitorFouls = 3, .homeBonus = false}},
           {setRule(&LeagueRules::bonusAfter, 3, "bonus after 3"), {.homeBonus = true}},
           {next(), {.visitorFouls = 0, .homeBonus = false}},
-          {setRule(&LeagueRules::bonusPeriodIsQuarter, 0, "bonus per half"),
+          {setRule(&LeagueRules::bonusPeriodIsQuarter, false, "bonus per half"),
            {.visitorFouls = 3, .homeBonus = true}},
-          {setRule(&LeagueRules::timeOutPeriodIsHalf, 1, "time outs per half"),
+          {setRule(&LeagueRules::timeOutPeriodIsHalf, true, "time outs per half"),
            {.homeTimeOuts = -1}},
           {next(), {.visitorFouls = 0, .homeTimeOuts = 1}},
           {timeOuts(H), {.result = true, .homeTimeOuts = 0}},

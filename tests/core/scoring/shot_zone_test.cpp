@@ -6,20 +6,21 @@
 
 namespace {
 
-constexpr int kArcs[] = {0, 1, 2};
+constexpr ThreePointArc kArcs[] = {ThreePointArc::kNone, ThreePointArc::kCollege,
+                                   ThreePointArc::kPro};
 // The half of the court the shots are taken in.
 constexpr int kHalfCourtRows = 100;
 
-ShotSpot at(int key, bool three, int arc) {
+ShotSpot at(int key, bool three, ThreePointArc arc) {
     return *shot_zone::spotFor(key, three, arc);
 }
 
 TEST(ShotZone, TwosLieInsideTheArcAndThreesBeyondIt) {
-    for (int arc : kArcs) {
+    for (ThreePointArc arc : kArcs) {
         for (bool three : {false, true}) {
             for (int key = shot_zone::kFirstKey; key <= shot_zone::kLastKey; ++key) {
                 const ShotSpot s = at(key, three, arc);
-                const std::string what = "arc " + std::to_string(arc) +
+                const std::string what = "arc " + std::to_string(static_cast<int>(arc)) +
                                          (three ? " three" : " two") + " key " +
                                          std::to_string(key);
                 EXPECT_EQ(shot_zone::isBeyondArc(s, arc), three) << what;
@@ -33,7 +34,7 @@ TEST(ShotZone, TwosLieInsideTheArcAndThreesBeyondIt) {
 }
 
 TEST(ShotZone, KeysStandAsOnAKeypad) {
-    for (int arc : kArcs) {
+    for (ThreePointArc arc : kArcs) {
         for (bool three : {false, true}) {
             auto x = [&](int key) { return at(key, three, arc).x; };
             auto y = [&](int key) { return at(key, three, arc).y; };
@@ -53,13 +54,13 @@ TEST(ShotZone, KeysStandAsOnAKeypad) {
 }
 
 TEST(ShotZone, EightIsUnderTheBasketForATwo) {
-    for (int arc : kArcs) {
+    for (ThreePointArc arc : kArcs) {
         const ShotSpot s = at(8, false, arc);
         EXPECT_EQ(s.x, court_picture::kBasketX);
         EXPECT_LE(s.y - court_picture::kBasketY, 10);
     }
-    EXPECT_FALSE(shot_zone::spotFor(0, false, 1));
-    EXPECT_FALSE(shot_zone::spotFor(10, true, 1));
+    EXPECT_FALSE(shot_zone::spotFor(0, false, ThreePointArc::kCollege));
+    EXPECT_FALSE(shot_zone::spotFor(10, true, ThreePointArc::kCollege));
 }
 
 TEST(ShotZone, TheLineFollowsTheArcSetting) {
@@ -78,12 +79,15 @@ TEST(ShotZone, TheLineFollowsTheArcSetting) {
         {{57, 52}, true, true, false},    // 21 feet straight out
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, 0), c.beyondNone) << c.spot.x << "," << c.spot.y;
-        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, 1), c.beyondCollege)
+        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, ThreePointArc::kNone), c.beyondNone)
             << c.spot.x << "," << c.spot.y;
-        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, 2), c.beyondPro) << c.spot.x << "," << c.spot.y;
+        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, ThreePointArc::kCollege), c.beyondCollege)
+            << c.spot.x << "," << c.spot.y;
+        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, ThreePointArc::kPro), c.beyondPro)
+            << c.spot.x << "," << c.spot.y;
         // A setting other than 0 or 1 shows the pro court, so its line is the pro one.
-        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, 7), c.beyondPro) << c.spot.x << "," << c.spot.y;
+        EXPECT_EQ(shot_zone::isBeyondArc(c.spot, ThreePointArc{7}), c.beyondPro)
+            << c.spot.x << "," << c.spot.y;
     }
 }
 

@@ -12,16 +12,16 @@
 namespace {
 
 using Z = CourtZone;
-constexpr int kNone = three_point_arc::kNone;
-constexpr int kCollege = three_point_arc::kCollege;
-constexpr int kPro = three_point_arc::kPro;
+constexpr ThreePointArc kNone = ThreePointArc::kNone;
+constexpr ThreePointArc kCollege = ThreePointArc::kCollege;
+constexpr ThreePointArc kPro = ThreePointArc::kPro;
 
 // The basket is at (57, 3); a foot is 2.28 pixels across and 2.30 along the court. Each pair
 // of rows is the last pixel inside a border and the first outside it, worked out by hand.
 struct Case {
     int x;
     int y;
-    int arc;
+    ThreePointArc arc;
     CourtZone zone;
     const char* why;
 };
@@ -74,7 +74,7 @@ const Case kCases[] = {
 TEST(CourtZone, SpotsEitherSideOfEveryBorder) {
     for (const Case& c : kCases) {
         EXPECT_EQ(court_zone::at(c.x, c.y, c.arc), c.zone)
-            << "(" << c.x << ", " << c.y << ") arc " << c.arc << ": " << c.why;
+            << "(" << c.x << ", " << c.y << ") arc " << static_cast<int>(c.arc) << ": " << c.why;
     }
 }
 
@@ -85,14 +85,15 @@ TEST(CourtZone, TheKeysOfShotFromLandInTheirZones) {
     const CourtZone threes[] = {Z::AboveTheBreakThree, Z::AboveTheBreakThree, Z::AboveTheBreakThree,
                                 Z::AboveTheBreakThree, Z::AboveTheBreakThree, Z::AboveTheBreakThree,
                                 Z::LeftCornerThree,    Z::AboveTheBreakThree, Z::RightCornerThree};
-    for (int arc : {kNone, kCollege, kPro}) {
+    for (ThreePointArc arc : {kNone, kCollege, kPro}) {
         for (int key = 1; key <= 9; ++key) {
             const auto two = shot_zone::spotFor(key, false, arc);
             const auto three = shot_zone::spotFor(key, true, arc);
             ASSERT_TRUE(two && three);
-            EXPECT_EQ(court_zone::at(two->x, two->y, arc), twos[key - 1]) << key << " arc " << arc;
+            EXPECT_EQ(court_zone::at(two->x, two->y, arc), twos[key - 1])
+                << key << " arc " << static_cast<int>(arc);
             EXPECT_EQ(court_zone::at(three->x, three->y, arc), threes[key - 1])
-                << key << " arc " << arc;
+                << key << " arc " << static_cast<int>(arc);
         }
     }
 }

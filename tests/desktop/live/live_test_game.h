@@ -28,7 +28,7 @@ struct LiveTestGame {
         setEventKind(e, kind);
         e.shotX = static_cast<std::int16_t>(x);
         e.shotY = static_cast<std::int16_t>(y);
-        rules_engine::recordEvent(game, side, e, true);
+        rules_engine::appendEvent(game, side, e, true);
         publish();
     }
     void shot(Side side, int slot, std::int16_t result, int x = 40, int y = 30) {

@@ -34,10 +34,10 @@ std::vector<CatalogueEntry> catalogue() {
     entries.push_back({bitmap_id::kBasketball, 46, 44, kFullColours});
     entries.push_back({bitmap_id::kFullCourt, 466, 233, kFullColours});
     for (int arc = 0; arc < 3; ++arc) {
-        entries.push_back(
-            {uprightCourtId(arc), court_picture::kWidth, court_picture::kHeight, kFullColours});
-        entries.push_back({uprightCourtId(arc, true), court_picture::kWidth, court_picture::kHeight,
-                           kPrintColours});
+        entries.push_back({uprightCourtId(static_cast<ThreePointArc>(arc)), court_picture::kWidth,
+                           court_picture::kHeight, kFullColours});
+        entries.push_back({uprightCourtId(static_cast<ThreePointArc>(arc), true),
+                           court_picture::kWidth, court_picture::kHeight, kPrintColours});
     }
     return entries;
 }

@@ -32,7 +32,7 @@ QImage paintWallpaper(const QImage& picture, int mode, QSize client = QSize(250,
     QPainter painter(&target);
     ImageSet image;
     image.setDib(nullptr, picture);
-    DrawWallpaper(painter, target.rect(), image, mode);
+    DrawWallpaper(painter, target.rect(), image, static_cast<WallpaperMode>(mode));
     return target;
 }
 

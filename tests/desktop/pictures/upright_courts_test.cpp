@@ -14,7 +14,8 @@ constexpr QRgb kBlack = 0xFF000000u;
 constexpr int kFarBasketY = court_picture::kHeight - 1 - court_picture::kBasketY;
 
 QImage court(int arc, bool forPrint) {
-    return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(uprightCourtId(arc, forPrint)))
+    return QImage(QStringLiteral(":/bitmaps/%1.bmp")
+                      .arg(uprightCourtId(static_cast<ThreePointArc>(arc), forPrint)))
         .convertToFormat(QImage::Format_RGB32);
 }
 

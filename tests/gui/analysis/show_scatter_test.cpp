@@ -33,7 +33,7 @@ const QColor kMissed = shot_chart::kMissedPen;
 
 // The chart as the dialog draws it, at the picture's own size.
 QImage paintedChart(const ScatterInfo& scatter, PeriodRange periods) {
-    const QImage court = shotChartCourt(three_point_arc::kCollege, false);
+    const QImage court = shotChartCourt(ThreePointArc::kCollege, false);
     QImage image(court_picture::kWidth, court_picture::kHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     renderShotChart(painter, image.rect(), {court, scatter.made(), scatter.missed(), periods});
@@ -43,7 +43,7 @@ QImage paintedChart(const ScatterInfo& scatter, PeriodRange periods) {
 struct PrintRequest {
     std::string selection;
     PeriodRange periods;
-    int arc = -1;
+    ThreePointArc arc = ThreePointArc{-1};
     int count = 0;
 };
 
@@ -52,8 +52,8 @@ protected:
     int run(std::function<void(QDialog&)> steps) {
         onDialog(scripted, std::move(steps));
         ShowScatter dialog(
-            nullptr, scatter, printer, three_point_arc::kPro,
-            [this](QWidget*, QPrinter& p, const ScatterInfo& s, PeriodRange r, int arc) {
+            nullptr, scatter, printer, ThreePointArc::kPro,
+            [this](QWidget*, QPrinter& p, const ScatterInfo& s, PeriodRange r, ThreePointArc arc) {
                 EXPECT_EQ(&p, &printer);
                 printed = {s.playerSelection, r, arc, printed.count + 1};
             });
@@ -120,7 +120,7 @@ TEST(ShotChartRender, OnlyShotsInThePeriodRangeAreDrawnAndTheCourtScales) {
     QImage big(2 * court_picture::kWidth, 2 * court_picture::kHeight, QImage::Format_RGB32);
     {
         QPainter painter(&big);
-        const QImage picture = shotChartCourt(three_point_arc::kCollege, false);
+        const QImage picture = shotChartCourt(ThreePointArc::kCollege, false);
         renderShotChart(painter, big.rect(),
                         {picture, scatter.made(), scatter.missed(), PeriodRange{4, 30}});
     }
@@ -130,8 +130,8 @@ TEST(ShotChartRender, OnlyShotsInThePeriodRangeAreDrawnAndTheCourtScales) {
 
 TEST(ShotChartRender, TheCourtFollowsTheArcSetting) {
     for (int arc : {0, 1, 2}) {
-        const QImage screen = shotChartCourt(arc, false);
-        const QImage print = shotChartCourt(arc, true);
+        const QImage screen = shotChartCourt(static_cast<ThreePointArc>(arc), false);
+        const QImage print = shotChartCourt(static_cast<ThreePointArc>(arc), true);
         ASSERT_FALSE(screen.isNull()) << arc;
         EXPECT_EQ(screen.size(), QSize(court_picture::kWidth, court_picture::kHeight));
         EXPECT_EQ(print.size(), screen.size());
@@ -273,7 +273,7 @@ TEST_F(ShowScatterTest, PrintPrintsTheShownChartAtOnceAndSetupAsksThePlatform) {
     EXPECT_EQ(result, dialog_result::kOk);
     EXPECT_EQ(printed.selection, "Ann");
     EXPECT_EQ(printed.periods, (PeriodRange{2, 2}));
-    EXPECT_EQ(printed.arc, three_point_arc::kPro);
+    EXPECT_EQ(printed.arc, ThreePointArc::kPro);
 }
 
 TEST_F(ShowScatterTest, TheLongestPlayerNameIsShownWholeInsideTheDialog) {

@@ -268,6 +268,8 @@ TEST_F(BoxScorePdf, BothPrintsHomeThenVisitorsEachWithTheFinalScore) {
     EXPECT_NE(visitors.find("Page 2"), std::string::npos);
 }
 
+// The first page also holds the line score and game flow under its header, so it takes a
+// few players fewer than the 28 rows a following page holds.
 TEST_F(BoxScorePdf, ALongRosterContinuesWithHeaderHeadingsAndFinalScore) {
     Game game = liveGame();
     for (int i = 8; i <= 30; ++i) {
@@ -277,19 +279,31 @@ TEST_F(BoxScorePdf, ALongRosterContinuesWithHeaderHeadingsAndFinalScore) {
         game.homeTeam.roster.append(p);
     }
     game.header.homeTeamName = game.homeTeam.teamName;
-    EXPECT_EQ(print(game, TeamChoice::Home), 2);
+    TGameOut out(game, TeamChoice::Home, QStringLiteral("game.gam"), kPrintDate);
+    printToPdf(out, pdf);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    ASSERT_EQ(out.pages().size(), 2u);
+    const int onFirst = out.pages()[0].playerCount;
+    EXPECT_GT(onFirst, 20);
+    EXPECT_LT(onFirst, 28);
+    const std::string lastOnFirst = "H" + std::to_string(onFirst);
+    const std::string firstOnSecond = "H" + std::to_string(onFirst + 1);
     const std::string first = pdfText(pdf, 1);
     const std::string second = pdfText(pdf, 2);
-    EXPECT_NE(first.find("H28"), std::string::npos);
-    EXPECT_EQ(first.find("H29"), std::string::npos);
-    EXPECT_NE(second.find("H29"), std::string::npos);
+    EXPECT_NE(first.find(lastOnFirst), std::string::npos);
+    EXPECT_EQ(first.find(firstOnSecond), std::string::npos);
+    EXPECT_NE(second.find(firstOnSecond), std::string::npos);
     EXPECT_NE(second.find("H30"), std::string::npos);
-    EXPECT_EQ(second.find("H27"), std::string::npos);
+    EXPECT_EQ(second.find(lastOnFirst + " "), std::string::npos);
     for (const char* repeated : {"Page 2", "Harbor Hawks vs", "Player's Name", "Game Totals",
                                  "Final Score, Harbor Hawks"}) {
         EXPECT_NE(second.find(repeated), std::string::npos) << repeated;
     }
     EXPECT_EQ(count(first + second, "Final Score"), 2);
+    // The line score and game flow stand on the first page only.
+    EXPECT_NE(first.find("Lead changes: 0, times tied: 0"), std::string::npos);
+    EXPECT_NE(first.find("Points off turnovers"), std::string::npos);
+    EXPECT_EQ(second.find("Lead changes"), std::string::npos);
     // The totals row follows the last player only.
     EXPECT_EQ(first.find("Team Totals"), std::string::npos);
     EXPECT_LT(second.find("H30"), second.find("Team Totals"));

@@ -36,14 +36,14 @@ struct RecordedChart {
 
     RecordedChart(const ScatterInfo& scatter, PeriodRange periods, int width, int height)
         : recorder(width, height) {
-        const TScatterOut out(scatter, periods, 1);
+        const TScatterOut out(scatter, periods, ThreePointArc::kCollege);
         QPainter p(&recorder);
         render(p, QRect(0, 0, width, height),
                {out.court(),
                 {scatter.teamName, scatter.playerSelection, periods, 2},
                 scatter.made(),
                 scatter.missed(),
-                1});
+                ThreePointArc::kCollege});
     }
 
     std::vector<PaintRecorder::Line> strokes() const {
@@ -176,7 +176,7 @@ TEST(ShotChartRender, TheScreenLabelsTheSpotsOfSeveralShotsAndStaysOnTheCourt) {
     PaintRecorder recorder(236, 398);
     {
         QPainter p(&recorder);
-        const QImage court = shotChartCourt(1, false);
+        const QImage court = shotChartCourt(ThreePointArc::kCollege, false);
         renderShotChart(p, QRect(0, 0, 236, 398),
                         {court, scatter.made(), scatter.missed(), PeriodRange{0, 30}});
     }
@@ -199,7 +199,7 @@ TEST(ShotChartRender, LabelsOfNeighbouringSpotsKeepClearOfEachOther) {
     PaintRecorder recorder(236, 398);
     {
         QPainter p(&recorder);
-        const QImage court = shotChartCourt(1, false);
+        const QImage court = shotChartCourt(ThreePointArc::kCollege, false);
         renderShotChart(p, QRect(0, 0, 236, 398),
                         {court, scatter.made(), scatter.missed(), PeriodRange{0, 30}});
     }
@@ -291,7 +291,7 @@ TEST(ShotPagePdf, OnePageWithTheCourtPictureTheTitleAndTheLegend) {
     TempDir dir;
     const std::string pdf = dir.file("shots.pdf");
     const ScatterInfo scatter = chart("Ann Lee");
-    TScatterOut out(scatter, {0, 30}, 2);
+    TScatterOut out(scatter, {0, 30}, ThreePointArc::kPro);
     EXPECT_EQ(out.court().size(), QSize(118, 199));
     printToPdf(out, pdf);
     EXPECT_EQ(pdfPageCount(pdf), 1);

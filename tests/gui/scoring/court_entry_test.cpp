@@ -25,7 +25,7 @@ int shownScore(Court& court, int id) {
 TEST_F(CourtTest, MadeTwoPointerThenAssistClick) {
     QString captionAfterShot;
     run([&](Court& court) {
-        pickChoice(160);
+        pickChoice(event_choice_id::kTwoPointer);
         pointAt({40, 60});
         click(court, court_id::kHomeSlot1);
         captionAfterShot = court.windowTitle();
@@ -76,7 +76,7 @@ TEST_F(CourtTest, MissedThreeIsAnsweredByEitherSidesRebound) {
         cues.clear();
         QString caption;
         run([&](Court& court) {
-            pickChoice(164);
+            pickChoice(event_choice_id::kThreeMissed);
             closeShotDialog();
             click(court, court_id::kVisitorSlot1);
             caption = court.windowTitle();
@@ -123,12 +123,12 @@ TEST_F(CourtTest, AnEventRecordedForEitherSideEndsTheWaitingQuestion) {
     settings.promptForShotLocation = 0;
     QString captionAfterFoul;
     run([&](Court& court) {
-        pickChoice(160);
+        pickChoice(event_choice_id::kTwoPointer);
         click(court, court_id::kVisitorSlot1);
-        pickChoice(167);
+        pickChoice(event_choice_id::kDefensiveFoul);
         click(court, court_id::kHomeSlot1 + 2);
         captionAfterFoul = court.windowTitle();
-        pickChoice(168);
+        pickChoice(event_choice_id::kOffensiveRebound);
         click(court, court_id::kVisitorSlot1 + 1);
     });
     EXPECT_EQ(captionAfterFoul, "Corvane Basketball Hoopsheet");
@@ -192,7 +192,7 @@ TEST_F(CourtTest, SubstitutionFromTheBenchList) {
 TEST_F(CourtTest, CancelActionAndRightClickDropTheQuestions) {
     settings.promptForShotLocation = 0;
     run([&](Court& court) {
-        pickChoice(160);
+        pickChoice(event_choice_id::kTwoPointer);
         click(court, court_id::kHomeSlot1);
         QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
                           Qt::RightButton, Qt::NoModifier);
@@ -204,7 +204,7 @@ TEST_F(CourtTest, CancelActionAndRightClickDropTheQuestions) {
         click(court, court_id::kHomeSlot1 + 1);
 
         pickBench(court, court_id::kVisitorBench, 0);
-        pickChoice(164);
+        pickChoice(event_choice_id::kThreeMissed);
         click(court, court_id::kHomeSlot1);
         click(court, court_id::kCancelAction);
         EXPECT_FALSE(court.entry().state().anyPrompt());
@@ -232,7 +232,9 @@ TEST_F(CourtTest, ARightClickOnAnyControlIsCancelAction) {
     };
     const Target targets[] = {
         {"a player button",
-         [](Court& court) { return court.findChild<QPushButton*>(QString::number(171)); }},
+         [](Court& court) {
+             return court.findChild<QPushButton*>(QString::number(court_id::kHomeSlot1 + 1));
+         }},
         {"the home bench's field", bench(court_id::kHomeBench)},
         {"the visiting bench's field", bench(court_id::kVisitorBench)},
         {"the home score",
@@ -248,7 +250,7 @@ TEST_F(CourtTest, ARightClickOnAnyControlIsCancelAction) {
     for (const Target& t : targets) {
         game = liveGame();
         run([&](Court& court) {
-            pickChoice(160);
+            pickChoice(event_choice_id::kTwoPointer);
             click(court, court_id::kHomeSlot1);  // a made two: "Assist To" waits
             pickBench(court, court_id::kVisitorBench, 0);
             ASSERT_TRUE(court.entry().state().anyPrompt()) << t.what;
@@ -380,9 +382,9 @@ namespace {
 
 TEST_F(CourtTest, FreeThrowsNeverAskWhereTheyWereTakenFrom) {
     run([&](Court& court) {
-        pickChoice(162);
+        pickChoice(event_choice_id::kFreeThrow);
         click(court, court_id::kHomeSlot1);
-        pickChoice(165);
+        pickChoice(event_choice_id::kFreeThrowMissed);
         click(court, court_id::kVisitorSlot1);
         EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
     });

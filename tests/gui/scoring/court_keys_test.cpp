@@ -245,7 +245,7 @@ TEST_F(CourtTest, ShotFromKeysPickAZoneOrThePointersSpot) {
         {"keypad 7 without Num Lock", event_choice_id::kTwoMissed, Qt::Key_Home, Qt::KeypadModifier,
          false},
     };
-    rules.threePointArc = 2;
+    rules.threePointArc = ThreePointArc::kPro;
     for (const Case& c : cases) {
         game = liveGame();
         run([&](Court& court) {
@@ -261,8 +261,8 @@ TEST_F(CourtTest, ShotFromKeysPickAZoneOrThePointersSpot) {
         const GameEvent& e = game.visitorEvents[0];
         const ShotSpot spot{e.shotX, e.shotY};
         const int keyDigit = c.key == Qt::Key_Home ? 7 : c.key - Qt::Key_0;
-        EXPECT_EQ(spot, *shot_zone::spotFor(keyDigit, c.three, 2)) << c.what;
-        EXPECT_EQ(shot_zone::isBeyondArc(spot, 2), c.three) << c.what;
+        EXPECT_EQ(spot, *shot_zone::spotFor(keyDigit, c.three, ThreePointArc::kPro)) << c.what;
+        EXPECT_EQ(shot_zone::isBeyondArc(spot, ThreePointArc::kPro), c.three) << c.what;
         if (keyDigit == 8) {
             EXPECT_LE(spot.y - 3, 10) << "near the basket";  // the basket is at (57, 3)
         }

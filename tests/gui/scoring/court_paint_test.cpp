@@ -129,7 +129,7 @@ TEST_F(CourtPaintTest, QuestionsStandOnTheSideThatAnswersThem) {
     paint([&](Court& court) {
         pickChoice(event_choice_id::kSteal);
         click(court, court_id::kHomeSlot1);
-        pickChoice(163);
+        pickChoice(event_choice_id::kTwoMissed);
         click(court, court_id::kHomeSlot1 + 1);
     });
     EXPECT_EQ(pixelsOf(drawing, stolenAtVisitor, Ink::Red), 0);
@@ -166,10 +166,18 @@ TEST(CourtLayout, ScoreDisplaysAndLogosFollowTheWindowSize) {
 TEST_F(CourtTest, ControlsCarryTheirCaptions) {
     run([&](Court& court) {
         const std::pair<int, const char*> captions[] = {
-            {170, "&2  Guard"}, {172, "&3  Center"},        {173, "&1  Forward"},
-            {175, "&A  Guard"}, {179, "&E  Forward"},       {182, "&Time Out"},
-            {183, "Time &Out"}, {116, "Edit &Home Events"}, {100, "Stop &Game"},
-            {998, "&Help"},     {120, "Ca&ncel Action"},    {117, "Edit &Visitor Events"},
+            {court_id::kHomeSlot1, "&2  Guard"},
+            {court_id::kHomeSlot1 + 2, "&3  Center"},
+            {court_id::kHomeSlot1 + 3, "&1  Forward"},
+            {court_id::kVisitorSlot1, "&A  Guard"},
+            {court_id::kVisitorSlot1 + 4, "&E  Forward"},
+            {court_id::kHomeTimeOut, "&Time Out"},
+            {court_id::kVisitorTimeOut, "Time &Out"},
+            {court_id::kEditHomeEvents, "Edit &Home Events"},
+            {court_id::kStopGame, "Stop &Game"},
+            {court_id::kHelp, "&Help"},
+            {court_id::kCancelAction, "Ca&ncel Action"},
+            {court_id::kEditVisitorEvents, "Edit &Visitor Events"},
         };
         for (const auto& [id, caption] : captions) {
             auto* button = court.findChild<QPushButton*>(QString::number(id));
@@ -237,10 +245,10 @@ TEST_F(CourtTest, LogoNamingAFifoIsSkippedWithoutWaiting) {
 TEST_F(CourtTest, PlainKeysPickPlayersByTheirMnemonics) {
     settings.promptForShotLocation = 0;
     run([&](Court& court) {
-        pickChoice(162);
+        pickChoice(event_choice_id::kFreeThrow);
         QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
         QCoreApplication::sendEvent(&court, &three);
-        pickChoice(165);
+        pickChoice(event_choice_id::kFreeThrowMissed);
         QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
         QCoreApplication::sendEvent(&court, &b);
         court.done(1);

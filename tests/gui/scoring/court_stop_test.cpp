@@ -44,14 +44,14 @@ TEST_P(StopGameTest, AnswersDecideWhetherTheGameSavesAndCloses) {
         settings.promptForShotLocation = 0;
         bool openAfterStop = false;
         run([&](Court& court) {
-            pickChoice(162);
+            pickChoice(event_choice_id::kFreeThrow);
             click(court, court_id::kHomeSlot1);
             scripted.messageAnswers.assign(c.answers.begin(), c.answers.end());
             end(court);
             openAfterStop = court.result() == 0 && !court.stopped();
             if (openAfterStop) {
                 // Still scoring: the next event is recorded as usual.
-                pickChoice(162);
+                pickChoice(event_choice_id::kFreeThrow);
                 click(court, court_id::kHomeSlot1);
                 scripted.messageAnswers.assign({dialog_result::kNo});
                 end(court);
@@ -117,7 +117,7 @@ TEST_F(CourtTest, AWriteProtectedGameFileIsNotReplacedAndTheReasonIsShown) {
     settings.promptForShotLocation = 0;
     bool openAfterStop = false;
     run([&](Court& court) {
-        pickChoice(162);
+        pickChoice(event_choice_id::kFreeThrow);
         click(court, court_id::kHomeSlot1);
         scripted.messageAnswers.assign({dialog_result::kYes});
         click(court, court_id::kStopGame);

@@ -163,7 +163,7 @@ TEST_F(EditEventTest, ZoneKeysPlaceACorrectedShotOnItsSideOfTheArc) {
         {shot_result::kThreePointMissed, true},
         {shot_result::kTwoPointMissed, false},
     };
-    rules.threePointArc = 2;
+    rules.threePointArc = ThreePointArc::kPro;
     for (const Case& c : cases) {
         game.homeEvents[0].shotResult = shot_result::kTwoPointMade;
         scripted.messageAnswers.push_back(dialog_result::kYes);

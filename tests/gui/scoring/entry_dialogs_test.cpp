@@ -14,6 +14,7 @@
 #include "core/scoring/event_choice.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "desktop/pictures/pictures.h"
+#include "desktop/widgets/dialog_ids.h"
 #include "gui/scoring/t_event.h"
 #include "gui/scoring/t_shot_from_dialog.h"
 #include "support/scripted_platform.h"
@@ -56,7 +57,8 @@ TEST_F(EntryDialogsTest, EventDialogHasEveryChoiceInItsGroup) {
 }
 
 TEST_F(EntryDialogsTest, AChoiceClosesTheDialogWithItsId) {
-    for (int id : {160, 174, 188, 2}) {
+    for (int id : {event_choice_id::kTwoPointer, event_choice_id::kSteal, event_choice_id::kLast,
+                   dialog_id::kCancel}) {
         TEvent dialog;
         scripted.dialogHandlers.push_back([id](QDialog& d) {
             d.findChild<QPushButton*>(QString::number(id))->click();
@@ -80,13 +82,13 @@ TEST_F(EntryDialogsTest, AChoiceIsPickedByItsUnderlinedKeyAlone) {
         int expected;
     };
     const Case cases[] = {
-        {Qt::Key_2, "2", Qt::NoModifier, 160},      // "&2-Pointer"
-        {Qt::Key_Minus, "-", Qt::NoModifier, 163},  // "2&-Missed"
-        {Qt::Key_W, "w", Qt::NoModifier, 165},      // "Free Thro&w"
-        {Qt::Key_X, "X", Qt::ShiftModifier, 185},   // "Lost Ball - &x"
-        {Qt::Key_Slash, "/", Qt::NoModifier, 183},  // "Palm&/Carry"
-        {Qt::Key_Q, "q", Qt::NoModifier, 2},        // no choice has it: the dialog stays
-        {Qt::Key_2, "2", Qt::ControlModifier, 2},   // Ctrl+2 is no mnemonic
+        {Qt::Key_2, "2", Qt::NoModifier, event_choice_id::kTwoPointer},       // "&2-Pointer"
+        {Qt::Key_Minus, "-", Qt::NoModifier, event_choice_id::kTwoMissed},    // "2&-Missed"
+        {Qt::Key_W, "w", Qt::NoModifier, event_choice_id::kFreeThrowMissed},  // "Free Thro&w"
+        {Qt::Key_X, "X", Qt::ShiftModifier, event_choice_id::kLostBall},      // "Lost Ball - &x"
+        {Qt::Key_Slash, "/", Qt::NoModifier, event_choice_id::kPalming},      // "Palm&/Carry"
+        {Qt::Key_Q, "q", Qt::NoModifier, 2},       // no choice has it: the dialog stays
+        {Qt::Key_2, "2", Qt::ControlModifier, 2},  // Ctrl+2 is no mnemonic
     };
     for (const Case& c : cases) {
         TEvent dialog;
@@ -113,7 +115,7 @@ TEST_F(EntryDialogsTest, AStrayKeyPicksNoChoice) {
     const Case cases[] = {
         {"Space", Qt::Key_Space, 2},
         {"Enter", Qt::Key_Return, 2},
-        {"the 2-Pointer's key", Qt::Key_2, 160},
+        {"the 2-Pointer's key", Qt::Key_2, event_choice_id::kTwoPointer},
     };
     for (const Case& c : cases) {
         TEvent dialog;
@@ -141,7 +143,7 @@ void send(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
 
 TEST_F(EntryDialogsTest, ShotFromFollowsThePointerAndStoresTheClick) {
     QPoint remembered(300, 200);
-    TShotFromDialog dialog(nullptr, three_point_arc::kPro, ShotSpot{57, 77}, remembered);
+    TShotFromDialog dialog(nullptr, ThreePointArc::kPro, ShotSpot{57, 77}, remembered);
     EXPECT_EQ(dialog.windowTitle(), "Shot From ?");
     EXPECT_EQ(dialog.size(), QSize(118, 199) * TShotFromDialog::kZoom);
     EXPECT_EQ(dialog.picture().size(), QSize(118, 199));
@@ -162,7 +164,7 @@ TEST_F(EntryDialogsTest, ShotFromFollowsThePointerAndStoresTheClick) {
 
 TEST_F(EntryDialogsTest, ShotFromClosedWithoutAClickKeepsTheStart) {
     QPoint remembered(300, 200);
-    TShotFromDialog dialog(nullptr, three_point_arc::kNone, ShotSpot{57, 47}, remembered);
+    TShotFromDialog dialog(nullptr, ThreePointArc::kNone, ShotSpot{57, 47}, remembered);
     scripted.dialogHandlers.push_back([](QDialog& d) {
         send(d, QEvent::MouseMove, {80, 20}, Qt::NoButton);
         send(d, QEvent::MouseButtonPress, {80, 20}, Qt::RightButton);
@@ -177,11 +179,12 @@ TEST_F(EntryDialogsTest, ShotFromClosedWithoutAClickKeepsTheStart) {
 
 TEST_F(EntryDialogsTest, ShotFromDrawsTheCourtOfTheArcAndARedLineToTheBasket) {
     struct Case {
-        int arc;
+        ThreePointArc arc;
         int picture;
     };
-    for (const Case& c : {Case{0, bitmap_id::kCourtNoArc}, Case{1, bitmap_id::kCourtCollegeArc},
-                          Case{2, bitmap_id::kCourtProArc}}) {
+    for (const Case& c : {Case{ThreePointArc::kNone, bitmap_id::kCourtNoArc},
+                          Case{ThreePointArc::kCollege, bitmap_id::kCourtCollegeArc},
+                          Case{ThreePointArc::kPro, bitmap_id::kCourtProArc}}) {
         QPoint remembered;
         TShotFromDialog dialog(nullptr, c.arc, ShotSpot{57, 77}, remembered);
         QImage expected;

@@ -300,22 +300,6 @@ TEST_F(TeamSheetTest, StackedHeadingLettersStandApart) {
     }
 }
 
-TEST(TeamSheetTitles, PeriodBlockIsTitledByQuartersOrHalves) {
-    struct Case {
-        int period;
-        bool halves;
-        const char* title;
-    };
-    const Case cases[] = {
-        {0, false, "1st Quarter"}, {2, false, "3rd Quarter"}, {3, false, "4th Quarter"},
-        {4, false, "Overtime"},    {9, false, "Overtime"},    {0, true, "1st Half"},
-        {2, true, "2nd Half"},     {4, true, "Overtime"},     {6, true, "Overtime"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(team_sheet::periodTitle(c.period, c.halves), c.title) << c.period;
-    }
-}
-
 TEST(TeamSheetLayout, HeadingBoxesFollowTheFontHeight) {
     const team_sheet::Layout l = team_sheet::Layout::standard();
     EXPECT_LE(l.textHeight, 16);
