@@ -1,6 +1,7 @@
-// The live page's server and folder for the browser test: serves a scripted game on a free
-// loopback port and writes it into a folder, prints "PORT n", and records one more made
-// two of the home team for each "shot" line read from standard input.
+// The live page's server and folder for the browser test: serves a scripted game (or the game
+// file given after the folder) on a free loopback port and writes it into a folder, prints
+// "PORT n", and records one more made two of the home team for each "shot" line read from
+// standard input.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cstdio>
@@ -26,8 +27,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     LiveTestGame g;
-    g.game.homeTeam.teamName = "Harbor <b>Hawks</b>";
-    g.shot(Side::Visitor, 1, shot_result::kThreePointMade);
+    std::string why;
+    if (argc > 2 && !g.game.load(argv[2], &why)) {
+        std::cerr << why << '\n';
+        return 1;
+    }
+    if (argc > 2) {
+        g.publish();
+    } else {
+        g.game.homeTeam.teamName = "Harbor <b>Hawks</b>";
+        g.shot(Side::Visitor, 1, shot_result::kThreePointMade);
+    }
     server.publish(g.snapshot);
     folder.publish(g.snapshot);
     folder.flush();

@@ -92,7 +92,7 @@ json teamJson(const Game& game, const LeagueRules& rules, Side side) {
     }
     return {{"name", team.teamName},
             {"coach", team.coach},
-            {"score", side == Side::Home ? game.homeScore : game.visitorScore},
+            {"score", scoreOf(events)},
             {"teamFouls", rules_engine::teamFouls(game, rules, side)},
             {"bonus", rules_engine::isInBonus(game, rules, side)},
             {"bonusAfter", rules.bonusAfter},
@@ -143,7 +143,8 @@ json of(const Game& game, const LeagueRules& rules, const LiveClock& clock) {
     }
     return {{"formatVersion", kFormatVersion},
             {"header", headerJson(game)},
-            {"score", {{"home", game.homeScore}, {"visitor", game.visitorScore}}},
+            {"score",
+             {{"home", scoreOf(game.homeEvents)}, {"visitor", scoreOf(game.visitorEvents)}}},
             {"period",
              {{"index", game.currentPeriod},
               {"label", play_text::periodLabel(game.currentPeriod, halves)},
