@@ -60,7 +60,7 @@ const MenuLine kMenuBar[] = {
     {MenuLine::CheckItem, "&Use Sound Effects", menu_id::kSoundEffects},
     {MenuLine::CheckItem, "&Prompt for Shot Location", menu_id::kPromptForShot},
     {MenuLine::CheckItem, "&League Options", menu_id::kLeagueOptions},
-    {MenuLine::Item, "Live &Page...", menu_id::kLivePage},
+    {MenuLine::Item, "Li&ve Page...", menu_id::kLivePage},
     {MenuLine::Popup, "&Wallpaper"},
     {MenuLine::Item, "&Change ...", menu_id::kWallpaperChange},
     {MenuLine::Separator},

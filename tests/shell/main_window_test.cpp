@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&Options|&Use Sound Effects|130",
         "&Options|&Prompt for Shot Location|131",
         "&Options|&League Options|132",
-        "&Options|Live &Page...|150",
+        "&Options|Li&ve Page...|150",
         "&Options|&Wallpaper",
         "&Options/&Wallpaper|&Change ...|117",
         "&Options/&Wallpaper|-",
