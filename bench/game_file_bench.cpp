@@ -9,6 +9,7 @@
 #include "bench_game.h"
 #include "core/records/game.h"
 #include "plain_read.h"
+#include "side_by_side.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -65,24 +66,15 @@ void BM_FromBytes(benchmark::State& state) {
     }
 }
 
-// Load time over plain read time, both in every iteration, as the counter load_over_read.
+// Load time over plain read time.
 void loadOverRead(benchmark::State& state, Names names) {
-    using Clock = std::chrono::steady_clock;
     const std::string& path = gameFile(static_cast<int>(state.range(0)), names);
-    Clock::duration readTime{};
-    Clock::duration loadTime{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(plainRead(path).data());
-        auto t1 = Clock::now();
-        Game g(false);
-        benchmark::DoNotOptimize(g.load(path));
-        auto t2 = Clock::now();
-        readTime += t1 - t0;
-        loadTime += t2 - t1;
-    }
-    state.counters["load_over_read"] =
-        static_cast<double>(loadTime.count()) / static_cast<double>(readTime.count());
+    sideBySide(
+        state, "load_over_read", [&] { benchmark::DoNotOptimize(plainRead(path).data()); },
+        [&] {
+            Game g(false);
+            benchmark::DoNotOptimize(g.load(path));
+        });
 }
 
 void BM_LoadOverRead(benchmark::State& state) {
@@ -105,8 +97,31 @@ void BM_FromBytesLongNames(benchmark::State& state) {
     }
 }
 
+// Encoding against decoding the same game. The encoder writes into a kept vector, as the
+// recovery copy does.
+void toOverFrom(benchmark::State& state, Names names) {
+    const std::vector<std::uint8_t> file =
+        plainRead(gameFile(static_cast<int>(state.range(0)), names));
+    std::vector<std::uint8_t> bytes;
+    Game g(false);
+    std::string error;
+    sideBySide(
+        state, "to_over_from", [&] { benchmark::DoNotOptimize(g.fromBytes(file, error)); },
+        [&] { benchmark::DoNotOptimize(g.toBytes(bytes, error)); });
+}
+
+void BM_ToBytesOverFromBytes(benchmark::State& state) {
+    toOverFrom(state, Names::Short);
+}
+
+void BM_ToBytesOverFromBytesLongNames(benchmark::State& state) {
+    toOverFrom(state, Names::Long);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ToBytesOverFromBytes)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
+BENCHMARK(BM_ToBytesOverFromBytesLongNames)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
 BENCHMARK(BM_PlainRead)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
 BENCHMARK(BM_GameLoad)->Arg(kOrdinaryEvents)->Arg(kLongEvents);
 BENCHMARK(BM_FromBytes)->Arg(kOrdinaryEvents)->Arg(kLongEvents);

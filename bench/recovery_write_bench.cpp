@@ -16,6 +16,7 @@
 #include "bench_game.h"
 #include "core/records/file_io.h"
 #include "core/records/recovery_copy.h"
+#include "side_by_side.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -81,5 +82,40 @@ void BM_RecoveryWriteSynced(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecoveryWriteSynced)->Apply(oneWritePerRepetition);
+
+// The copy written after each new event of a game of range(0) events, against a plain
+// write of the same bytes (temporary file, write-back started, rename), both in every
+// iteration: the counter copy_over_write stays flat when the copy costs no more per event
+// than writing its bytes does.
+void BM_RecoveryWriteOverPlainWrite(benchmark::State& state) {
+    TempDir dir;
+    RecoveryCopy copy(dir.file("long.gam"), dir.file("state"));
+    const std::string plainPath = dir.file("plain.gam");
+    Game game = bench_game::makeGame(static_cast<int>(state.range(0)));
+    const GameEvent event = game.homeEvents.front();
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    int added = 0;
+    sideBySide(
+        state, "copy_over_write",
+        [&] {
+            game.addEvent(added++ % 2 == 0 ? Side::Home : Side::Visitor, event);
+            game.toBytes(bytes, error);  // the bytes the copy writes
+        },
+        [&] {
+            benchmark::DoNotOptimize(file_io::writeFileAtomically(plainPath, bytes, error,
+                                                                  file_io::Durability::Started));
+        },
+        [&] { benchmark::DoNotOptimize(copy.write(game, error)); });
+}
+BENCHMARK(BM_RecoveryWriteOverPlainWrite)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Iterations(500)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 }  // namespace

@@ -3,14 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "bench_season.h"
 #include "core/records/game.h"
+#include "core/stats/scatter_info.h"
 #include "core/stats/stat.h"
 #include "plain_read.h"
+#include "side_by_side.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -45,26 +49,87 @@ void BM_Accumulate(benchmark::State& state) {
     setGameCounters(state);
 }
 
-// Both in turn in every iteration, so the ratio is taken under the same conditions.
 void BM_AccumulateOverRead(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const auto& files = season().files();
-    Clock::duration read{}, accumulated{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        readAll(files);
-        auto t1 = Clock::now();
-        accumulateSeason(files);
-        auto t2 = Clock::now();
-        read += t1 - t0;
-        accumulated += t2 - t1;
+    sideBySide(
+        state, "ratio", [&] { readAll(files); }, [&] { accumulateSeason(files); });
+}
+
+// The shot chart of the whole team over the season, as hoopsy-tool shots reads it.
+void shotsOfSeason(const std::vector<std::string>& files) {
+    ScatterInfo shots;
+    shots.teamName = kTeam;
+    for (const std::string& path : files) {
+        shots.addFile(path);
     }
-    state.counters["ratio"] = std::chrono::duration<double>(accumulated).count() /
-                              std::chrono::duration<double>(read).count();
+    shots.collectShots({}, true, false);
+    benchmark::DoNotOptimize(shots.made().data());
+}
+
+void BM_ShotsOverRead(benchmark::State& state) {
+    const auto& files = season().files();
+    sideBySide(
+        state, "ratio", [&] { readAll(files); }, [&] { shotsOfSeason(files); });
+}
+
+void BM_ShotsOverStats(benchmark::State& state) {
+    const auto& files = season().files();
+    sideBySide(
+        state, "ratio", [&] { accumulateSeason(files); }, [&] { shotsOfSeason(files); });
+}
+
+// A team that used players distinct players over a season, each game with a roster of its
+// own.
+const Stat& manyPlayers(int players) {
+    static std::map<int, Stat> stats;
+    static TempDir dir;
+    auto [it, added] = stats.try_emplace(players);
+    if (added) {
+        std::mt19937 rng(kSeed);
+        Stat& stat = it->second;
+        stat.teamName = kTeam;
+        for (int g = 0; g * kRosterSize < players; ++g) {
+            Game game(false);
+            game.homeTeam = generatedTeam(kTeam);
+            game.visitorTeam = generatedTeam("Opponent");
+            for (int i = 0; i < kRosterSize; ++i) {
+                game.homeTeam.roster.players[static_cast<std::size_t>(i)].name =
+                    std::to_string(players) + " player " + std::to_string(g * kRosterSize + i);
+            }
+            for (int i = 0; i < kEventsPerGame; ++i) {
+                game.homeEvents.push_back(randomEvent(game.homeTeam, rng));
+            }
+            std::string path = dir.file(std::to_string(players) + "-" + std::to_string(g));
+            game.save(path);
+            stat.addFile(path);
+        }
+        stat.accumulate();
+    }
+    return it->second;
+}
+
+// Sorting by two keys in turn, so that each sort moves the lines. The complexity fit
+// (BM_SortBy_BigO, BM_SortBy_RMS) shows O(P log P) with a small RMS when the sort is.
+void BM_SortBy(benchmark::State& state) {
+    Stat stat = manyPlayers(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        stat.sortBy(sort_key::kTotalPoints);
+        stat.sortBy(sort_key::kDefault);
+        benchmark::DoNotOptimize(stat.players().data());
+    }
+    state.SetComplexityN(state.range(0));
 }
 
 }  // namespace
 
+BENCHMARK(BM_SortBy)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Accumulate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccumulateOverRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShotsOverRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShotsOverStats)->Unit(benchmark::kMillisecond);

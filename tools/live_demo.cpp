@@ -1,14 +1,23 @@
 // A scorer's desk for looking at live scoring under a display: the main window with a game
 // made in code, its two scoresheets and the scoring screen over them. Not a test; built as
-// build/tools/live_demo so the screens can be tried and photographed.
+// build/tools/live_demo so the screens can be tried, photographed and timed.
+//
+//   live_demo [--events N] [--sound off|on] [--dark|--light]
+//
+// --events starts the game with N events already recorded (free throws made and missed, by
+// every player in turn) for timing a long game; --sound overrides the settings' sound.
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "desktop/platform/app_state.h"
 #include "desktop/platform/qt_platform.h"
 #include "shell/scoring_session.h"
 #include "shell/t_my_app.h"
 #include "shell/t_my_window.h"
+#include "support/fusion_palettes.h"
 #include "support/live_game.h"
 
 namespace {
@@ -37,9 +46,12 @@ void nameTheTeams(Game& game) {
     game.fileName = "/tmp/hoopsy-demo.gam";
 }
 
-void scoreTheGame(TMyWindow& window) {
+constexpr int kFramedMs = 1000;
+
+void scoreTheGame(TMyWindow& window, int events) {
     auto game = std::make_unique<Game>(liveGame(leagueRules().usesHalves));
     nameTheTeams(*game);
+    recordFreeThrows(*game, events);
     window.setCurrentGame(std::move(game));
     runScoringScreen(window, false);
     window.discardCurrentGame();
@@ -48,7 +60,28 @@ void scoreTheGame(TMyWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int events = 0;
+    int sound = -1;  // as the settings say
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--events") {
+            events = std::max(0, std::atoi(argv[++i]));
+        } else if (option == "--sound") {
+            sound = std::string(argv[++i]) == "on" ? 1 : 0;
+        }
+    }
     TMyApp app(argc, argv);
+    if (sound >= 0) {
+        appSettings().soundEffects = sound == 1;
+    }
+    // --dark: the Fusion style's dark palette, --light its light one, to see both themes.
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLatin1(argv[i]) == QStringLiteral("--dark")) {
+            useFusion(darkFusionPalette());
+        } else if (QString::fromLatin1(argv[i]) == QStringLiteral("--light")) {
+            useFusion(lightFusionPalette());
+        }
+    }
     QtPlatform desktop;
     setPlatform(&desktop);
     int result = 0;
@@ -56,8 +89,9 @@ int main(int argc, char** argv) {
         TMyWindow window;
         window.show();
         window.setGeometry(0, 0, 1276, 990);
-        QTimer::singleShot(0, &window, [&window] {
-            scoreTheGame(window);
+        // Once the window manager has framed the window, as a scorer starts a game.
+        QTimer::singleShot(kFramedMs, &window, [&window, events] {
+            scoreTheGame(window, events);
             window.close();
         });
         result = app.exec();

@@ -1,7 +1,7 @@
 // Draws every picture of the program: art_generator BITMAP_DIR COMPANION_DIR ICON_DIR.
 // BITMAP_DIR receives "<id>.bmp" for each built-in picture and "bitmaps.qrc" listing them;
 // COMPANION_DIR receives the wallpaper and the logos installed beside the program, and the
-// icon hoopsy.png; ICON_DIR the desktop's icons "hoopsheet-<size>.png".
+// icon hoopsy.png; ICON_DIR the desktop's icons "hoopsheet-<size>.png" and "hoopsheet.svg".
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -62,6 +62,13 @@ bool writeIcons(const QDir& iconDir, const QDir& companionDir) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return false;
         }
+    }
+    QFile scalable(iconDir.filePath(QStringLiteral("hoopsheet.svg")));
+    const QByteArray svg = drawScalableAppIcon();
+    if (!scalable.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        scalable.write(svg) != svg.size()) {
+        std::fprintf(stderr, "cannot write hoopsheet.svg\n");
+        return false;
     }
     return drawAppIcon(kCompanionIconSize).save(companionDir.filePath("hoopsy.png"), "PNG");
 }

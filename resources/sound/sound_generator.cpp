@@ -30,7 +30,8 @@ constexpr double kHighestPartialHz = 9000.0;
 // The file ends with the last sample of the last cue.
 constexpr int kTotalSamples =
     std::max({ClickCue.lastSample, StartUpCue.lastSample, GameStartCue.lastSample,
-              MissedShotCue.lastSample, InfractionCue.lastSample, StoppageCue.lastSample}) +
+              MissedShotCue.lastSample, InfractionCue.lastSample, StoppageCue.lastSample,
+              RefusedCue.lastSample}) +
     1;
 
 using Signal = std::span<double>;
@@ -243,6 +244,21 @@ void airHorn(Signal s) {
     normalise(s, 0.36);
 }
 
+// A refused click: a short, low, rasping buzz, unlike every cue of something recorded.
+void buzz(Signal s) {
+    constexpr double kPitchHz = 150.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = seconds(i);
+        double v = 0.0;
+        for (int k = 1; k * kPitchHz < kHighestPartialHz; k += 2) {
+            v += std::sin(kTwoPi * k * kPitchHz * t) / k;  // odd harmonics: square-like
+        }
+        s[i] = v;
+    }
+    applyEdges(s, 0.005, 0.02);
+    normalise(s, 0.3);
+}
+
 struct CuePart {
     SoundCue cue;
     std::function<void(Signal)> synthesise;
@@ -258,6 +274,7 @@ std::vector<double> synthesiseAll() {
         {StartUpCue, fanfare},
         {MissedShotCue, rimClank},
         {StoppageCue, airHorn},
+        {RefusedCue, buzz},
         {InfractionCue,
          [](Signal s) {
              whistle(s, {3150.0, 350.0, 40.0, 0.006, 0.016, 0x7e57ab1eu});

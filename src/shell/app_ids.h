@@ -25,6 +25,7 @@ constexpr int kModifyPlayer = 121;
 constexpr int kSoundEffects = 130;
 constexpr int kPromptForShot = 131;
 constexpr int kLeagueOptions = 132;
+constexpr int kGameLayout = 133;
 constexpr int kStatistics = 140;
 constexpr int kShotAnalysis = 141;
 constexpr int kPlayByPlay = 142;

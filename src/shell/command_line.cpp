@@ -39,8 +39,9 @@ void addHidden(QCommandLineParser& parser, const char* name, const QString& valu
 
 QString CommandLine::usage() {
     return QStringLiteral(
-        "usage: hoopsy [--live-page [ADDR:]PORT] [--live-folder DIR] [FILE.gam]\n"
-        "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does.\n"
+        "usage: hoopsy [--live-page [ADDR:]PORT] [--live-folder DIR] [FILE.gam | FILE.tem]\n"
+        "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does;\n"
+        "  with a team file, opens that team in Team Edit.\n"
         "  --live-page [ADDR:]PORT  serve the live page of the game for this run, on every\n"
         "                           interface or on ADDR (127.0.0.1: this computer only)\n"
         "  --live-folder DIR        write the live page and game.json into DIR after every change\n"
@@ -69,7 +70,7 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version) {
     for (const char* name : kQtFlagOptions) {
         addHidden(parser, name, QString());
     }
-    parser.addPositionalArgument(QStringLiteral("FILE.gam"), QString());
+    parser.addPositionalArgument(QStringLiteral("FILE"), QString());
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
         starts_ = false;

@@ -13,6 +13,8 @@
 #include "core/records/period.h"
 #include "desktop/platform/app_state.h"
 #include "desktop/platform/control_id.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/sound/sound_cues.h"
 #include "desktop/widgets/choice_button.h"
@@ -53,8 +55,12 @@ QGroupBox* radioGroup(QWidget* parent, const char* caption,
 // A sentence row of the Fouls group: "Foul Out After [5th] Foul".
 void sentenceRow(QGridLayout* grid, int row, QWidget* parent, const char* before, int listId,
                  const char* after) {
-    grid->addWidget(text(parent, before), row, 0);
-    grid->addWidget(list(parent, listId), row, 1);
+    QLabel* label = text(parent, before);
+    QComboBox* choice = list(parent, listId);
+    // The sentence's start names the list to a screen reader.
+    label->setBuddy(choice);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(choice, row, 1);
     grid->addWidget(text(parent, after), row, 2);
 }
 
@@ -133,6 +139,7 @@ std::int16_t selectedValue(const QWidget* dialog, int controlId) {
 LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
     : ModalDialog(parent), game_(gameBeingScored) {
     setObjectName(controlName(id::kDialog));
+    setHelpPage(*this, help_page::kLeagueOptions);
     setWindowTitle(QStringLiteral("League Options"));
 
     auto* heading = new QLabel(QStringLiteral("League Options"), this);

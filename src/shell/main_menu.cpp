@@ -12,7 +12,9 @@
 namespace {
 
 // One line of the menu: a submenu opening, a command, a separator or a submenu end. A
-// command may have the desktop's usual shortcut, shown in the menu.
+// command may have a shortcut, shown in the menu: the desktop's usual ones, and one for each
+// command a scorer uses during a game, where the scoring screen has the keyboard and Alt
+// with a letter picks one of its buttons.
 struct MenuLine {
     enum Kind { Popup, Item, CheckItem, Separator, End } kind;
     const char* text = "";
@@ -38,7 +40,7 @@ const MenuLine kMenuBar[] = {
     {MenuLine::End},
     {MenuLine::Separator},
     {MenuLine::Popup, "&Print"},
-    {MenuLine::Item, "&Game...", menu_id::kPrintGame},
+    {MenuLine::Item, "&Game...", menu_id::kPrintGame, Qt::CTRL | Qt::Key_P},
     {MenuLine::Item, "&Play-by-Play...", menu_id::kPrintPlayByPlay},
     {MenuLine::End},
     {MenuLine::Popup, "&Export"},
@@ -48,18 +50,20 @@ const MenuLine kMenuBar[] = {
     {MenuLine::Item, "E&xit", menu_id::kExit, Qt::CTRL | Qt::Key_Q},
     {MenuLine::End},
     {MenuLine::Popup, "&Roster"},
-    {MenuLine::Item, "&Add Player...", menu_id::kAddPlayer},
-    {MenuLine::Item, "&Modify Player...", menu_id::kModifyPlayer},
+    {MenuLine::Item, "&Add Player...", menu_id::kAddPlayer, Qt::CTRL | Qt::SHIFT | Qt::Key_A},
+    {MenuLine::Item, "&Modify Player...", menu_id::kModifyPlayer, Qt::CTRL | Qt::SHIFT | Qt::Key_M},
     {MenuLine::End},
     {MenuLine::Popup, "&Statistics"},
-    {MenuLine::Item, "&Player and Team Statistics...", menu_id::kStatistics},
-    {MenuLine::Item, "&Shot Analysis...", menu_id::kShotAnalysis},
+    {MenuLine::Item, "&Player and Team Statistics...", menu_id::kStatistics,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_T},
+    {MenuLine::Item, "&Shot Analysis...", menu_id::kShotAnalysis, Qt::CTRL | Qt::SHIFT | Qt::Key_H},
     {MenuLine::Item, "Play-&by-Play...", menu_id::kPlayByPlay, QKeyCombination(Qt::Key_F6)},
     {MenuLine::End},
     {MenuLine::Popup, "&Options"},
     {MenuLine::CheckItem, "&Use Sound Effects", menu_id::kSoundEffects},
     {MenuLine::CheckItem, "&Prompt for Shot Location", menu_id::kPromptForShot},
     {MenuLine::CheckItem, "&League Options", menu_id::kLeagueOptions},
+    {MenuLine::Item, "&Game Layout", menu_id::kGameLayout, Qt::CTRL | Qt::Key_L},
     {MenuLine::Item, "Li&ve Page...", menu_id::kLivePage},
     {MenuLine::Popup, "&Wallpaper"},
     {MenuLine::Item, "&Change ...", menu_id::kWallpaperChange},

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,7 +40,10 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : ModalDialog(parent) {
 
     QLabel* address = centredText(this, about_id::kAddress, QString::fromLatin1(kAddress));
     address->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    address->setStyleSheet(QStringLiteral("color: #1a4f9c;"));
+    // In the palette's link colour, readable on a light or a dark window.
+    QPalette linkColoured = address->palette();
+    linkColoured.setColor(QPalette::WindowText, linkColoured.color(QPalette::Link));
+    address->setPalette(linkColoured);
 
     QPushButton* ok = dialogButton(*this, dialog_id::kOk, QStringLiteral("&OK"));
     ok->setDefault(true);

@@ -1,13 +1,18 @@
 #include "shell/t_my_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 #include <cstdlib>
 
+#include "core/records/screen_placement.h"
 #include "core/records/settings_file.h"
 #include "core/records/settings_location.h"
 #include "desktop/pictures/pictures.h"
@@ -20,9 +25,11 @@
 #include "desktop/sound/sound_cues.h"
 #include "desktop/sound/sound_service.h"
 #include "gui/scoring/scoring_screen_link.h"
+#include "gui/scoring/team_window.h"
 #include "shell/app_ids.h"
 #include "shell/fit_to_screen.h"
 #include "shell/game_commands.h"
+#include "shell/game_layout.h"
 #include "shell/league_options.h"
 #include "shell/live_publisher.h"
 #include "shell/play_by_play_commands.h"
@@ -36,6 +43,8 @@
 namespace {
 
 constexpr const char* kBitmapFilter = "Bitmap Files (*.bmp)|*.bmp|";
+// A move or a resize is written this long after the last step of a drag, not at every step.
+constexpr int kPlacementWriteDelayMs = 500;
 constexpr const char* kBitmapExtension = "bmp";
 
 // A full-screen window is as large as a maximized one, so its rectangle is not taken either.
@@ -79,7 +88,19 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateD
     menu_ = buildMainMenu(*this, [this](int id) { command(id); });
     for (QMenu* m : menu_.menus) {
         connect(m, &QMenu::aboutToShow, this, [this] { updateCommandEnabling(); });
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            // Once the last menu has closed (a submenu closing leaves its parent open).
+            QTimer::singleShot(0, this, [this] { menuClosed(); });
+        });
     }
+    // F10 reaches the menu bar as desktops have it, also from the scoring screen, which is a
+    // window of its own where Alt and a letter pick its buttons.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setContext(Qt::ApplicationShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { openMenuBar(); });
+    placementWriter_.setSingleShot(true);
+    placementWriter_.setInterval(kPlacementWriteDelayMs);
+    connect(&placementWriter_, &QTimer::timeout, this, [this] { saveSettings(); });
     setupWindow();
 }
 
@@ -97,6 +118,9 @@ void TMyWindow::buildClientArea() {
 void TMyWindow::placeWindow() {
     const WindowRect& r = settings_.windowRect;
     const WindowRect fallback;
+    // Never placed (no settings file, or the one a new installation writes): the whole of
+    // the screen, so the scoring screen and both scoresheets have room from the first game.
+    const bool firstStart = r == fallback;
     const bool usable = r.right > r.left && r.bottom > r.top;
     const WindowRect& use = usable ? r : fallback;
     const QRect wanted(use.left, use.top, use.right - use.left, use.bottom - use.top);
@@ -104,7 +128,8 @@ void TMyWindow::placeWindow() {
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
-    const QRect placed = screen ? fitToScreen(wanted, screen->availableGeometry()) : wanted;
+    const QRect available = screen ? screen->availableGeometry() : wanted;
+    const QRect placed = firstStart ? available : fitToScreen(wanted, available);
     move(placed.topLeft());
     resize(placed.size());
 }
@@ -133,6 +158,7 @@ void TMyWindow::cleanupWindow() {
         return;
     }
     cleanedUp_ = true;
+    placementWriter_.stop();
     saveSettings();
 }
 
@@ -204,6 +230,100 @@ void TMyWindow::layoutScoresheets() {
     if (homeSheet_) {
         homeSheet_->setGeometry(homeSheetRect(size));
     }
+    zoomSheets();
+}
+
+void TMyWindow::zoomSheets() {
+    for (QWidget* sheet : {homeSheet_.data(), visitorSheet_.data()}) {
+        if (auto* team = qobject_cast<TeamWindow*>(sheet)) {
+            team->setZoom(
+                sheetsFitted_ ? game_layout::sheetZoom(client_->size(), team->naturalSize()) : 1.0);
+        }
+    }
+}
+
+// --- Scoring screen placement ------------------------------------------------------------
+
+void TMyWindow::setScoringScreen(ScoringScreenLink* screen) {
+    if (!screen) {
+        rememberScoringScreen();
+    }
+    scoringScreen_ = screen;
+    if (screen) {
+        placeScoringScreen();
+    }
+}
+
+QMargins TMyWindow::frameOf(const QWidget* window, const QMargins& unknown) {
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    return frame.isNull() ? unknown : frame;
+}
+
+QWidget* TMyWindow::scoringScreenWidget() const {
+    return dynamic_cast<QWidget*>(scoringScreen_);
+}
+
+void TMyWindow::placeScoringScreen() {
+    QWidget* court = scoringScreenWidget();
+    const QScreen* screen = this->screen();
+    if (!court || !screen) {
+        return;
+    }
+    const ScreenPlacement placed = readScreenPlacement(settingsDir_);
+    if (game_layout::fits(screen->size()) && (!placed.isSet() || placed.gameLayout != 0)) {
+        arrangeForGame();
+        return;
+    }
+    if (placed.isSet()) {
+        const QRect wanted(placed.left, placed.top, placed.width, placed.height);
+        court->setGeometry(fitToScreen(wanted, screen->availableGeometry()));
+    }
+}
+
+void TMyWindow::rememberScoringScreen() {
+    sheetsFitted_ = false;
+    const QWidget* court = scoringScreenWidget();
+    if (!court) {
+        return;
+    }
+    const QRect at = court->geometry();
+    const ScreenPlacement placement{at.left(), at.top(), at.width(), at.height(),
+                                    at == arrangedScreen_ ? 1 : 0};
+    arrangedScreen_ = QRect();
+    std::string error;
+    // Nothing to tell when it cannot be written: the next game opens at the usual place.
+    if (makeSettingsDirectory(settingsDir_)) {
+        writeScreenPlacement(settingsDir_, placement, error);
+    }
+}
+
+void TMyWindow::arrangeForGame() {
+    QWidget* court = scoringScreenWidget();
+    const QScreen* screen = this->screen();
+    if (!court || !screen) {
+        return;
+    }
+    QSize sheet;
+    if (const auto* team = qobject_cast<TeamWindow*>(homeSheet_.data())) {
+        sheet = team->naturalSize();
+    }
+    // A window not yet framed gets the main window's frame, as the same window manager
+    // gives it, and before that a title bar the style's height.
+    const QMargins titleOnly(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    const QMargins mainFrame = frameOf(this, titleOnly);
+    const QMargins courtFrame = frameOf(court, mainFrame);
+    const game_layout::Arrangement arranged =
+        game_layout::arrange({screen->availableGeometry(), mainFrame, courtFrame, sheet,
+                              court->minimumSize(), court->maximumSize()});
+    if (isMaximized() || isFullScreen()) {
+        showNormal();
+    }
+    sheetsFitted_ = true;
+    setGeometry(arranged.main);
+    court->setGeometry(arranged.screen);
+    arrangedScreen_ = court->geometry();
+    layoutScoresheets();
 }
 
 // --- Menu ---------------------------------------------------------------------------------
@@ -218,6 +338,7 @@ bool TMyWindow::isCommandEnabled(int id) const {
         case menu_id::kGameSaveAs:
         case menu_id::kAddPlayer:
         case menu_id::kModifyPlayer:
+        case menu_id::kGameLayout:
             return gameInProgress();
         default:
             return true;
@@ -256,7 +377,11 @@ void TMyWindow::command(int id) {
     // modal and closed by then, and the players' keys act only on the scoring screen. Help
     // keeps the focus it takes.
     const QPointer<QWidget> scoring = dynamic_cast<QWidget*>(scoringScreen_);
+    menuFromScoring_ = false;
     dispatch(id);
+    if (scoring && scoringScreen_) {
+        scoringScreen_->showStateCaption();
+    }
     if (id != menu_id::kHelpContents && scoring && scoring->isVisible()) {
         scoring->activateWindow();
     }
@@ -320,6 +445,9 @@ void TMyWindow::dispatch(int id) {
             break;
         case menu_id::kLeagueOptions:
             leagueOptions();
+            break;
+        case menu_id::kGameLayout:
+            arrangeForGame();
             break;
         case menu_id::kLivePage:
             livePublisher().showDialog(this);
@@ -424,11 +552,44 @@ void TMyWindow::closeEvent(QCloseEvent* event) {
 void TMyWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     fitFrameToStoredRect();
+    notePlacement();
 }
 
 void TMyWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     fitFrameToStoredRect();
+    notePlacement();
+}
+
+void TMyWindow::notePlacement() {
+    // Written soon after it changes, so a crash keeps where the scorer put the window.
+    if (!cleanedUp_ && isVisible() && !isMaximized() && !isFullScreen() &&
+        !(outerRect() == settings_.windowRect)) {
+        placementWriter_.start();
+    }
+}
+
+void TMyWindow::menuClosed() {
+    // A menu opened with F10 from the scoring screen and left with Escape hands the keyboard
+    // back there, as a command chosen from it does.
+    // Not while the next menu is open, nor while the dialog of a command chosen there runs.
+    if (!menuFromScoring_ || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget()) {
+        return;
+    }
+    menuFromScoring_ = false;
+    if (auto* scoring = dynamic_cast<QWidget*>(scoringScreen_); scoring && scoring->isVisible()) {
+        scoring->activateWindow();
+    }
+}
+
+void TMyWindow::openMenuBar() {
+    menuFromScoring_ = scoringScreen_ != nullptr;
+    activateWindow();
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty()) {
+        menuBar()->setActiveAction(menus.constFirst());
+    }
 }
 
 void TMyWindow::showEvent(QShowEvent* event) {

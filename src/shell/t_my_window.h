@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 #include <memory>
 
 #include "core/records/game.h"
@@ -45,7 +46,9 @@ public:
     void destroyScoresheets() override;
     QWidget* homeSheet() const override { return homeSheet_; }
     QWidget* visitorSheet() const override { return visitorSheet_; }
-    void setScoringScreen(ScoringScreenLink* screen) override { scoringScreen_ = screen; }
+    // Places the scoring screen as it opens (the game layout, or where it was left) and
+    // remembers its place and size as it closes.
+    void setScoringScreen(ScoringScreenLink* screen) override;
     ScoringScreenLink* scoringScreen() const override { return scoringScreen_; }
     void setLeagueOptionsChecked(bool checked) override;
     QPrinter& printer() override { return printer_; }
@@ -54,6 +57,10 @@ public:
     // Home and visitor rectangles in a client area of the given size.
     static QRect homeSheetRect(const QSize& client);
     static QRect visitorSheetRect(const QSize& client);
+
+    // Options > Game Layout: the main window with both sheets whole on the left, the scoring
+    // screen at the top right.
+    void arrangeForGame();
 
     // --- Window state, for the tests ----------------------------------------------------
     const WindowSettings& windowSettings() const { return settings_; }
@@ -83,6 +90,12 @@ private:
     void updateCommandEnabling();
     void updateCheckMarks();
     void fitFrameToStoredRect();
+    // After a move or resize: the settings are written once the window rests.
+    void notePlacement();
+    // F10: the first menu of the menu bar opens, the keyboard in it.
+    void openMenuBar();
+    // After any menu closed: see openMenuBar.
+    void menuClosed();
     WindowRect outerRect() const;
 
     void dispatch(int id);
@@ -111,4 +124,15 @@ private:
     bool frameFitted_ = false;
     bool cleanedUp_ = false;
     QRect lastOuterRect_;
+    QTimer placementWriter_;
+    bool menuFromScoring_ = false;  // F10 opened the menu from the scoring screen
+
+    QWidget* scoringScreenWidget() const;
+    // The window manager's frame around a window, or unknown while it has none yet.
+    static QMargins frameOf(const QWidget* window, const QMargins& unknown);
+    void placeScoringScreen();
+    void rememberScoringScreen();
+    void zoomSheets();
+    bool sheetsFitted_ = false;  // the game layout draws the sheets whole
+    QRect arrangedScreen_;       // where it put the scoring screen
 };

@@ -1,5 +1,7 @@
 #include "shell/team_commands.h"
 
+#include <QFileInfo>
+
 #include "core/records/team.h"
 #include "core/teams/team_import.h"
 #include "desktop/platform/platform.h"
@@ -17,6 +19,16 @@ constexpr const char* kSaveAsFilter = "Save Team As...(*.tem)|*.tem|";
 constexpr const char* kTeamExtension = "tem";
 constexpr const char* kCantImport = "Can't import team !";
 constexpr const char* kNotImportedCaption = "Team Not Imported";
+constexpr const char* kImportedCaption = "Team Imported";
+
+// "Imported 12 players from roster.txt into hawks.tem.": the scorer sees the import worked.
+QString importedText(const Team& team, const QString& from, const QString& into) {
+    const int players = team.roster.playerCount();
+    return QStringLiteral("Imported %1 %2 from %3 into %4.")
+        .arg(players)
+        .arg(players == 1 ? QStringLiteral("player") : QStringLiteral("players"),
+             QFileInfo(from).fileName(), QFileInfo(into).fileName());
+}
 
 }  // namespace
 
@@ -36,9 +48,12 @@ void teamNew(GameWindow& window) {
 void teamEdit(GameWindow& window) {
     QString path =
         record_files::chooseTeamFile(window.dialogOwner(), false, QStringLiteral("Edit Team"));
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        editTeamFile(window, path);
     }
+}
+
+void editTeamFile(GameWindow& window, const QString& path) {
     Team team;
     record_files::loadTeam(window.dialogOwner(), team, path);
     TeamEdit editor(window.dialogOwner(), team);
@@ -68,7 +83,12 @@ void teamImport(GameWindow& window) {
     if (chosen.isEmpty()) {
         return;
     }
-    record_files::saveTeam(owner, imported.team, toQt(team_import::teamFilePath(fromQt(chosen))));
+    const QString saved = toQt(team_import::teamFilePath(fromQt(chosen)));
+    if (record_files::saveTeam(owner, imported.team, saved)) {
+        platform().messageBox(owner, importedText(imported.team, text, saved),
+                              QString::fromLatin1(kImportedCaption), MessageButtons::Ok,
+                              MessageIcon::Information);
+    }
 }
 
 }  // namespace team_commands

@@ -41,7 +41,7 @@ HoopsyRun runHoopsy(const TempDir& dir, const std::string& args) {
 }
 
 constexpr const char* kUsage =
-    "usage: hoopsy [--live-page [ADDR:]PORT] [--live-folder DIR] [FILE.gam]\n";
+    "usage: hoopsy [--live-page [ADDR:]PORT] [--live-folder DIR] [FILE.gam | FILE.tem]\n";
 
 class HoopsyCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "shell/app_ids.h"
 #include "shell/game_commands.h"
 #include "shell/live_publisher.h"
+#include "shell/t_my_app.h"
 #include "shell/t_my_window.h"
 #include "support/dialog_driver.h"
 #include "support/http_probe.h"
@@ -293,6 +295,34 @@ TEST_F(LivePathTest, AGameFileGivenAtStartOpensAsGameEditDoes) {
     EXPECT_TRUE(scripted.fileAnswers.empty());
 }
 
+// hoopsy FILE.tem: the team opens in Team Edit and OK saves it there; the suffix decides,
+// in any case, and a game still opens as a game.
+TEST_F(LivePathTest, AFileGivenAtStartOpensByItsSuffix) {
+    for (const char* name : {"given.tem", "GIVEN.TEM"}) {
+        const QString team = startupFile(QString::fromLatin1(name));
+        Team t = fullTeam("T");
+        ASSERT_TRUE(t.save(team.toStdString()));
+        scripted.dialogsRun.clear();
+        onDialog(scripted, [&](QDialog& d) {
+            type(d, team_edit_id::kCoach, QStringLiteral("Ada Byrne"));
+            click(d, dialog_id::kOk);
+        });
+        TMyApp::openFile(*window, team);
+        EXPECT_EQ(scripted.dialogsRun, QStringList{QStringLiteral("TeamEdit")}) << name;
+        EXPECT_EQ(loadedFile<Team>(team).coach, "Ada Byrne") << name;
+    }
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    Team h = fullTeam("H");
+    ASSERT_TRUE(h.save(home.toStdString()));
+    const QString saved = startupFile(QStringLiteral("given.gam"));
+    gameNewKeptWithOk(QStringLiteral("East Gym"), home, saved);
+    scripted.dialogsRun.clear();
+    onDialog(scripted, [&](QDialog& d) { click(d, dialog_id::kCancel); });
+    TMyApp::openFile(*window, saved);
+    EXPECT_EQ(scripted.dialogsRun, QStringList{QStringLiteral("GameEdit")});
+    EXPECT_TRUE(scripted.fileAnswers.empty());
+}
+
 TEST_F(LivePathTest, SaveAsMovesTheGameAndAFailedSaveIsReported) {
     const QString home = startupFile(QStringLiteral("h.tem"));
     Team h = fullTeam("H");
@@ -353,6 +383,59 @@ TEST_F(LivePathTest, SaveAsTypedOnTheScoringScreenLeavesItTheFocus) {
     window->command(menu_id::kGameNew);
     EXPECT_TRUE(screenActive);
     EXPECT_TRUE(QFile::exists(moved));
+}
+
+// The commands of a game reach the scorer from the scoring screen's keyboard, where Alt and a
+// letter pick the screen's own buttons: each opens its dialog, and F10 opens the main
+// window's first menu with the keyboard in it.
+TEST_F(LivePathTest, GameCommandsHaveKeysThatWorkFromTheScoringScreen) {
+    const QString home = startupFile(QStringLiteral("h.tem"));
+    ASSERT_TRUE(fullTeam("H").save(home.toStdString()));
+    startGameOf(home, startupFile(QStringLiteral("keys.gam")));
+    const struct {
+        QKeyCombination key;
+        const char* dialog;
+    } keys[] = {
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_A, "AddPlayer"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_M, "ModifyPlayer"},
+        {Qt::CTRL | Qt::Key_P, "TPrintGameDialog"},
+    };
+    QStringList opened;
+    QStringList wanted;
+    QString activeMenu;
+    bool backOnScreen = false;
+    onDialog(scripted, [&](QDialog& court) {
+        window->show();
+        for (const auto& k : keys) {
+            court.show();
+            court.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+            onDialog(scripted, [&](QDialog& d) {
+                opened << d.objectName();
+                d.reject();
+            });
+            QTest::keyClick(&court, k.key.key(), k.key.keyboardModifiers());
+            wanted << QString::fromLatin1(k.dialog);
+        }
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        QTest::keyClick(&court, Qt::Key_F10);
+        QTest::qWait(100);  // the desktop's activation requests arrive as events
+        if (QAction* menu = window->menuBar()->activeAction()) {
+            activeMenu = menu->text();
+        }
+        // Escape out of the menu: the keyboard is back on the scoring screen.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::qWait(100);
+        backOnScreen = court.isActiveWindow();
+        scripted.messageAnswers.push_back(dialog_result::kNo);
+        scripted.messageAnswers.push_back(dialog_result::kDiscard);
+        click(court, court_id::kStopGame);
+    });
+    window->command(menu_id::kGameNew);
+    EXPECT_EQ(opened.join(' ').toStdString(), wanted.join(' ').toStdString());
+    EXPECT_EQ(activeMenu, "&File");
+    EXPECT_TRUE(backOnScreen);
 }
 
 // Commands chosen on the main window's menu during a game: when their dialog closes, the

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include "desktop/platform/app_state.h"
 #include "desktop/platform/control_id.h"
@@ -109,6 +110,7 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
         "&Options|&Use Sound Effects|130",
         "&Options|&Prompt for Shot Location|131",
         "&Options|&League Options|132",
+        "&Options|&Game Layout|133",
         "&Options|Li&ve Page...|150",
         "&Options|&Wallpaper",
         "&Options/&Wallpaper|&Change ...|117",
@@ -125,15 +127,24 @@ TEST_F(MainWindowTest, MenuHasEveryCommandInItsPlace) {
               QStringList({"&Help", "&Help|&Contents|111", "&Help|&About...|112"}));
 }
 
-// The desktop's usual shortcuts and the play-by-play's F6, shown in the menus, and working
-// from the scoring screen's window too; no other command has one.
+// The desktop's usual shortcuts, the game's commands and the play-by-play's F6, shown in the
+// menus, and working from the scoring screen's window too; no other command has one.
 TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
     auto w = start();
     const QHash<int, QString> expected = {
-        {menu_id::kGameNew, "Ctrl+N"},  {menu_id::kGameEdit, "Ctrl+O"},
-        {menu_id::kGameSave, "Ctrl+S"}, {menu_id::kGameSaveAs, "Ctrl+Shift+S"},
-        {menu_id::kExit, "Ctrl+Q"},     {menu_id::kHelpContents, "F1"},
+        {menu_id::kGameNew, "Ctrl+N"},
+        {menu_id::kGameEdit, "Ctrl+O"},
+        {menu_id::kGameSave, "Ctrl+S"},
+        {menu_id::kGameSaveAs, "Ctrl+Shift+S"},
+        {menu_id::kExit, "Ctrl+Q"},
+        {menu_id::kHelpContents, "F1"},
+        {menu_id::kPrintGame, "Ctrl+P"},
+        {menu_id::kAddPlayer, "Ctrl+Shift+A"},
+        {menu_id::kModifyPlayer, "Ctrl+Shift+M"},
+        {menu_id::kStatistics, "Ctrl+Shift+T"},
+        {menu_id::kShotAnalysis, "Ctrl+Shift+H"},
         {menu_id::kPlayByPlay, "F6"},
+        {menu_id::kGameLayout, "Ctrl+L"},
     };
     const MainMenu& menu = w->mainMenu();
     for (auto it = menu.actions.cbegin(); it != menu.actions.cend(); ++it) {
@@ -146,7 +157,7 @@ TEST_F(MainWindowTest, CommandsCarryTheDesktopShortcuts) {
 
 TEST_F(MainWindowTest, CommandsFollowWhetherAGameIsInProgress) {
     auto w = start();
-    const int duringGameOnly[] = {106, 109, 120, 121};
+    const int duringGameOnly[] = {106, 109, 120, 121, 133};
     const int outsideGameOnly[] = {103, 104, 24310};
     const int always[] = {101, 102, 105, 108, 110, 140, 141, 130,
                           131, 132, 117, 114, 115, 116, 111, 112};
@@ -321,15 +332,45 @@ TEST_F(MainWindowTest, WindowStoredOffTheScreenOpensOnIt) {
     EXPECT_EQ(w->size(), screen.size());
 }
 
-TEST_F(MainWindowTest, NoSettingsFileOpensAtTheDefaultPlace) {
+// The first start (no settings file, or a new installation's) takes the screen's whole
+// available area: room for the scoring screen beside both scoresheets.
+TEST_F(MainWindowTest, NoSettingsFileOpensOverTheWholeScreen) {
     auto w = start();
-    EXPECT_EQ(w->pos(), QPoint(0, 0));
-    EXPECT_EQ(w->size(), QSize(640, 480));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(QRect(w->pos(), w->size()), screen);
     w.reset();
     // Without a settings file in the start-up directory the file goes to the config folder;
     // without a sound file there sound is off by the end of the run.
     EXPECT_EQ(readSettings(), QString());
-    EXPECT_EQ(readConfigSettings(), settingsWith("Sound is        : ", QStringLiteral("0")));
+    QString expected = settingsWith("Sound is        : ", QStringLiteral("0"));
+    expected.replace(QStringLiteral("Bottom, Right   : 480,640"),
+                     QStringLiteral("Bottom, Right   : %1,%2")
+                         .arg(screen.y() + screen.height())
+                         .arg(screen.x() + screen.width()));
+    EXPECT_EQ(readConfigSettings(), expected);
+}
+
+TEST_F(MainWindowTest, ANewInstallationsSettingsOpenOverTheWholeScreen) {
+    writeSettings(QString::fromLatin1(kDefaultSettingsText));
+    auto w = start();
+    EXPECT_EQ(QRect(w->pos(), w->size()), QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+// A move or resize is written soon after the window rests, so a crash keeps it.
+TEST_F(MainWindowTest, AMovedWindowIsWrittenWithoutWaitingForTheEnd) {
+    writeSettings(QString::fromLatin1(kDefaultSettingsText));
+    auto w = start();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->setGeometry(QRect(40, 30, 500, 400));
+    const QRect outer = w->frameGeometry();  // what the file keeps: frame included
+    const QString moved = QStringLiteral("Top, Left       : %1,%2\r\nBottom, Right   : %3,%4\r\n")
+                              .arg(outer.top())
+                              .arg(outer.left())
+                              .arg(outer.top() + outer.height())
+                              .arg(outer.left() + outer.width());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readSettings().contains(moved); }, 3000))
+        << readSettings().toStdString();
 }
 
 TEST_F(MainWindowTest, SettingsInTheConfigFolderAreReadAndWrittenThere) {

@@ -13,6 +13,7 @@
 #include "core/records/game_file_lock.h"
 #include "core/records/game_in_progress_note.h"
 #include "core/records/recovery_copy.h"
+#include "core/records/unsaved_changes.h"
 #include "core/scoring/event_choice.h"
 #include "desktop/platform/app_state.h"
 #include "desktop/platform/control_id.h"
@@ -73,8 +74,12 @@ protected:
         onDialog(scripted, [choice](QDialog& d) { click(d, choice); });
         click(court, button);
     }
-    void stopGame(Court& court, int answer) {
+    // No is followed by the question whether to discard what is unsaved: then is its answer.
+    void stopGame(Court& court, int answer, int then = dialog_result::kDiscard) {
         scripted.messageAnswers.push_back(answer);
+        if (answer == dialog_result::kNo && UnsavedChanges::of(*window->currentGame()).any) {
+            scripted.messageAnswers.push_back(then);
+        }
         click(court, court_id::kStopGame);
     }
     // The copy on disk holds exactly the game being scored.
@@ -245,6 +250,29 @@ TEST_F(RecoverySessionTest, StopGameRemovesTheCopyWithEitherAnswer) {
         ASSERT_TRUE(file.load(gamePath));
         EXPECT_EQ(file.visitorEvents.size(), answer == dialog_result::kYes ? 1u : 0u) << answer;
     }
+}
+
+// No, then Cancel on "Discard the ... events?": scoring goes on and the copy keeps every event,
+// ready for a crash; only Discard lets the copy go.
+TEST_F(RecoverySessionTest, CancellingTheDiscardKeepsTheCopy) {
+    appSettings().promptForShotLocation = 0;
+    bool scoringAfterCancel = false;
+    bool stoppedAfterDiscard = false;
+    scoreSaved([&](Court& court) {
+        recordEvent(court, event_choice_id::kFreeThrow, court_id::kVisitorSlot1);
+        recordEvent(court, event_choice_id::kFreeThrow, court_id::kHomeSlot1);
+        stopGame(court, dialog_result::kNo, dialog_result::kCancel);
+        scoringAfterCancel = !court.stopped();
+        expectCopyIsTheGame("no, then cancel");
+        stopGame(court, dialog_result::kNo);
+        stoppedAfterDiscard = court.stopped();
+    });
+    EXPECT_TRUE(scoringAfterCancel);
+    EXPECT_TRUE(stoppedAfterDiscard);
+    EXPECT_EQ(scripted.messageTexts().count(
+                  "Discard the 2 events recorded since the game was last saved?"),
+              2);
+    EXPECT_FALSE(fs::exists(copyPath));
 }
 
 TEST_F(RecoverySessionTest, UndoOfThreeThenRedoOfOneLeavesTheFilesAsExpected) {

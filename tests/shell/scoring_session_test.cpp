@@ -136,7 +136,8 @@ TEST_F(RosterCommandsTest, AddPlayerPutsTheNewVisitorOnTheBench) {
     EXPECT_EQ(added.floorSlot, 0);
     EXPECT_EQ(benches.at(1), " 6-V6 |  7-V7 | 00-Ortiz");
     EXPECT_EQ(captionBefore, "Select Home Player to be Subtituted or Select Cancel");
-    EXPECT_EQ(captionAfter, "Corvane Basketball Hoopsheet");
+    // The substitution still waits, and its caption still asks for it.
+    EXPECT_EQ(captionAfter, captionBefore);
     EXPECT_EQ(game().homeTeam.roster.playerCount(), 7);
 }
 
@@ -159,7 +160,7 @@ TEST_F(RosterCommandsTest, ModifyPlayerRenumbersEveryEarlierEventAndTheBench) {
         EXPECT_EQ(e.player.number, 21);
     }
     EXPECT_EQ(benches.at(0), "21-Sixto |  7-H7");
-    EXPECT_EQ(captionAfter, "Corvane Basketball Hoopsheet");
+    EXPECT_EQ(captionAfter, captionBefore);
 }
 
 TEST_F(RosterCommandsTest, CancelChangesNothingAndLeavesTheScreenAsItWas) {

@@ -156,7 +156,10 @@ TEST_F(TeamImportTest, ATeamFromTextIsSavedWhereChosenWithTemAdded) {
     const QString text = textFile("lions.txt", "Lions\nPat Coach\nSam\nAmes,1,1,12\nZeno,3,0,-1\n");
     importFrom(text, startupFile(QStringLiteral("lions")));
     EXPECT_EQ(scripted.fileRequests, (QStringList{"Import Team", "Save Team As"}));
-    EXPECT_TRUE(scripted.messages.empty());
+    // The scorer is told it worked, with the count and both files' names.
+    ASSERT_EQ(scripted.messages.size(), 1u);
+    EXPECT_EQ(scripted.messages[0].text, "Imported 2 players from lions.txt into lions.tem.");
+    EXPECT_EQ(scripted.messages[0].buttons, MessageButtons::Ok);
     Team team = loadedFile<Team>(startupFile(QStringLiteral("lions.tem")));
     EXPECT_EQ(team.teamName, "Lions");
     EXPECT_EQ(team.coach, "Pat Coach");

@@ -38,6 +38,17 @@ public:
     }
 };
 
+// Fouls of a player of side, as if recorded before (he may be on the bench by now).
+inline void addFouls(Game& game, Side side, const char* name, int count) {
+    for (int i = 0; i < count; ++i) {
+        GameEvent foul;
+        foul.player = *game.team(side).roster.findByName(name);
+        foul.type = event_type::kFoul;
+        foul.foulKind = foul_kind::kDefensive;
+        game.events(side).push_back(foul);
+    }
+}
+
 // The scoring screen on a game of two seven-player teams, run through the scripted platform.
 class CourtTest : public ::testing::Test {
 protected:

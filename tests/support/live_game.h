@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/records/game.h"
@@ -25,5 +26,37 @@ inline Game liveGame(bool halves = false) {
     game.header.month = 3;
     game.header.day = 14;
     game.header.year = 97;
+    return game;
+}
+
+// count events recorded into game, free throws made and missed by every player in turn over
+// four quarters, with the fourth being played: a game as long as a measurement needs.
+inline void recordFreeThrows(Game& game, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Side side = i % 2 == 0 ? Side::Home : Side::Visitor;
+        const auto& players = game.team(side).roster.players;
+        GameEvent e;
+        e.player = players[static_cast<std::size_t>(i / 2) % players.size()];
+        e.type = event_type::kShot;
+        e.shotResult = i % 3 == 0 ? shot_result::kFreeThrowMissed : shot_result::kFreeThrowMade;
+        e.period = static_cast<std::int16_t>(std::min(3, i * 4 / std::max(count, 1)));
+        game.addEvent(side, e);
+    }
+    game.currentPeriod = count > 0 ? 3 : 0;
+    game.recomputeScores();
+}
+
+// The live game with both benches filled up to players a team, "Bench 8", "Bench 9", ...
+// numbered on from the last.
+inline Game liveGameOf(int players) {
+    Game game = liveGame();
+    for (Team* team : {&game.homeTeam, &game.visitorTeam}) {
+        while (team->roster.playerCount() < players) {
+            Player p;
+            p.name = "Bench " + std::to_string(team->roster.playerCount() + 1);
+            p.number = static_cast<std::int16_t>(team->roster.playerCount() + 1);
+            team->roster.append(p);
+        }
+    }
     return game;
 }

@@ -26,6 +26,7 @@ DialogResult defaultAnswer(MessageButtons buttons) {
         case MessageButtons::YesNoDefaultNo:
             return dialog_result::kNo;
         case MessageButtons::YesNoCancel:
+        case MessageButtons::DiscardCancel:
             break;
     }
     return dialog_result::kCancel;
@@ -80,8 +81,9 @@ DialogResult ScriptedPlatform::execDialog(QDialog& dialog) {
     return static_cast<DialogResult>(result == -1 ? dialog.result() : result);
 }
 
-void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile) {
+void ScriptedPlatform::showHelp(QWidget*, const QString& helpFile, const QString& page) {
     helpRequests << helpFile;
+    helpPages << page;
 }
 
 bool ScriptedPlatform::printerSetup(QWidget*, QPrinter&) {

@@ -41,6 +41,7 @@ public:
     QStringList proposedFiles;  // the files the save choosers proposed (empty: none)
     QStringList dialogsRun;     // the object names of the dialogs run
     QStringList helpRequests;
+    QStringList helpPages;  // the page of each request; empty for the contents
     int printerSetupsRun = 0;
     // Printing: whether the machine has a printer, and the error print() then meets (none
     // when empty).
@@ -62,7 +63,7 @@ public:
                          const QString& defaultExtension,
                          const QString& proposed = QString()) override;
     DialogResult execDialog(QDialog& dialog) override;
-    void showHelp(QWidget* owner, const QString& helpFile) override;
+    void showHelp(QWidget* owner, const QString& helpFile, const QString& page) override;
     bool printerSetup(QWidget* owner, QPrinter& printer) override;
     bool hasPrinter(const QPrinter& printer) override;
     bool print(QPrinter& printer, Printout& printout, QString& error) override;

@@ -1,26 +1,37 @@
 #include "core/records/byte_writer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/records/text_codec.h"
 
-void ByteWriter::writeInt16(std::int16_t value) {
-    auto bits = static_cast<std::uint16_t>(value);
-    bytes_.push_back(static_cast<std::uint8_t>(bits & 0xFF));
-    bytes_.push_back(static_cast<std::uint8_t>(bits >> 8));
+namespace {
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-void ByteWriter::writeUInt8(std::uint8_t value) {
-    bytes_.push_back(value);
-}
+}  // namespace
 
-void ByteWriter::writeText(std::string_view utf8, std::size_t width) {
+void encodeTextField(std::string_view utf8, std::uint8_t* field, std::size_t width) {
     if (width == 0) {
         return;
     }
-    std::string encoded = text_codec::utf8ToCp1252(utf8);
+    // ASCII is its own Windows-1252 and one byte a character, so the field's bytes are the
+    // text's first ones: most text takes no conversion and no allocation.
+    std::string_view kept = utf8.substr(0, width - 1);
+    std::string encoded;
+    if (!isAscii(kept)) {
+        encoded = text_codec::utf8ToCp1252(utf8);
+        kept = std::string_view(encoded).substr(0, width - 1);
+    }
     // A NUL inside the text would end it early on reading; cut it there now.
-    encoded.resize(std::min({encoded.size(), width - 1, encoded.find('\0')}));
-    bytes_.insert(bytes_.end(), encoded.begin(), encoded.end());
-    bytes_.insert(bytes_.end(), width - encoded.size(), std::uint8_t{0});
+    kept = kept.substr(0, kept.find('\0'));
+    std::copy(kept.begin(), kept.end(), field);
+    std::fill(field + kept.size(), field + width, std::uint8_t{0});
+}
+
+void ByteWriter::writeText(std::string_view utf8, std::size_t width) {
+    encodeTextField(utf8, extend(width), width);
 }

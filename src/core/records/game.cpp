@@ -6,6 +6,7 @@
 #include "core/records/byte_reader.h"
 #include "core/records/byte_writer.h"
 #include "core/records/file_io.h"
+#include "core/records/name_field_encoder.h"
 #include "core/records/record_limits.h"
 #include "core/records/stored_flag.h"
 
@@ -18,9 +19,13 @@ void renameIn(Player& p, const Player& oldPlayer, const Player& newPlayer) {
     }
 }
 
-void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events) {
+// Straight into the buffer, one record after another: a long game's events are most of the
+// bytes of its file, and the recovery copy encodes them after every change.
+void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events, NameFieldEncoder& names) {
+    std::uint8_t* raw = out.extend(events.size() * GameEvent::kRecordSize);
     for (const GameEvent& e : events) {
-        e.write(out);
+        e.encode(raw, names);
+        raw += GameEvent::kRecordSize;
     }
 }
 
@@ -32,6 +37,7 @@ std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode
     if (decode) {
         events.reserve(count);
     }
+    NameFieldDecoder names;
     for (std::size_t done = 0; done < count;) {
         std::size_t got = 0;
         const std::uint8_t* raw = in.readRecords(GameEvent::kRecordSize, count - done, got);
@@ -39,7 +45,7 @@ std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode
             break;
         }
         for (std::size_t i = 0; decode && i < got; ++i) {
-            events.emplace_back(raw + i * GameEvent::kRecordSize);
+            events.emplace_back(raw + i * GameEvent::kRecordSize, names);
         }
         done += got;
     }
@@ -102,7 +108,7 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
         error = "the game has more events than a file can hold";
         return false;
     }
-    ByteWriter out;
+    ByteWriter out(std::move(bytes));
     out.reserve(kFixedSize + 2 * Team::kHeaderSize + 4 +
                 GameEvent::kRecordSize * (homeEvents.size() + visitorEvents.size()) +
                 Player::kRecordSize * static_cast<std::size_t>(homeTeam.roster.playerCount() +
@@ -116,8 +122,9 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
     }
     out.writeInt16(static_cast<std::int16_t>(visitorEvents.size()));
     out.writeInt16(static_cast<std::int16_t>(homeEvents.size()));
-    writeEvents(out, visitorEvents);
-    writeEvents(out, homeEvents);
+    NameFieldEncoder names;
+    writeEvents(out, visitorEvents, names);
+    writeEvents(out, homeEvents, names);
     bytes = out.take();
     return true;
 }

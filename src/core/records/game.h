@@ -77,7 +77,9 @@ public:
     using EventListChoice = std::function<EventLists(const Game&)>;
     bool load(const std::string& path, std::string* error, const EventListChoice& choose);
 
-    // The file's bytes, for callers that store or read them elsewhere.
+    // The file's bytes, for callers that store or read them elsewhere. toBytes writes into
+    // bytes' own storage, so a caller that keeps the vector keeps its capacity; on failure
+    // what bytes holds is of no use.
     bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
                  const GameStoredPaths* stored = nullptr) const;
     bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,

@@ -10,10 +10,12 @@
 
 #include "core/records/decode_paths.h"
 #include "core/records/event_codes.h"
+#include "core/records/name_field_decoder.h"
 #include "core/records/player.h"
 
 class ByteReader;
 class ByteWriter;
+class NameFieldEncoder;
 
 // One recorded event: a copy of the acting player and what he did.
 struct GameEvent {
@@ -41,6 +43,8 @@ struct GameEvent {
     // decoded local copied in stalls on its own fresh stores. The player is not given his
     // defaults first either (see below): decode writes every byte of him that is read.
     explicit GameEvent(const std::uint8_t* raw) { decode(raw); }
+    // The same, names with letters outside ASCII converted through names.
+    GameEvent(const std::uint8_t* raw, NameFieldDecoder& names) { decode(raw, names); }
 
     // In a union so that the decoding constructor can leave him unset: a player's defaults
     // were stored before decode and kept by the compiler, four stores an event.
@@ -75,10 +79,21 @@ struct GameEvent {
     }
 
     void write(ByteWriter& out) const;
+    // Writes the kRecordSize bytes of the record to raw; names through names, which keeps
+    // the fields of the game's names that need converting.
+    void encode(std::uint8_t* raw, NameFieldEncoder& names) const;
     static GameEvent read(ByteReader& in);
     // Decodes a record from kRecordSize bytes known to be there. Inline: a game's event
     // lists are read in a tight loop.
-    void decode(const std::uint8_t* raw);
+    void decode(const std::uint8_t* raw) {
+        decode(raw, [](const std::uint8_t* field, std::size_t length, PlayerName& name) {
+            name.assignCp1252(field, length);
+        });
+    }
+    // The same, a name with letters outside ASCII given by convert, as in
+    // PlayerName::decodeField.
+    template <typename Convert>
+    void decode(const std::uint8_t* raw, Convert&& convert);
 };
 
 // What the union and decode's block copy rely on: offsetof is defined for both; the player
@@ -90,7 +105,8 @@ static_assert(offsetof(GameEvent, player) + offsetof(Player, number) + GameEvent
                   Player::kNameWidth <=
               sizeof(GameEvent));
 
-inline void GameEvent::decode(const std::uint8_t* raw) {
+template <typename Convert>
+inline void GameEvent::decode(const std::uint8_t* raw, Convert&& convert) {
     constexpr std::size_t kNumbersAt = Player::kNameWidth;
     if constexpr (decode_paths::kBlockCopy) {
         // From the player's number to the period, the 16-bit fields lie in memory as in the
@@ -99,9 +115,10 @@ inline void GameEvent::decode(const std::uint8_t* raw) {
         std::memcpy(reinterpret_cast<unsigned char*>(this) + offsetof(GameEvent, player) +
                         offsetof(Player, number),
                     raw + kNumbersAt, kRecordSize - kNumbersAt);
-        player.name.decodeField(raw);
+        player.name.decodeField(raw, convert);
     } else {
         player.decode(raw);
+        player.name.decodeField(raw, convert);
         const std::uint8_t* f = raw + Player::kRecordSize;
         std::apply([&f](auto&... field) { ((field = decodeInt16(f), f += 2), ...); },
                    ownFieldsOf(*this));

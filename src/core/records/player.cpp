@@ -16,6 +16,11 @@ static_assert(offsetof(Player, floorSlot) + 2 - offsetof(Player, number) ==
 
 void Player::write(ByteWriter& out) const {
     out.writeText(name, kNameWidth);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The 16-bit fields lie in memory as in the file, as decode relies on too.
+        out.writeRaw(&number, kRecordSize - kNameWidth);
+        return;
+    }
     out.writeInt16(number);
     for (std::int16_t flag : playedInPeriod) {
         out.writeInt16(flag);

@@ -45,9 +45,17 @@ public:
 
     // A file's name field of kFieldWidth bytes, in Windows-1252.
     void decodeField(const std::uint8_t* raw) {
+        decodeField(raw, [](const std::uint8_t* field, std::size_t length, PlayerName& name) {
+            name.assignCp1252(field, length);
+        });
+    }
+    // The same, leaving a field with letters outside ASCII to convert(raw, length, *this),
+    // which is to give the name of its first length bytes.
+    template <typename Convert>
+    void decodeField(const std::uint8_t* raw, Convert&& convert) {
         static_assert(kFieldWidth - 1 <= kCapacity);
 #if defined(HOOPSY_SSE2_DECODE)
-        decodeFieldSse2(raw);
+        decodeFieldSse2(raw, convert);
 #else
         std::memcpy(chars_, raw, kFieldWidth - 1);
         TextFieldScan scan = scanTextField(raw, kFieldWidth);
@@ -55,10 +63,12 @@ public:
             size_ = static_cast<std::uint8_t>(scan.length);
             chars_[size_] = '\0';
         } else {
-            assignCp1252(raw, scan.length);
+            convert(raw, scan.length, *this);
         }
 #endif
     }
+    // The name of length bytes of a file's field, in Windows-1252.
+    void assignCp1252(const std::uint8_t* raw, std::size_t length);
 
     std::size_t quickHash() const {
         constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
@@ -136,27 +146,17 @@ private:
     // the terminator, for a name shorter than the field, is the field's own NUL copied
     // along. A game's events each open with a name, and their stores are what decoding
     // one costs.
-    void decodeFieldSse2(const std::uint8_t* raw) {
+    template <typename Convert>
+    void decodeFieldSse2(const std::uint8_t* raw, Convert& convert) {
         constexpr int kSecondAt = static_cast<int>(kFieldWidth) - 16;  // ends with the field
-        constexpr unsigned kWithinField = (1U << (kFieldWidth - 1 - kSecondAt)) - 1;
-        constexpr unsigned kNoNul = 1U << (kFieldWidth - 1);
         static_assert(kSecondAt >= 0 && kSecondAt + 16 == kFieldWidth, "both loads in the field");
-        static_assert(kFieldWidth <= 32, "a bit of an unsigned for each byte of the field");
         static_assert(1 + kSecondAt + 16 <= sizeof(PlayerName), "both stores in the name");
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw));
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + kSecondAt));
-        const __m128i zero = _mm_setzero_si128();
-        const auto nuls =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, zero))) |
-            (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(second, zero))) & kWithinField)
-                << kSecondAt |
-            kNoNul;
-        const auto length = static_cast<unsigned>(std::countr_zero(nuls));
-        const auto high = static_cast<unsigned>(_mm_movemask_epi8(first)) |
-                          (static_cast<unsigned>(_mm_movemask_epi8(second)) & kWithinField)
-                              << kSecondAt;
-        if ((high & (nuls ^ (nuls - 1))) != 0) {  // a high byte up to the first NUL
-            assignCp1252(raw, length);
+        const TextFieldScan scan = scanTextFieldBlocks<kFieldWidth>(first, second);
+        const auto length = static_cast<unsigned>(scan.length);
+        if (!scan.ascii) {
+            convert(raw, length, *this);
             return;
         }
         static_assert(offsetof(PlayerName, size_) == 0 && offsetof(PlayerName, chars_) == 1);
@@ -171,7 +171,6 @@ private:
     }
 #endif
     void assign(std::string_view text);
-    void assignCp1252(const std::uint8_t* raw, std::size_t length);
 
     std::uint8_t size_ = 0;
     char chars_[kCapacity + 1];  // NUL-terminated

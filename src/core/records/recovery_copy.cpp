@@ -76,7 +76,7 @@ std::string RecoveryCopy::statePath() const {
 }
 
 bool RecoveryCopy::write(const Game& game, std::string& error) {
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t>& bytes = bytes_;  // kept: the game is encoded over its last copy
     if (!fileBytes(game, bytes, error)) {
         return false;
     }

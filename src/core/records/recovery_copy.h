@@ -43,4 +43,7 @@ private:
     std::string stateDirectory_;
     std::string writtenTo_;
     bool besideRefused_ = false;
+    // The bytes of the last write: after every event the game is encoded again into the
+    // same storage, which then needs no allocation and no clearing.
+    std::vector<std::uint8_t> bytes_;
 };

@@ -65,6 +65,10 @@ std::string shortDamage(const std::string& reason) {
 
 }  // namespace
 
+bool sameStoredGame(const Game& a, const Game& b) {
+    return sameGame(a, b);
+}
+
 bool onlyAddsTo(const Game& saved, const Game& recovered) {
     const Game named = withRecoveredNames(saved, recovered);
     return continues(named.homeEvents, recovered.homeEvents) &&

@@ -53,6 +53,10 @@ public:
 // (the players' names and numbers taken from recovered), so that it can only add to the file.
 bool onlyAddsTo(const Game& saved, const Game& recovered);
 
+// Whether two games say the same in their files, leaving out the team paths of their team
+// blocks: the program never uses them, and a game read and written again loses them.
+bool sameStoredGame(const Game& a, const Game& b);
+
 // How many events of recovered are newer than saved: per side, those after the longest run
 // of events both lists begin with, the saved events taken with the players' names and numbers
 // of recovered (a player renamed since the save is no new event). A game file that could not

@@ -1,5 +1,8 @@
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -40,3 +43,26 @@ inline TextFieldScan scanTextField(const std::uint8_t* raw, std::size_t width) {
     }
     return {length, (high & kHighBits) == 0};
 }
+
+#if defined(__SSE2__)
+// A field of Width bytes (17 to 32) held in two 16-byte blocks, at its start and ending with
+// it: the same scan without a loop, for the name field that opens every game event.
+template <std::size_t Width>
+inline TextFieldScan scanTextFieldBlocks(__m128i first, __m128i second) {
+    static_assert(Width > 16 && Width <= 32);
+    constexpr int kSecondAt = static_cast<int>(Width) - 16;
+    constexpr unsigned kWithinField = (1U << (Width - 1 - kSecondAt)) - 1;
+    constexpr unsigned kNoNul = 1U << (Width - 1);
+    const __m128i zero = _mm_setzero_si128();
+    const auto nuls =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, zero))) |
+        (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(second, zero))) & kWithinField)
+            << kSecondAt |
+        kNoNul;
+    const auto high = static_cast<unsigned>(_mm_movemask_epi8(first)) |
+                      (static_cast<unsigned>(_mm_movemask_epi8(second)) & kWithinField)
+                          << kSecondAt;
+    // No high byte up to the first NUL.
+    return {static_cast<std::size_t>(std::countr_zero(nuls)), (high & (nuls ^ (nuls - 1))) == 0};
+}
+#endif

@@ -20,6 +20,21 @@ std::string eventText(const RecordedEvent& recorded, const Game& game) {
     return what + ", " + who;
 }
 
+std::string fouledOut(const Player& player) {
+    return playerText(player) + " has fouled out";
+}
+
+std::string foulOutSub(const Player& player) {
+    return fouledOut(player) + ": Sub Who? (or Select Cancel)";
+}
+
+std::string discardQuestion(int events) {
+    const std::string what = events == 0   ? "the changes made"
+                             : events == 1 ? "the 1 event recorded"
+                                           : "the " + std::to_string(events) + " events recorded";
+    return "Discard " + what + " since the game was last saved?";
+}
+
 std::string undone(const RecordedEvent& recorded, const Game& game) {
     return "Undone: " + eventText(recorded, game);
 }

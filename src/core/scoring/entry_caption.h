@@ -25,6 +25,13 @@ std::string playerText(const Player& player);
 std::string eventDialog(const Player& actor);
 // "Two Point Made, 23-Devon Castellano"; a time out names the team instead of a player.
 std::string eventText(const RecordedEvent& recorded, const Game& game);
+// "14-Kyle Brannigan has fouled out": why he may not come in.
+std::string fouledOut(const Player& player);
+// "14-Kyle Brannigan has fouled out: Sub Who? (or Select Cancel)": his slot waits.
+std::string foulOutSub(const Player& player);
+// "Discard the 4 events recorded since the game was last saved?"; with no new events, the
+// other changes (substitutions, a period step, players) are named instead.
+std::string discardQuestion(int events);
 // "Undone: ..." and "Redone: ..." of eventText.
 std::string undone(const RecordedEvent& recorded, const Game& game);
 std::string redone(const RecordedEvent& recorded, const Game& game);

@@ -2,6 +2,7 @@
 
 void EntryState::clearPending() {
     homeSubPending = visitorSubPending = false;
+    homeSubSlot = visitorSubSlot = 0;
     clearQuestions();
 }
 

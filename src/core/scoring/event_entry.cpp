@@ -1,5 +1,6 @@
 #include "core/scoring/event_entry.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/scoring/rules_engine.h"
@@ -55,7 +56,28 @@ void EventEntry::startSubstitution(Side side) {
 bool EventEntry::substitute(Side side, int slot, std::string_view benchEntry) {
     const bool changed = rules_engine::substitute(game_, rules_, side, slot, benchEntry);
     state_.subPending(side) = false;
+    state_.subSlot(side) = 0;
     return changed;
+}
+
+int EventEntry::askSubstituteForFoulOut(Side side, const Player& actor) {
+    if (state_.buffer.type != event_type::kFoul ||
+        rules_engine::personalFouls(game_, side, actor.name) != rules_.foulOutAfter) {
+        return 0;  // only the foul that puts him out asks, once
+    }
+    const Player* onFloor = game_.team(side).roster.findByName(actor.name);
+    if (!onFloor || onFloor->floorSlot == 0) {
+        return 0;
+    }
+    const std::vector<Player> bench = rules_engine::benchPlayers(game_, side);
+    if (std::none_of(bench.begin(), bench.end(), [&](const Player& p) {
+            return !rules_engine::hasFouledOut(game_, rules_, side, p.name);
+        })) {
+        return 0;  // nobody may come in: he plays on
+    }
+    state_.subPending(side) = true;
+    state_.subSlot(side) = onFloor->floorSlot;
+    return onFloor->floorSlot;
 }
 
 void EventEntry::prepareBuffer(const Player& actor) {
@@ -66,6 +88,7 @@ void EventEntry::prepareBuffer(const Player& actor) {
 }
 
 void EventEntry::beginEvent(const Player& actor) {
+    bufferBefore_ = state_.buffer;
     prepareBuffer(actor);
     choice_ = nullptr;
 }
@@ -78,6 +101,11 @@ void EventEntry::applyChoice(const EventChoice& choice) {
         setShotSpot(defaultShotSpot(choice));
     }
     choice_ = &choice;
+}
+
+void EventEntry::abandonEvent() {
+    state_.buffer = bufferBefore_;
+    choice_ = nullptr;
 }
 
 void EventEntry::setShotSpot(ShotSpot spot) {
@@ -108,6 +136,7 @@ bool EventEntry::finishEvent(Side side) {
         case FollowUp::Assist:
             s.assistPending = true;
             s.assistBy = side;
+            s.shooter = s.buffer.player;
             break;
         case FollowUp::Rebound:
             s.reboundPending = true;
@@ -153,6 +182,10 @@ std::string EventEntry::followUpCaption() const {
     return {};
 }
 
+bool EventEntry::refuses(ClickAction question, const Player& clicked) const {
+    return question == ClickAction::AssistTo && clicked.sameAs(state_.shooter);
+}
+
 bool EventEntry::answer(ClickAction question, Side clickedSide, const Player& clicked) {
     prepareBuffer(clicked);
     GameEvent& b = state_.buffer;
@@ -186,14 +219,14 @@ std::vector<PendingPrompt> EventEntry::pendingPrompts() const {
         prompts.push_back({kSubWho, PromptPlace::Visitor});
     }
     if (s.reboundPending) {
-        prompts.push_back({kReboundedBy, PromptPlace::Middle});
+        prompts.push_back({kReboundedBy, PromptPlace::Middle, true});
     }
     if (s.assistPending) {
-        prompts.push_back({kAssistTo, placeOf(s.assistBy)});
+        prompts.push_back({kAssistTo, placeOf(s.assistBy), true});
     }
     // The steal question stands over the team that lost the ball.
     if (s.stealPending) {
-        prompts.push_back({kStolenFrom, placeOf(otherSide(s.stealBy))});
+        prompts.push_back({kStolenFrom, placeOf(otherSide(s.stealBy)), true});
     }
     return prompts;
 }

@@ -21,6 +21,8 @@ enum class PromptPlace { Home, Visitor, Middle };
 struct PendingPrompt {
     const char* text;
     PromptPlace place;
+    // A follow-up question, which a player's own event may pass by (right-click, Ctrl+key).
+    bool question = false;
 
     bool operator==(const PendingPrompt& o) const;
 };
@@ -46,6 +48,10 @@ public:
 
     // A bench list was picked: the side's next floor click substitutes.
     void startSubstitution(Side side);
+    // After an event of actor for side: when it was his last foul and the bench has a player
+    // who may come in, his slot waits for a substitute (the bench pick fills it at once) and
+    // that slot is returned; 0 otherwise.
+    int askSubstituteForFoulOut(Side side, const Player& actor);
     // Brings the bench entry onto the floor in slot and ends the side's substitution.
     bool substitute(Side side, int slot, std::string_view benchEntry);
 
@@ -56,9 +62,15 @@ public:
     void applyChoice(const EventChoice& choice);
     void setShotSpot(ShotSpot spot);
     bool finishEvent(Side side);
+    // The scorer backed out before the event was recorded: the buffer is as it was before
+    // beginEvent, and every waiting question still waits.
+    void abandonEvent();
     // The caption the screen takes after a new event; empty leaves the caption as it is.
     std::string followUpCaption() const;
 
+    // Whether the clicked player cannot answer the question: nobody assists his own basket
+    // (he may rebound his own miss).
+    bool refuses(ClickAction question, const Player& clicked) const;
     // Answers a question (StolenFrom, AssistTo or ReboundedBy) with the clicked player.
     bool answer(ClickAction question, Side clickedSide, const Player& clicked);
 
@@ -85,4 +97,5 @@ private:
     EntryState state_;
     EventHistory history_;
     const EventChoice* choice_ = nullptr;
+    GameEvent bufferBefore_;  // the buffer as beginEvent found it
 };

@@ -40,6 +40,8 @@ public:
     std::optional<RecordedEvent> redo(Game& game);
 
     bool canUndo() const { return !done_.empty(); }
+    // The event recorded last and not undone; none when there is none.
+    const RecordedEvent* latest() const { return done_.empty() ? nullptr : &done_.back(); }
     bool canRedo() const { return !undone_.empty(); }
     void clear();
 

@@ -14,6 +14,11 @@ struct FoulSummary {
     int personal = 0;   // fouls of any kind, 0..6
     int technical = 0;  // Player Technical only, 0..2
 
+    // Adds the event when it is a foul these count, past the boxes too.
+    void count(const GameEvent& event);
+    // The counts stopped at the boxes.
+    FoulSummary boxed() const;
+
     bool operator==(const FoulSummary&) const = default;
 };
 

@@ -134,12 +134,20 @@ int personalFouls(const Game& game, Side side, std::string_view name) {
     });
 }
 
+bool isInFoulTrouble(const LeagueRules& rules, int personalFouls) {
+    return personalFouls >= rules.foulTroubleAfter;
+}
+
+bool hasFouledOut(const LeagueRules& rules, int personalFouls) {
+    return personalFouls >= rules.foulOutAfter;
+}
+
 bool isInFoulTrouble(const Game& game, const LeagueRules& rules, Side side, std::string_view name) {
-    return personalFouls(game, side, name) >= rules.foulTroubleAfter;
+    return isInFoulTrouble(rules, personalFouls(game, side, name));
 }
 
 bool hasFouledOut(const Game& game, const LeagueRules& rules, Side side, std::string_view name) {
-    return personalFouls(game, side, name) >= rules.foulOutAfter;
+    return hasFouledOut(rules, personalFouls(game, side, name));
 }
 
 PeriodRange teamFoulWindow(const Game& game, const LeagueRules& rules) {
@@ -160,16 +168,24 @@ int teamFouls(const Game& game, const LeagueRules& rules, Side side) {
     return countInWindow(game, side, event_type::kFoul, teamFoulWindow(game, rules));
 }
 
+bool isInBonus(const LeagueRules& rules, int opponentsTeamFouls) {
+    return opponentsTeamFouls >= rules.bonusAfter;
+}
+
 bool isInBonus(const Game& game, const LeagueRules& rules, Side side) {
-    return teamFouls(game, rules, otherSide(side)) >= rules.bonusAfter;
+    return isInBonus(rules, teamFouls(game, rules, otherSide(side)));
 }
 
 int timeOutsUsed(const Game& game, const LeagueRules& rules, Side side) {
     return countInWindow(game, side, event_type::kTimeOut, timeOutWindow(game, rules));
 }
 
+int timeOutsRemaining(const LeagueRules& rules, int used) {
+    return rules.timeOutsPerPeriod - used;
+}
+
 int timeOutsRemaining(const Game& game, const LeagueRules& rules, Side side) {
-    return rules.timeOutsPerPeriod - timeOutsUsed(game, rules, side);
+    return timeOutsRemaining(rules, timeOutsUsed(game, rules, side));
 }
 
 const Player* playerInSlot(const Game& game, Side side, int slot) {
@@ -204,7 +220,11 @@ std::string benchLabel(const Game& game, const LeagueRules& rules, Side side,
 
 std::string floorLabel(const Game& game, const LeagueRules& rules, Side side,
                        const Player& player) {
-    if (hasFouledOut(game, rules, side, player.name)) {
+    return floorLabel(player, hasFouledOut(game, rules, side, player.name));
+}
+
+std::string floorLabel(const Player& player, bool fouledOut) {
+    if (fouledOut) {
         // Appended piece by piece: "#" + a temporary string makes GCC 12 at -O3 see a
         // prefix insert that could overlap (-Wrestrict).
         std::string label = "#";

@@ -49,6 +49,9 @@ void eventsChanged(Game& game);
 int personalFouls(const Game& game, Side side, std::string_view name);
 bool isInFoulTrouble(const Game& game, const LeagueRules& rules, Side side, std::string_view name);
 bool hasFouledOut(const Game& game, const LeagueRules& rules, Side side, std::string_view name);
+// The same for a player's count of personal fouls, counted already.
+bool isInFoulTrouble(const LeagueRules& rules, int personalFouls);
+bool hasFouledOut(const LeagueRules& rules, int personalFouls);
 
 // The periods team fouls count over, and the periods time outs count over, right now.
 PeriodRange teamFoulWindow(const Game& game, const LeagueRules& rules);
@@ -57,9 +60,11 @@ PeriodRange timeOutWindow(const Game& game, const LeagueRules& rules);
 int teamFouls(const Game& game, const LeagueRules& rules, Side side);
 // True when the opponents of side have reached bonusAfter team fouls.
 bool isInBonus(const Game& game, const LeagueRules& rules, Side side);
+bool isInBonus(const LeagueRules& rules, int opponentsTeamFouls);
 int timeOutsUsed(const Game& game, const LeagueRules& rules, Side side);
 // May be negative when the allowance was lowered during the game.
 int timeOutsRemaining(const Game& game, const LeagueRules& rules, Side side);
+int timeOutsRemaining(const LeagueRules& rules, int used);
 
 // The player holding floor slot 1..5, or nullptr. The pointer lives until the roster changes.
 const Player* playerInSlot(const Game& game, Side side, int slot);
@@ -75,6 +80,7 @@ std::string benchLabel(const Game& game, const LeagueRules& rules, Side side, co
 // The label of a floor player: playerLabel, or "#%2d Fouled Out!" ("#00 Fouled Out!") once
 // he has fouled out.
 std::string floorLabel(const Game& game, const LeagueRules& rules, Side side, const Player& player);
+std::string floorLabel(const Player& player, bool fouledOut);
 // The bench entries of side in roster order, as the bench list shows them.
 std::vector<std::string> benchLabels(const Game& game, const LeagueRules& rules, Side side);
 // The name a bench entry stands for: the label without its number and dash.

@@ -15,6 +15,9 @@ struct ShotSummary {
     int freeThrowsMade = 0;
     int points = 0;
 
+    // Adds the event when it is a shot these figures count.
+    void count(const GameEvent& event);
+
     bool operator==(const ShotSummary&) const = default;
 };
 

@@ -48,6 +48,8 @@ void ScatterInfo::readGames() {
     }
     games_.clear();
     playerNames_.clear();
+    shooters_.clear();
+    shooterIndexes_.clear();
     leftOut_.clear();
     for (const std::string& path : files_) {
         Game game(false);
@@ -62,12 +64,19 @@ void ScatterInfo::readGames() {
             }
         }
         GameShots shots;
-        auto keep = [](const std::vector<GameEvent>& events, std::vector<Shot>& into) {
+        gameNames_.clear();  // it pointed into the previous game
+        auto keep = [this](const std::vector<GameEvent>& events, std::vector<Shot>& into) {
+            // Exactly as many as kept: a season's games are many, and a doubling vector's
+            // spare room would be a third of their memory.
+            into.reserve(static_cast<std::size_t>(std::count_if(
+                events.begin(), events.end(),
+                [](const GameEvent& e) { return fieldGoalOf(e) != FieldGoal::None; })));
             for (const GameEvent& e : events) {
                 FieldGoal goal = fieldGoalOf(e);
                 if (goal != FieldGoal::None) {
-                    into.push_back(
-                        {e.player.name, {e.shotX, e.shotY, e.period}, goal == FieldGoal::Made});
+                    into.push_back({shooterIndex(e.player.name),
+                                    {e.shotX, e.shotY, e.period},
+                                    goal == FieldGoal::Made});
                 }
             }
         };
@@ -83,13 +92,29 @@ const std::vector<std::string>& ScatterInfo::playerNames() {
     return playerNames_;
 }
 
+std::int32_t ScatterInfo::shooterIndex(const PlayerName& name) {
+    int index = gameNames_.find(name);
+    if (index == GameNameIndex::kAbsent) {
+        auto [it, added] =
+            shooterIndexes_.try_emplace(name.str(), static_cast<std::int32_t>(shooters_.size()));
+        if (added) {
+            shooters_.push_back(name.str());
+        }
+        index = it->second;
+        gameNames_.add(name, index);
+    }
+    return index;
+}
+
 void ScatterInfo::collectShots(const std::string& name, bool wholeTeam, bool opponents) {
     readGames();
     made_.clear();
     missed_.clear();
+    const auto named = shooterIndexes_.find(name);
+    const std::int32_t shooter = named == shooterIndexes_.end() ? kNoShooter : named->second;
     for (const GameShots& game : games_) {
         for (const Shot& shot : opponents ? game.opponents : game.own) {
-            if (!wholeTeam && shot.player != name) {
+            if (!wholeTeam && (shooter == kNoShooter || shot.shooter != shooter)) {
                 continue;
             }
             (shot.made ? made_ : missed_).push_back(shot.point);

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/records/player_name.h"
+#include "core/stats/game_name_index.h"
 #include "core/stats/left_out_game.h"
 #include "core/stats/shot_point.h"
+#include "core/stats/text_hash.h"
 
 // The shot chart of one team over a selection of game files: the made and missed field
 // goals of the whole team, one of its players or its opponents, over all periods (the
@@ -56,9 +59,11 @@ public:
     std::string leftOutText();
 
 private:
-    // A field goal as read, with the name of the player who took it.
+    // A field goal as read, with the player who took it as an index into shooters_: a
+    // season's shots are many, and a name each would be most of their memory.
+    static constexpr std::int32_t kNoShooter = -1;
     struct Shot {
-        PlayerName player;
+        std::int32_t shooter = kNoShooter;
         ShotPoint point;
         bool made = false;
     };
@@ -67,6 +72,8 @@ private:
         std::vector<Shot> opponents;
     };
 
+    // The index of name in shooters_, added when it is not there.
+    std::int32_t shooterIndex(const PlayerName& name);
     void readGames();
 
     std::vector<std::string> files_;
@@ -76,4 +83,8 @@ private:
     std::vector<GameShots> games_;
     std::vector<std::string> playerNames_;
     std::vector<LeftOutGame> leftOut_;
+    std::vector<std::string> shooters_;
+    std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> shooterIndexes_;
+    // The names of the game being read to their shooters_ indexes, as Stat looks names up.
+    GameNameIndex gameNames_;
 };

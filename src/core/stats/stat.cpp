@@ -1,9 +1,11 @@
 #include "core/stats/stat.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/records/game.h"
 #include "core/stats/analysed_game.h"
+#include "core/stats/exchange_sort_order.h"
 
 void Stat::addFile(const std::string& path) {
     files_.push_back(path);
@@ -99,32 +101,29 @@ void Stat::addTotals(int gamesCounted) {
     }
 }
 
-void Stat::swapRecords(int a, int b) {
-    if (a == b) {
-        return;
-    }
-    auto& first = players_[static_cast<std::size_t>(a)];
-    auto& second = players_[static_cast<std::size_t>(b)];
-    std::swap(first, second);
-    // Both are player records: the totals line never takes part in a sort.
-    index_[first.name] = a;
-    index_[second.name] = b;
-}
-
 void Stat::sortBy(SortKey key) {
     if (!sort_key::valid(key)) {
         return;
     }
     const StatColumn& column = statColumn(key);
-    const int last = playerCount() - 1;  // the totals line stays where it is
-    for (int i = 0; i < last; ++i) {
-        int best = i;
-        for (int j = i; j < last; ++j) {
-            if (column.value(players_[static_cast<std::size_t>(j)]) >
-                column.value(players_[static_cast<std::size_t>(best)])) {
-                best = j;
-            }
-        }
-        swapRecords(i, best);
+    const auto sorted = static_cast<std::size_t>(std::max(playerCount() - 1, 0));
+    std::vector<double> values;  // the totals line stays where it is
+    values.reserve(sorted);
+    for (std::size_t i = 0; i < sorted; ++i) {
+        values.push_back(column.value(players_[i]));
+    }
+    const std::vector<int> order = exchangeSortOrder(values);
+    std::vector<PlayerStat> reordered;
+    reordered.reserve(players_.size());
+    for (int from : order) {
+        reordered.push_back(std::move(players_[static_cast<std::size_t>(from)]));
+    }
+    for (std::size_t i = sorted; i < players_.size(); ++i) {
+        reordered.push_back(std::move(players_[i]));
+    }
+    players_ = std::move(reordered);
+    // Every line is a player's but the totals: the totals line never takes part in a sort.
+    for (std::size_t i = 0; i < sorted; ++i) {
+        index_[players_[i].name] = static_cast<int>(i);
     }
 }

@@ -10,6 +10,7 @@
 #include "core/stats/left_out_game.h"
 #include "core/stats/player_stat.h"
 #include "core/stats/stat_column.h"
+#include "core/stats/text_hash.h"
 
 class Game;
 struct Team;
@@ -25,7 +26,8 @@ public:
     // Paths are kept whole and there is no limit on their number.
     void addFile(const std::string& path);
     void accumulate();
-    // Selection sort, descending, over every record but the last (the totals line).
+    // Descending over every record but the last (the totals line), ties placed as a
+    // selection sort's exchanges place them; O(P log P).
     void sortBy(SortKey key);
 
     // True for an empty name too, so that an empty name is never added.
@@ -54,19 +56,12 @@ private:
     void countSide(const Team& team, const std::vector<GameEvent>& events);
     // The totals line over the games that counted; a player's GP can only be larger.
     void addTotals(int gamesCounted);
-    void swapRecords(int a, int b);
 
     std::vector<std::string> files_;
     std::vector<PlayerStat> players_;
     // Player names to their records' indexes; the totals line is never in it, so a player
     // who is really named "TEAM TOTALS" keeps a line of his own.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-    std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> index_;
     // The names of the game being counted, to their records' indexes.
     GameNameIndex gameNames_;
     // True once accumulated: the last record is then the totals line, whatever the names.

@@ -127,6 +127,24 @@ void FadeColorTable(QImage& dib, int fadePercent) {
     }
 }
 
+void FadeColorTableToDark(QImage& dib, int fadePercent, const QColor& paper) {
+    if (dib.colorCount() == 0) {
+        return;
+    }
+    // Lightening saturates at white, so a fade takes most colours all the way; toward dark
+    // paper the picture keeps half the share of its difference the fade leaves, to look as faint.
+    const int keep = (kMaxFade - std::clamp(fadePercent, 0, kMaxFade)) / 2;
+    const auto toward = [keep](int c, int target) {
+        return target + (c - target) * keep / kMaxFade;
+    };
+    const int background = dib.pixelIndex(0, 0);
+    for (int i = 0; i < dib.colorCount(); ++i) {
+        const QRgb c = i == background ? paper.rgb() : dib.color(i);
+        dib.setColor(i, qRgb(toward(qRed(c), paper.red()), toward(qGreen(c), paper.green()),
+                             toward(qBlue(c), paper.blue())));
+    }
+}
+
 void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image,
                    WallpaperMode mode) {
     const QImage& picture = image.bitmap;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -26,6 +27,10 @@ bool LoadDibResource(int id, QImage& dib);
 // Lightens the colour table by fade percent, taken as 0 below 0 and 100 above 100; a
 // true-colour picture is unchanged.
 void FadeColorTable(QImage& dib, int fadePercent);
+// The same for a picture standing faintly behind light text on dark paper: its colours move
+// toward the paper by fade percent, and its background (the top-left pixel's colour) becomes
+// the paper, so no light box stands behind the text.
+void FadeColorTableToDark(QImage& dib, int fadePercent, const QColor& paper);
 // Draws the image set's device bitmap into the client rectangle: fitted, centred, or tiled
 // for any other mode.
 void DrawWallpaper(QPainter& painter, const QRect& client, const ImageSet& image,

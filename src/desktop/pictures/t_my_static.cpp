@@ -1,5 +1,6 @@
 #include "desktop/pictures/t_my_static.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
@@ -10,9 +11,21 @@
 namespace {
 constexpr int kHundreds = 100;
 constexpr int kTens = 10;
+
+// The display paints its digits: a screen reader reads it as text, by its accessible name.
+QAccessibleInterface* scoreDisplayFactory(const QString&, QObject* object) {
+    auto* display = qobject_cast<TMyStatic*>(object);
+    return display ? new QAccessibleWidget(display, QAccessible::StaticText) : nullptr;
+}
+
 }  // namespace
 
 TMyStatic::TMyStatic(QWidget* parent, int controlId) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(scoreDisplayFactory);
+        return true;
+    }();
+    (void)installed;
     if (controlId != 0) {
         setControlId(this, controlId);
     }
@@ -30,8 +43,7 @@ void TMyStatic::setValue(int value) {
 }
 
 QSize TMyStatic::sizeHint() const {
-    const QImage& zero = digits_[0];
-    return zero.isNull() ? QSize() : QSize(kDigitCount * zero.width(), zero.height());
+    return naturalSize(digits_);
 }
 
 std::array<int, TMyStatic::kDigitCount> TMyStatic::digitsOf(int value) {
@@ -40,12 +52,33 @@ std::array<int, TMyStatic::kDigitCount> TMyStatic::digitsOf(int value) {
 }
 
 void TMyStatic::render(QPainter& painter, const QRect& area, int value, const DigitImages& digits) {
-    int x = area.left();
-    for (int d : digitsOf(value)) {
-        const QImage& digit = digits[static_cast<std::size_t>(d)];
-        painter.drawImage(QPoint(x, area.top()), digit);
-        x += digit.width();
+    const QSize natural = naturalSize(digits);
+    if (natural.isEmpty() || area.size() == natural) {
+        int x = area.left();
+        for (int d : digitsOf(value)) {
+            const QImage& digit = digits[static_cast<std::size_t>(d)];
+            painter.drawImage(QPoint(x, area.top()), digit);
+            x += digit.width();
+        }
+        return;
     }
+    // A display grown or shrunk with its screen: each digit takes its share, drawn smoothly.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto digitValues = digitsOf(value);
+    for (int i = 0; i < kDigitCount; ++i) {
+        const int left = area.left() + area.width() * i / kDigitCount;
+        const int right = area.left() + area.width() * (i + 1) / kDigitCount;
+        const QImage& digit =
+            digits[static_cast<std::size_t>(digitValues[static_cast<std::size_t>(i)])];
+        painter.drawImage(QRect(left, area.top(), right - left, area.height()), digit);
+    }
+    painter.restore();
+}
+
+QSize TMyStatic::naturalSize(const DigitImages& digits) {
+    const QImage& zero = digits[0];
+    return zero.isNull() ? QSize() : QSize(kDigitCount * zero.width(), zero.height());
 }
 
 void TMyStatic::paintEvent(QPaintEvent*) {

@@ -22,7 +22,10 @@ public:
 
     // Hundreds, tens and units of a value, clamped to 0..999.
     static std::array<int, kDigitCount> digitsOf(int value);
-    // Draws the value's three digit pictures side by side from the area's top-left corner.
+    // The three digits side by side at the pictures' own size.
+    static QSize naturalSize(const DigitImages& digits);
+    // Draws the value's three digit pictures side by side from the area's top-left corner; an
+    // area of another size than the natural one gets the digits scaled smoothly over it.
     static void render(QPainter& painter, const QRect& area, int value, const DigitImages& digits);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "desktop/pictures/picture_background.h"
 #include "desktop/pictures/pictures.h"
 #include "desktop/platform/control_id.h"
 
@@ -35,6 +36,11 @@ void TStatic256::setDib(const QImage& dib) {
     update();
 }
 
+void TStatic256::liftOffBackground() {
+    image_.bitmap = withoutBackground(image_.dib);
+    update();
+}
+
 QSize TStatic256::sizeHint() const {
     return image_.isEmpty() ? QSize() : image_.dib.size();
 }
@@ -44,6 +50,7 @@ void TStatic256::render(QPainter& painter, const QRect& area, const ImageSet& im
         return;
     }
     if (stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, area.size() != image.bitmap.size());
         painter.drawImage(area, image.bitmap, image.bitmap.rect());
     } else {
         painter.drawImage(area.topLeft(), image.bitmap);

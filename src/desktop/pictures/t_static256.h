@@ -16,6 +16,9 @@ public:
     bool SetBitmap(int resourceId);
     bool SetBitmapFile(const QString& fileName);
     void setDib(const QImage& dib);
+    // Draws the picture without its background colour, for a picture that merely stands on the
+    // window (see withoutBackground).
+    void liftOffBackground();
 
     const ImageSet& image() const { return image_; }
 

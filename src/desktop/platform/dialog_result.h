@@ -4,7 +4,7 @@
 // a dialog hands it to QDialog::done, whose int carries it; a dialog closed otherwise ends
 // with another number (QDialog::Rejected, 0), which this type holds as well.
 namespace dialog_result {
-enum DialogResult : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
+enum DialogResult : int { kOk = 1, kCancel = 2, kDiscard = 3, kYes = 6, kNo = 7 };
 }  // namespace dialog_result
 
 using DialogResult = dialog_result::DialogResult;

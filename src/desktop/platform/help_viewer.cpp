@@ -1,22 +1,33 @@
 #include "desktop/platform/help_viewer.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
+#include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
 
+#include "desktop/platform/help_search.h"
+
 namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 640;
 constexpr int kScreenShare = 90;  // at most this percentage of the screen
+constexpr int kResultsWidth = 220;
+constexpr int kSearchWidth = 180;
+constexpr int kFileRole = Qt::UserRole;
 // A browser's key for its start page.
 const QKeySequence kContentsKey(Qt::ALT | Qt::Key_Home);
 
@@ -50,7 +61,16 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTex
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Basketball Hoopsheet Help"));
     browser_->setOpenExternalLinks(true);
-    setCentralWidget(browser_);
+    // The search's results stand left of the page, once there are any.
+    auto* split = new QSplitter(this);
+    results_ = new QListWidget(split);
+    results_->setObjectName(QStringLiteral("HelpResults"));
+    results_->setAccessibleName(QStringLiteral("Pages found"));
+    results_->hide();
+    split->addWidget(results_);
+    split->addWidget(browser_);
+    split->setSizes({kResultsWidth, kWidth - kResultsWidth});
+    setCentralWidget(split);
 
     QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
     bar->setMovable(false);
@@ -61,6 +81,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTex
                                QKeySequence(QKeySequence::Back));
     QAction* forward = navigation(bar, QStyle::SP_ArrowForward, QStringLiteral("&Forward"),
                                   QKeySequence(QKeySequence::Forward));
+    addSearch(bar);
     auto* closeWindow = new QAction(this);
     closeWindow->setShortcuts(closeKeys());
     addAction(closeWindow);
@@ -72,15 +93,76 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTex
     connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(browser_->documentTitle()); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        setWindowTitle(browser_->documentTitle());
+        browser_->setAccessibleName(browser_->documentTitle());
+    });
+    browser_->setAccessibleName(QStringLiteral("Help page"));
     resize(kWidth, kHeight);
 }
 
+void HelpViewer::addSearch(QToolBar* bar) {
+    bar->addSeparator();
+    auto* label = new QLabel(QStringLiteral("&Search:"), bar);
+    search_ = new QLineEdit(bar);
+    search_->setObjectName(QStringLiteral("HelpSearch"));
+    search_->setClearButtonEnabled(true);
+    search_->setMaximumWidth(kSearchWidth);
+    label->setBuddy(search_);
+    bar->addWidget(label);
+    bar->addWidget(search_);
+    connect(search_, &QLineEdit::returnPressed, this, &HelpViewer::search);
+    connect(results_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { showResult(results_->row(item)); });
+    connect(results_, &QListWidget::currentRowChanged, this, &HelpViewer::showResult);
+}
+
+void HelpViewer::search() {
+    const QDir folder = QFileInfo(contents_.toLocalFile()).absoluteDir();
+    QStringList pages;
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        pages << folder.filePath(name);
+    }
+    const QSignalBlocker quiet(results_);
+    results_->clear();
+    for (const HelpHit& hit : searchHelp(pages, search_->text())) {
+        auto* item = new QListWidgetItem(hit.title, results_);
+        item->setData(kFileRole, hit.file);
+        item->setToolTip(hit.excerpt);
+        item->setData(Qt::AccessibleDescriptionRole, hit.excerpt);
+    }
+    if (results_->count() == 0) {
+        results_->addItem(QStringLiteral("No page holds \"%1\"").arg(search_->text().simplified()));
+        results_->item(0)->setFlags(Qt::NoItemFlags);
+    }
+    results_->show();
+    if (results_->item(0)->flags() != Qt::NoItemFlags) {
+        results_->setCurrentRow(0);
+        showResult(0);
+    }
+}
+
+void HelpViewer::showResult(int row) {
+    const QListWidgetItem* item = results_->item(row);
+    if (item == nullptr || item->data(kFileRole).toString().isEmpty()) {
+        return;
+    }
+    browser_->setSource(QUrl::fromLocalFile(item->data(kFileRole).toString()));
+    // The first word searched for is highlighted on the page.
+    const QString first = search_->text().simplified().section(QLatin1Char(' '), 0, 0);
+    browser_->moveCursor(QTextCursor::Start);
+    browser_->find(first);
+}
+
 void HelpViewer::openContents(const QString& contentsFile) {
+    openPage(contentsFile, QString());
+}
+
+void HelpViewer::openPage(const QString& contentsFile, const QString& page) {
     contents_ = QUrl::fromLocalFile(QFileInfo(contentsFile).absoluteFilePath());
     browser_->setSearchPaths({QFileInfo(contentsFile).absolutePath()});
-    browser_->setSource(contents_);
+    browser_->setSource(page.isEmpty() ? contents_ : contents_.resolved(QUrl(page)));
     if (!isVisible()) {
         placeOnScreen();
     }

@@ -12,7 +12,7 @@ DialogResult ModalDialog::execute() {
 
 void ModalDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showHelpContents(this);
+        showHelpFor(this);
         return;
     }
     QDialog::keyPressEvent(event);

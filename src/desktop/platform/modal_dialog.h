@@ -15,6 +15,7 @@ public:
 
 protected:
     virtual void setupWindow() {}
-    // F1 opens the help, as in the main window, whose own F1 a dialog's run blocks.
+    // F1 opens the help at the dialog's page (setHelpPage), or at the contents, as in the
+    // main window, whose own F1 a dialog's run blocks.
     void keyPressEvent(QKeyEvent* event) override;
 };

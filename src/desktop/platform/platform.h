@@ -12,7 +12,9 @@ class QRect;
 class QWidget;
 
 // YesNoDefaultNo: Yes and No with No the default, for a question whose Yes may lose data.
-enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
+// DiscardCancel: Cancel is the default and Escape's answer, so only a deliberate Discard
+// throws anything away.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoDefaultNo, DiscardCancel };
 enum class MessageIcon { None, Exclamation, Stop, Question, Information };
 
 constexpr const char* kApplicationName = "Corvane Basketball Hoopsheet";
@@ -64,8 +66,9 @@ public:
     // Runs a prepared dialog modally and returns its result.
     virtual DialogResult execDialog(QDialog& dialog) = 0;
 
-    // Opens the help file at its contents page.
-    virtual void showHelp(QWidget* owner, const QString& helpFile) = 0;
+    // Opens the help file at one of its pages ("hshelp_game.html#setup"), or at its contents
+    // page when page is empty.
+    virtual void showHelp(QWidget* owner, const QString& helpFile, const QString& page) = 0;
 
     // The printer set-up dialog; false when cancelled.
     virtual bool printerSetup(QWidget* owner, QPrinter& printer) = 0;

@@ -66,6 +66,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MessageButtons::DiscardCancel:
+            return QMessageBox::Discard | QMessageBox::Cancel;
         case MessageButtons::Ok:
             break;
     }
@@ -78,6 +80,8 @@ QMessageBox::StandardButton defaultButton(MessageButtons buttons) {
             return QMessageBox::Ok;
         case MessageButtons::YesNoDefaultNo:
             return QMessageBox::No;
+        case MessageButtons::DiscardCancel:
+            return QMessageBox::Cancel;
         case MessageButtons::YesNo:
         case MessageButtons::YesNoCancel:
             break;
@@ -93,6 +97,8 @@ DialogResult dialogResult(int pressed) {
             return dialog_result::kNo;
         case QMessageBox::Cancel:
             return dialog_result::kCancel;
+        case QMessageBox::Discard:
+            return dialog_result::kDiscard;
         default:
             return dialog_result::kOk;
     }
@@ -156,6 +162,8 @@ DialogResult QtPlatform::detailedMessageBox(QWidget* owner, const QString& text,
     box.setDefaultButton(defaultButton(buttons));
     if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo) {
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == MessageButtons::DiscardCancel) {
+        box.setEscapeButton(QMessageBox::Cancel);
     }
     keepCaptionVisible(box);
     return dialogResult(box.exec());
@@ -204,7 +212,7 @@ DialogResult QtPlatform::execDialog(QDialog& dialog) {
     return static_cast<DialogResult>(dialog.exec());
 }
 
-void QtPlatform::showHelp(QWidget* owner, const QString& helpFile) {
+void QtPlatform::showHelp(QWidget* owner, const QString& helpFile, const QString& page) {
     QString contents = helpContentsFile(helpFile);
     if (!QFileInfo::exists(contents)) {
         messageBox(owner, QStringLiteral("Cannot open the help file, %1").arg(contents), QString(),
@@ -214,7 +222,7 @@ void QtPlatform::showHelp(QWidget* owner, const QString& helpFile) {
     if (!help_) {
         help_ = new HelpViewer();
     }
-    help_->openContents(contents);
+    help_->openPage(contents, page);
 }
 
 bool QtPlatform::printerSetup(QWidget* owner, QPrinter& printer) {

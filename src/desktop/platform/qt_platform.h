@@ -32,7 +32,7 @@ public:
                          const QString& defaultExtension,
                          const QString& proposed = QString()) override;
     DialogResult execDialog(QDialog& dialog) override;
-    void showHelp(QWidget* owner, const QString& helpFile) override;
+    void showHelp(QWidget* owner, const QString& helpFile, const QString& page) override;
     bool printerSetup(QWidget* owner, QPrinter& printer) override;
     bool hasPrinter(const QPrinter& printer) override;
     bool print(QPrinter& printer, Printout& printout, QString& error) override;

@@ -12,6 +12,8 @@ inline constexpr SoundCue GameStartCue{51, 15560};
 inline constexpr SoundCue MissedShotCue{54937, 55817};
 inline constexpr SoundCue InfractionCue{63180, 64294};
 inline constexpr SoundCue StoppageCue{56817, 63178};
+// A click the screen cannot take (the shooter as his own assist): a short low buzz.
+inline constexpr SoundCue RefusedCue{50500, 53000};
 
 inline constexpr const char* kSoundFileName = "hoopsy.wav";
 

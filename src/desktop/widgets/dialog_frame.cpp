@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "desktop/pictures/bitmap_ids.h"
+#include "desktop/pictures/picture_background.h"
 #include "desktop/pictures/pictures.h"
 #include "desktop/pictures/t_static256.h"
 #include "desktop/platform/control_id.h"
@@ -43,7 +44,9 @@ QPushButton* dialogButton(QDialog& dialog, int id, const QString& text) {
 
 TStatic256* basketballEmblem(QWidget* parent, int id) {
     auto* picture = new TStatic256(parent, id);
-    picture->SetBitmap(bitmap_id::kBasketball);
+    if (picture->SetBitmap(bitmap_id::kBasketball)) {
+        picture->liftOffBackground();
+    }
     return picture;
 }
 
@@ -53,7 +56,9 @@ QToolButton* arrowButton(QWidget* parent, int id, int bitmapId, bool up) {
     if (face.isNull()) {
         button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
     } else {
-        button->setIcon(QPixmap::fromImage(face));
+        // The arrow in the button's own text colour, so it shows on a light or a dark button.
+        button->setIcon(
+            QPixmap::fromImage(inkedMarks(face, button->palette().color(QPalette::ButtonText))));
         button->setIconSize(face.size());
     }
     button->setFocusPolicy(Qt::NoFocus);

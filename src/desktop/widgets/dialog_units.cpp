@@ -17,6 +17,7 @@
 #include "desktop/widgets/dialog_button.h"
 #include "desktop/widgets/dialog_frame.h"
 #include "desktop/widgets/exact_match_list_view.h"
+#include "desktop/widgets/field_label.h"
 #include "desktop/widgets/file_text.h"
 
 namespace {
@@ -58,11 +59,24 @@ W* DialogUnits::place(W* control, int id, int x, int y, int width, int height) c
     return control;
 }
 
+template <typename W>
+W* DialogUnits::named(W* field) const {
+    // A label its dialog has tied to a field of its own choice keeps that one.
+    if (pendingLabel_ != nullptr && pendingLabel_->buddy() == nullptr) {
+        tieLabel(*pendingLabel_, *field);
+    }
+    pendingLabel_ = nullptr;
+    return field;
+}
+
 QLabel* DialogUnits::label(const QString& text, int x, int y, int width, int height) const {
-    return place(new QLabel(text, &dialog_), 0, x, y, width, height);
+    pendingLabel_ = place(new QLabel(text, &dialog_), 0, x, y, width, height);
+    lastLabel_ = spokenLabel(text);
+    return pendingLabel_;
 }
 
 QLabel* DialogUnits::staticText(int id, int x, int y, int width, int height) const {
+    pendingLabel_ = nullptr;  // a label over a text names no field
     auto* text = place(new QLabel(&dialog_), id, x, y, width, height);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setWordWrap(false);
@@ -72,13 +86,14 @@ QLabel* DialogUnits::staticText(int id, int x, int y, int width, int height) con
 }
 
 QLineEdit* DialogUnits::edit(int id, int maxChars, int x, int y, int width) const {
-    auto* edit = place(new QLineEdit(&dialog_), id, x, y, width, kEditHeight);
+    auto* edit = named(place(new QLineEdit(&dialog_), id, x, y, width, kEditHeight));
     limitToFileText(*edit, maxChars);
     return edit;
 }
 
 QPushButton* DialogUnits::button(int id, const QString& text, int x, int y, int width,
                                  int height) const {
+    pendingLabel_ = nullptr;
     return place(new DialogButton(text, &dialog_), id, x, y, width, height);
 }
 
@@ -90,27 +105,34 @@ QToolButton* DialogUnits::arrowButton(int id, int bitmapId, bool up, int x, int 
     constexpr int kBevel = 2;
     button->setGeometry(
         QRect(metrics_.point(x, y), QSize(kFaceWidth + 2 * kBevel, kFaceHeight + 2 * kBevel)));
+    // An arrow steps what the label before it names: "Season up", "Fade down".
+    if (!lastLabel_.isEmpty()) {
+        button->setAccessibleName(
+            QStringLiteral("%1 %2").arg(lastLabel_, QLatin1String(up ? "up" : "down")));
+    }
     return button;
 }
 
 QComboBox* DialogUnits::dropDown(int id, int x, int y, int width) const {
-    auto* combo = place(new QComboBox(&dialog_), id, x, y, width, kEditHeight);
+    auto* combo = named(place(new QComboBox(&dialog_), id, x, y, width, kEditHeight));
     combo->setView(new ExactMatchListView);
     combo->setMaxVisibleItems(kComboDropRows);
     return combo;
 }
 
 QListWidget* DialogUnits::list(int id, int x, int y, int width, int height) const {
-    auto* list = place(new QListWidget(&dialog_), id, x, y, width, height);
+    auto* list = named(place(new QListWidget(&dialog_), id, x, y, width, height));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
 
 QRadioButton* DialogUnits::radio(int id, const QString& text, int x, int y, int width) const {
+    pendingLabel_ = nullptr;
     return place(new ChoiceButton(text, &dialog_), id, x, y, width, kLabelHeight + 2);
 }
 
 QCheckBox* DialogUnits::checkBox(int id, const QString& text, int x, int y, int width) const {
+    pendingLabel_ = nullptr;
     return place(new QCheckBox(text, &dialog_), id, x, y, width, kLabelHeight + 2);
 }
 

@@ -30,7 +30,9 @@ public:
     QRect rect(int x, int y, int width, int height) const;
     void resizeDialog(int width, int height) const;
 
-    // Each makes a child of the dialog (or of parent) with its id as object name.
+    // Each makes a child of the dialog (or of parent) with its id as object name. A label is
+    // the buddy of the next field made (an edit, drop-down or list), so it names the field to
+    // a screen reader and its mnemonic, if it has one, jumps there.
     QLabel* label(const QString& text, int x, int y, int width, int height = kLabelHeight) const;
     QLabel* staticText(int id, int x, int y, int width, int height) const;
     QLineEdit* edit(int id, int maxChars, int x, int y, int width) const;
@@ -52,7 +54,12 @@ public:
 private:
     template <typename W>
     W* place(W* control, int id, int x, int y, int width, int height) const;
+    // The field the label made last names, if no other field took it first.
+    template <typename W>
+    W* named(W* field) const;
 
     QDialog& dialog_;
+    mutable QLabel* pendingLabel_ = nullptr;
+    mutable QString lastLabel_;  // spoken
     DialogMetrics metrics_;
 };

@@ -11,6 +11,8 @@
 
 #include "core/records/game_folder.h"
 #include "core/records/game_header_file.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -40,6 +42,7 @@ void warn(QWidget* owner, const char* text, const char* caption) {
 
 GameFilesDialog::GameFilesDialog(QWidget* parent) : ModalDialog(parent) {
     setObjectName(QStringLiteral("GameFilesDialog"));
+    setHelpPage(*this, help_page::kChoosingGames);
     setWindowTitle(QString::fromLatin1(kCaption));
     buildControls();
 }

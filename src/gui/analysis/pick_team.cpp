@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/sound/sound_cues.h"
 #include "desktop/widgets/dialog_frame.h"
 #include "desktop/widgets/dialog_units.h"
@@ -21,6 +23,7 @@ constexpr int kHeight = 74;
 PickTeam::PickTeam(QWidget* parent, const QString& homeName, const QString& visitorName)
     : ModalDialog(parent), homeName_(homeName), visitorName_(visitorName) {
     setObjectName(QStringLiteral("PickTeam"));
+    setHelpPage(*this, help_page::kChoosingGames);
     setWindowTitle(QString::fromLatin1(kCaption));
     buildControls();
 }

@@ -10,6 +10,8 @@
 
 #include "core/stats/scatter_info.h"
 #include "core/stats/zone_tally.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -43,6 +45,7 @@ ShowScatter::ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printe
       threePointArc_(threePointArc),
       print_(std::move(print)) {
     setObjectName(QStringLiteral("ShowScatter"));
+    setHelpPage(*this, help_page::kShotAnalysis);
     setWindowTitle(QString::fromLatin1(kCaption));
     buildControls();
 }

@@ -9,6 +9,8 @@
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_export.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -48,6 +50,7 @@ bool askYes(QWidget* owner, const char* question, const QString& caption) {
 ShowStats::ShowStats(QWidget* parent, Stat& stat, QPrinter& printer)
     : ModalDialog(parent), stat_(stat), printer_(printer) {
     setObjectName(QStringLiteral("ShowStats"));
+    setHelpPage(*this, help_page::kStatistics);
     setWindowTitle(QString::fromLatin1(kCaption));
     buildControls();
 }

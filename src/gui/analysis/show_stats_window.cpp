@@ -8,13 +8,15 @@
 #include <QScrollBar>
 
 #include "core/stats/stat.h"
+#include "core/stats/stat_column.h"
+#include "core/stats/stat_format.h"
+#include "desktop/platform/local_text.h"
+#include "desktop/platform/record_text.h"
 #include "gui/analysis/stats_table.h"
 
 namespace {
 
 constexpr int kColumnStepChars = 5;
-// The table's background, white as the classic window class painted it.
-const QColor kBackground(Qt::white);
 
 }  // namespace
 
@@ -23,14 +25,14 @@ ShowStatsWindow::ShowStatsWindow(QWidget* parent, const Stat& stat)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
-    QPalette colours = viewport()->palette();
-    colours.setColor(QPalette::Window, kBackground);
-    viewport()->setPalette(colours);
+    // The table stands on the field colour of the desktop's palette, white in a light one.
+    viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     const QFontMetrics system(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     const QString w = QStringLiteral("W");
     horizontalScrollBar()->setSingleStep(kColumnStepChars * system.horizontalAdvance(w));
     verticalScrollBar()->setSingleStep(system.height());
+    PaintedTable::useAccessibleTables();
     tableChanged();
 }
 
@@ -87,5 +89,43 @@ bool ShowStatsWindow::event(QEvent* event) {
 
 void ShowStatsWindow::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    renderStatsTable(painter, QRect(-scrollOffset(), tableSize_), stat_);
+    const QColor ink = palette().color(QPalette::Text);
+    renderStatsTable(painter, QRect(-scrollOffset(), tableSize_), stat_, {ink, ink});
+}
+
+QString ShowStatsWindow::tableName() const {
+    return QStringLiteral("Statistics of %1").arg(toQt(stat_.teamName));
+}
+
+int ShowStatsWindow::tableRows() const {
+    return stat_.playerCount();
+}
+
+int ShowStatsWindow::tableColumns() const {
+    return 1 + StatsTableLayout::kValueColumns;
+}
+
+QString ShowStatsWindow::columnHeader(int column) const {
+    if (column == 0) {
+        return QStringLiteral("Player");
+    }
+    const std::string_view label = statColumns().at(static_cast<std::size_t>(column - 1)).label;
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+QString ShowStatsWindow::cellText(int row, int column) const {
+    const PlayerStat& record = stat_.players().at(static_cast<std::size_t>(row));
+    if (column == 0) {
+        return toQt(record.name);
+    }
+    return localNumber(QString::fromStdString(
+        stat_format::cellText(record, statColumns().at(static_cast<std::size_t>(column - 1)))));
+}
+
+QRect ShowStatsWindow::cellRect(int row, int column) const {
+    const StatsTableLayout layout = statsTableLayout(statsTableFont(), stat_);
+    const int left = column == 0 ? 0 : layout.columnX(column);
+    const int width = column == 0 ? layout.nameWidth() : layout.columnWidth();
+    const QRect inTable(left, layout.recordY(row + 1), width, layout.rowHeight());
+    return inTable.translated(viewport()->geometry().topLeft() - scrollOffset());
 }

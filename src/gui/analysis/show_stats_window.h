@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QSize>
 
+#include "desktop/widgets/painted_table.h"
+
 class Stat;
 
 // The scrolling table of the statistics window. It holds no data of its own: it draws the
@@ -10,8 +12,9 @@ class Stat;
 // every row of a long roster and every column can be brought into view; a step is five "W"s
 // across and one "W" down in the system font. Besides the arrow and page keys, Home and End
 // go to the first and the last row, Ctrl+Home and Ctrl+End to the top left and bottom right.
-// With the keyboard focus its frame takes the highlight colour, as an edit field's does.
-class ShowStatsWindow : public QAbstractScrollArea {
+// With the keyboard focus its frame takes the highlight colour, as an edit field's does. A
+// screen reader reads it as a table: the player's name, then the value columns.
+class ShowStatsWindow : public QAbstractScrollArea, public PaintedTable {
     Q_OBJECT
 public:
     ShowStatsWindow(QWidget* parent, const Stat& stat);
@@ -22,6 +25,13 @@ public:
 
     // The table offset the scroll bars stand at.
     QPoint scrollOffset() const;
+
+    QString tableName() const override;
+    int tableRows() const override;
+    int tableColumns() const override;
+    QString columnHeader(int column) const override;
+    QString cellText(int row, int column) const override;
+    QRect cellRect(int row, int column) const override;
 
 protected:
     bool event(QEvent* event) override;

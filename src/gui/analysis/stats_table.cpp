@@ -11,6 +11,7 @@
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_format.h"
+#include "desktop/platform/local_text.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/widgets/gdi_text.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kFontHeight = 12;
 constexpr int kNameX = 4;
-const QColor kLineColour(5, 5, 5);
 constexpr const char* kTitle = "STATISTICS";
 
 // The classic line leaves its end point out; these lines are upright or level.
@@ -106,8 +106,9 @@ void drawRecords(CellTexts& texts, const StatsTableLayout& layout, const Stat& s
         texts.drawTop(layout.rightNameX(), y, name);
         int k = 1;
         for (const StatColumn& column : statColumns()) {
-            texts.drawCentred(layout.columnX(k++), layout.columnWidth(), y,
-                              QString::fromStdString(stat_format::cellText(record, column)));
+            texts.drawCentred(
+                layout.columnX(k++), layout.columnWidth(), y,
+                localNumber(QString::fromStdString(stat_format::cellText(record, column))));
         }
     }
 }
@@ -127,18 +128,19 @@ StatsTableLayout statsTableLayout(const QFont& font, const Stat& stat) {
     return StatsTableLayout(metrics.horizontalAdvance(w), metrics.height(), stat.playerCount());
 }
 
-void renderStatsTable(QPainter& painter, const QRect& area, const Stat& stat) {
+void renderStatsTable(QPainter& painter, const QRect& area, const Stat& stat,
+                      const StatsTableInk& ink) {
     const QFont font = statsTableFont();
     const StatsTableLayout layout = statsTableLayout(font, stat);
     painter.save();
     painter.translate(area.topLeft());
     painter.setFont(font);
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setPen(QPen(kLineColour, 1));
+    painter.setPen(QPen(ink.lines, 1));
     for (const StatsTableLayout::Line& line : layout.lines()) {
         drawLine(painter, line);
     }
-    painter.setPen(Qt::black);
+    painter.setPen(ink.text);
     CellTexts texts(painter);
     drawHeadings(texts, layout);
     drawRecords(texts, layout, stat);

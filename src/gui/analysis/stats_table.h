@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 
 #include "gui/analysis/stats_table_layout.h"
@@ -16,4 +17,11 @@ QFont statsTableFont();
 StatsTableLayout statsTableLayout(const QFont& font, const Stat& stat);
 // Draws the whole table with its top-left corner at the area's top-left; the area is the
 // part the caller wants, which it clips to if it must.
-void renderStatsTable(QPainter& painter, const QRect& area, const Stat& stat);
+// The colours of the lines and texts: near black and black on paper; the screen passes its
+// palette's text colour for both.
+struct StatsTableInk {
+    QColor lines{5, 5, 5};
+    QColor text{Qt::black};
+};
+void renderStatsTable(QPainter& painter, const QRect& area, const Stat& stat,
+                      const StatsTableInk& ink = {});

@@ -199,9 +199,8 @@ std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayer
     return pages;
 }
 
-std::string gameLine(const GameHeader& h) {
-    return h.homeTeamName + " vs " + h.visitorTeamName + " ,scored on " + std::to_string(h.month) +
-           "/" + std::to_string(h.day) + "/" + std::to_string(h.year) + " at " +
+std::string gameLine(const GameHeader& h, const std::string& date) {
+    return h.homeTeamName + " vs " + h.visitorTeamName + " ,scored on " + date + " at " +
            std::to_string(h.hour) + ":" + printed("%02d", h.minute);
 }
 

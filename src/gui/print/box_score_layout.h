@@ -138,8 +138,8 @@ struct Page {
 std::vector<Page> pagePlan(TeamChoice choice, int homePlayers, int visitorPlayers, int rowsPerPage,
                            int firstPageRows = 0);
 
-// "%s vs %s ,scored on %d/%d/%d at %d:" with the minute as two digits.
-std::string gameLine(const GameHeader& header);
+// "%s vs %s ,scored on DATE at %d:" with the minute as two digits; the date as shown.
+std::string gameLine(const GameHeader& header, const std::string& date);
 // "  %s\t%s\t" with the position letter and the name, then the number ("%2d" or "00").
 std::string playerText(const Player& player);
 // The two final-score lines: "Final Score, %-25s %d" for home, "%-25s %d" for the visitors,

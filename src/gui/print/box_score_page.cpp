@@ -5,6 +5,8 @@
 #include <array>
 
 #include "core/scoring/foul_summary.h"
+#include "desktop/platform/local_text.h"
+#include "desktop/platform/record_text.h"
 #include "desktop/widgets/column_text.h"
 #include "desktop/widgets/gdi_text.h"
 #include "gui/print/game_flow_block.h"
@@ -57,7 +59,9 @@ void drawHeader(QPainter& p, const Sheet& page, const PageView& v) {
     const Measures& m = page.geo.measures();
     p.setFont(page.fonts.small);
     page_header::draw(p, page.width, m.s, v.pageNumber, v.date);
-    page_header::drawIndented(p, 3 * m.s, text(gameLine(v.game.header)));
+    const GameHeader& h = v.game.header;
+    page_header::drawIndented(p, 3 * m.s,
+                              text(gameLine(h, fromQt(localDate(h.year, h.month, h.day)))));
     p.setFont(page.fonts.title);
     drawTextCentred(p, 0, page.width, page.geo.titleTop(), text(v.game.team(v.page.side).teamName));
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QPainter>
 
+#include "desktop/platform/local_text.h"
 #include "desktop/widgets/gdi_text.h"
 
 namespace page_header {
@@ -18,7 +19,7 @@ void drawIndented(QPainter& painter, int top, const QString& text) {
 }
 
 void draw(QPainter& painter, int pageRight, int top, int page, const PrintDate& date) {
-    const QString dateLine = QString::fromStdString(dateText(date));
+    const QString dateLine = localDate(date.year, date.month, date.day);
     drawTextTop(painter, dateX(pageRight, painter.fontMetrics().horizontalAdvance(dateLine)), top,
                 dateLine);
     drawIndented(painter, top, QString::fromStdString(pageText(page)));

@@ -7,6 +7,7 @@
 #include "core/stats/stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/stat_format.h"
+#include "desktop/platform/local_text.h"
 #include "desktop/widgets/column_text.h"
 #include "desktop/widgets/gdi_text.h"
 #include "gui/print/page_header.h"
@@ -89,7 +90,8 @@ void drawRecord(const Shifted& s, const Geometry& g, int i, const PlayerStat& re
     const int gap = g.measures().cw / 4;
     for (int k = 1; k <= Geometry::kColumns; ++k) {
         s.inColumn(g.column(k) + gap, g.columnWidth() - 2 * gap, top,
-                   text(stat_format::cellText(record, statColumn(k - 1))), ColumnAlign::Centre);
+                   localNumber(text(stat_format::cellText(record, statColumn(k - 1)))),
+                   ColumnAlign::Centre);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "gui/print/t_pbp_out.h"
 
+#include "desktop/platform/local_text.h"
+#include "desktop/platform/record_text.h"
+
 #include <QPainter>
 
 #include "desktop/widgets/column_text.h"
@@ -61,7 +64,10 @@ void TPbpOut::printPage(QPainter& p, int page, const QRect& pageRect) {
     const int smallLine = QFontMetrics(t.fonts.small, p.device()).height();
     p.setFont(t.fonts.small);
     page_header::draw(p, pageRect.width(), smallLine, page, date_);
-    page_header::drawIndented(p, 3 * smallLine, text(box_score::gameLine(game.header)));
+    page_header::drawIndented(
+        p, 3 * smallLine,
+        text(box_score::gameLine(
+            game.header, fromQt(localDate(game.header.year, game.header.month, game.header.day)))));
     p.setFont(t.fonts.title);
     drawTextCentred(p, 0, pageRect.width(), kTitleLine * t.line, QString::fromLatin1(kTitle));
     p.setFont(t.fonts.body);

@@ -13,6 +13,8 @@
 
 #include "core/records/game_folder.h"
 #include "core/records/game_header_file.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_files.h"
 #include "desktop/platform/record_text.h"
@@ -41,6 +43,7 @@ TPrintGameDialog::TPrintGameDialog(QWidget* parent, QPrinter& printer,
                                    box_score::TeamChoice& choice, QString& path)
     : ModalDialog(parent), printer_(printer), choice_(choice), path_(path) {
     setObjectName(QStringLiteral("TPrintGameDialog"));
+    setHelpPage(*this, help_page::kPrinting);
     setWindowTitle(QString::fromLatin1(kCaption));
     buildControls();
 }

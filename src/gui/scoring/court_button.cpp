@@ -3,18 +3,41 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "desktop/widgets/instant_mnemonics.h"
+
 namespace {
 constexpr int kTextMargin = 1;
+// As long as a push button's own shortcut shows it pressed.
+constexpr int kFlashMs = 100;
 }  // namespace
 
 CourtButton::CourtButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
+    flash_.setSingleShot(true);
+    flash_.setInterval(kFlashMs);
+    connect(&flash_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+bool CourtButton::event(QEvent* event) {
+    if (InstantMnemonics::isUnambiguousShortcut(*event)) {
+        if (isEnabled()) {
+            flash_.start();
+            update();  // drawn with whatever the click draws
+            click();
+        }
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void CourtButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (flashing()) {
+        option.state |= QStyle::State_Sunken;
+        option.state &= ~QStyle::State_Raised;
+    }
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);

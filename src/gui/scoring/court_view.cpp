@@ -2,9 +2,12 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/scoring/rules_engine.h"
+#include "core/scoring/side_counts.h"
 #include "desktop/widgets/gdi_text.h"
 
 namespace court_view {
@@ -26,9 +29,11 @@ constexpr int kLogoHeight = 55;
 constexpr QPoint kHomeLogoAt(7, 93);
 constexpr QPoint kVisitorLogoAt(383, 93);
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
+// Each text stands on a light plate, so it reads on the floor's light and dark planks alike.
+const QColor kPlate(255, 250, 240, 215);
+constexpr int kPlatePad = 3;
+constexpr int kPlateRadius = 3;
 
 struct SideFractions {
     QPointF name;
@@ -42,6 +47,8 @@ constexpr double kTimeOutsY = 0.6;
 const SideFractions kHome{{0.251, 0.14}, {0.275, 0.315}, {0.275, 0.44}, {0.251, 0.19}, 40, 97};
 const SideFractions kVisitor{{0.72, 0.14}, {0.71, 0.315}, {0.71, 0.44}, {0.72, 0.19}, 171, 228};
 const QPointF kMidCourtPrompt(0.5, 0.61);
+const QPointF kHintAt(0.5, 0.19);
+constexpr double kHintWidth = 0.9;
 
 const SideFractions& fractionsOf(Side side) {
     return side == Side::Home ? kHome : kVisitor;
@@ -73,27 +80,28 @@ QPointF promptFraction(PromptPlace place) {
     return kMidCourtPrompt;
 }
 
-void addSideTexts(std::vector<Text>& out, const View& v, Side side) {
+void addSideTexts(std::vector<Text>& out, const View& v, Side side, const SideCounts& counts) {
     const SideFractions& f = fractionsOf(side);
     out.push_back(
         {QString::fromStdString(v.game.team(side).teamName), f.name, true, kBlack, kTeamNameWidth});
     out.push_back(
-        {QStringLiteral("Team Fouls: %1").arg(rules_engine::teamFouls(v.game, v.rules, side)),
-         f.stats, false, kBlue});
+        {QStringLiteral("Team Fouls: %1").arg(counts.teamFouls()), f.stats, false, kFigureInk});
     out.push_back({QStringLiteral("Time Outs Remaining: %1")
-                       .arg(rules_engine::timeOutsRemaining(v.game, v.rules, side)),
-                   QPointF(f.stats.x(), kTimeOutsY), false, kBlue});
+                       .arg(rules_engine::timeOutsRemaining(v.rules, counts.timeOutsUsed())),
+                   QPointF(f.stats.x(), kTimeOutsY), false, kFigureInk});
 }
 
-void addFloorLabels(std::vector<Text>& out, const View& v, Side side) {
+void addFloorLabels(std::vector<Text>& out, const View& v, Side side, const SideCounts& counts) {
     for (int slot = 1; slot <= kFloorSlots; ++slot) {
         const Player* p = rules_engine::playerInSlot(v.game, side, slot);
         if (!p) {
             continue;
         }
-        const bool trouble = rules_engine::isInFoulTrouble(v.game, v.rules, side, p->name);
-        out.push_back({QString::fromStdString(rules_engine::floorLabel(v.game, v.rules, side, *p)),
-                       slotLabelFraction(side, slot), false, trouble ? kRed : kBlack,
+        const int fouls = counts.personalFouls(p->name);
+        const bool trouble = rules_engine::isInFoulTrouble(v.rules, fouls);
+        const bool fouledOut = rules_engine::hasFouledOut(v.rules, fouls);
+        out.push_back({QString::fromStdString(rules_engine::floorLabel(*p, fouledOut)),
+                       slotLabelFraction(side, slot), false, trouble ? kAlertInk : kBlack,
                        kFloorLabelWidth});
     }
 }
@@ -106,6 +114,47 @@ QFont largeFont() {
 
 QFont smallFont() {
     return gdiFont(kArial, kSmallHeight, kSmallWeight);
+}
+
+QSizeF scaleOf(QSize base, QSize now) {
+    if (base.isEmpty()) {
+        return QSizeF(1, 1);
+    }
+    return QSizeF(double(now.width()) / base.width(), double(now.height()) / base.height());
+}
+
+double textScale(QSizeF scale) {
+    return std::min(scale.width(), scale.height());
+}
+
+QRect scaledRect(const QRect& base, QSizeF scale) {
+    // Both edges are scaled, so neighbours that met in the template still meet.
+    const auto at = [](int v, double s) { return static_cast<int>(std::lround(v * s)); };
+    const int left = at(base.left(), scale.width());
+    const int top = at(base.top(), scale.height());
+    const int right = at(base.left() + base.width(), scale.width());
+    const int bottom = at(base.top() + base.height(), scale.height());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QSize maximumSize(QSize base) {
+    return (QSizeF(base) * kMaxScale).toSize();
+}
+
+QFont scaledFont(const QFont& font, double scale) {
+    QFont scaled = font;
+    if (font.pixelSize() <= 0) {
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+        return scaled;
+    }
+    // Its line no taller than the template's line scaled, as the controls' heights are.
+    const int height = static_cast<int>(QFontMetrics(font).height() * scale);
+    int size = std::max(1, static_cast<int>(font.pixelSize() * scale));
+    scaled.setPixelSize(size);
+    while (size > 1 && QFontMetrics(scaled).height() > height) {
+        scaled.setPixelSize(--size);
+    }
+    return scaled;
 }
 
 QSize frameSize(QSize client) {
@@ -137,11 +186,12 @@ QRect logoRect(QSize window, Side side) {
                  static_cast<int>(kLogoHeight * sy));
 }
 
-QRect textRect(QSize window, const QFontMetrics& metrics, const QString& text, QPointF fraction) {
+QRect textRect(QSize window, const QFontMetrics& metrics, const QString& text, QPointF fraction,
+               double scale) {
     const int width = metrics.horizontalAdvance(text);
     const int x = static_cast<int>(fraction.x() * window.width()) - width / 2;
-    const int top =
-        static_cast<int>(fraction.y() * window.height()) + metrics.height() - kTextRaise;
+    const int top = static_cast<int>(fraction.y() * window.height()) + metrics.height() -
+                    static_cast<int>(std::lround(kTextRaise * scale));
     return QRect(x, top, width, metrics.height());
 }
 
@@ -152,20 +202,32 @@ QPointF slotLabelFraction(Side side, int slot) {
 
 std::vector<Text> texts(const View& v) {
     std::vector<Text> out;
-    addSideTexts(out, v, Side::Home);
-    addSideTexts(out, v, Side::Visitor);
+    const SideCounts home(v.game, v.rules, Side::Home);
+    const SideCounts visitors(v.game, v.rules, Side::Visitor);
+    const auto countsOf = [&](Side side) -> const SideCounts& {
+        return side == Side::Home ? home : visitors;
+    };
+    addSideTexts(out, v, Side::Home, home);
+    addSideTexts(out, v, Side::Visitor, visitors);
     for (const PendingPrompt& prompt : v.prompts) {
-        out.push_back({QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kRed});
+        out.push_back(
+            {QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kAlertInk});
+    }
+    // A question takes the next click on its team: the way past it stands across the court in
+    // the row "BONUS" leaves free while any prompt is shown, below the team names.
+    if (std::any_of(v.prompts.begin(), v.prompts.end(),
+                    [](const PendingPrompt& p) { return p.question; })) {
+        out.push_back({QString::fromLatin1(kBypassHint), kHintAt, false, kAlertInk, kHintWidth});
     }
     if (v.prompts.empty()) {
         for (Side side : {Side::Home, Side::Visitor}) {
-            if (rules_engine::isInBonus(v.game, v.rules, side)) {
-                out.push_back({QStringLiteral("BONUS"), fractionsOf(side).bonus, false, kRed});
+            if (rules_engine::isInBonus(v.rules, countsOf(otherSide(side)).teamFouls())) {
+                out.push_back({QStringLiteral("BONUS"), fractionsOf(side).bonus, false, kAlertInk});
             }
         }
     }
-    addFloorLabels(out, v, Side::Home);
-    addFloorLabels(out, v, Side::Visitor);
+    addFloorLabels(out, v, Side::Home, home);
+    addFloorLabels(out, v, Side::Visitor, visitors);
     return out;
 }
 
@@ -179,23 +241,44 @@ QFont fittedFont(const QFont& font, const QString& text, int width) {
     return fitted;
 }
 
+void drawPlate(QPainter& p, const QRect& text, double scale) {
+    const int pad = static_cast<int>(std::lround(kPlatePad * scale));
+    const double radius = kPlateRadius * scale;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPlate);
+    p.drawRoundedRect(text.adjusted(-pad, 0, pad, 0), radius, radius);
+    p.restore();
+}
+
+QFont textFont(const Text& t, const View& v, QSize window) {
+    const QFont font = scaledFont(t.large ? largeFont() : smallFont(), v.textScale);
+    return t.widthFraction > 0
+               ? fittedFont(font, t.text, static_cast<int>(t.widthFraction * window.width()))
+               : font;
+}
+
+QRect textArea(const Text& t, const View& v, QSize client) {
+    const QSize window = frameSize(client);
+    return textRect(window, QFontMetrics(textFont(t, v, window)), t.text, t.fraction, v.textScale);
+}
+
 void render(QPainter& p, const QRect& area, const View& v) {
     p.save();
     p.translate(area.topLeft());
     const QSize window = frameSize(area.size());
     if (!v.courtPicture.isNull()) {
-        p.drawImage(courtRect(window), v.courtPicture);
+        const QRect court = courtRect(window);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, v.courtPicture.size() != court.size());
+        p.drawImage(court, v.courtPicture);
     }
     p.setBackgroundMode(Qt::TransparentMode);
-    const QFont large = largeFont();
-    const QFont small = smallFont();
     for (const Text& t : texts(v)) {
-        const QFont& font = t.large ? large : small;
-        p.setFont(t.widthFraction > 0
-                      ? fittedFont(font, t.text, static_cast<int>(t.widthFraction * window.width()))
-                      : font);
+        p.setFont(textFont(t, v, window));
         p.setPen(t.color);
-        const QRect at = textRect(window, p.fontMetrics(), t.text, t.fraction);
+        const QRect at = textRect(window, p.fontMetrics(), t.text, t.fraction, v.textScale);
+        drawPlate(p, at, v.textScale);
         drawTextTop(p, at.left(), at.top(), t.text);
     }
     p.restore();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -46,6 +48,7 @@ EditEvent::EditEvent(QWidget* parent, Game& game, Side side, const LeagueRules& 
       shotDialogPosition_(shotDialogPosition),
       changed_(std::move(changed)) {
     setObjectName(QStringLiteral("EditEvent"));
+    setHelpPage(*this, help_page::kCorrecting);
     setWindowTitle(QString::fromLatin1(kTemplateCaption));
     buildControls();
 }

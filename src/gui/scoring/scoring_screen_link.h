@@ -11,4 +11,7 @@ public:
     virtual void refreshPlayers() = 0;
     // After any other change the main window made to the game in progress.
     virtual void gameChanged() = 0;
+    // After every command of the main window (Save among them): a message the caption
+    // showed, such as "Nothing to redo", is over.
+    virtual void showStateCaption() = 0;
 };

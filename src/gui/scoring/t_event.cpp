@@ -8,9 +8,12 @@
 #include "core/scoring/event_choice.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "desktop/platform/control_id.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/widgets/dialog_units.h"
 #include "desktop/widgets/gdi_text.h"
+#include "desktop/widgets/instant_mnemonics.h"
 #include "desktop/widgets/plain_mnemonic.h"
 #include "gui/scoring/scoring_ids.h"
 
@@ -46,6 +49,7 @@ constexpr int kCancelHeight = 16;
 
 TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
     setObjectName(QStringLiteral("TEvent"));
+    setHelpPage(*this, help_page::kScoring);
     setWindowTitle(QString::fromLatin1(kCaption));
     const DialogUnits du(*this, scoringDialogFont());
     du.resizeDialog(kWidth, kHeight);
@@ -68,12 +72,19 @@ void TEvent::buildChoices(const DialogUnits& du) {
             QPushButton* button =
                 du.button(c.id, QString::fromLatin1(c.caption), g.x + kButtonInset,
                           g.y + kGroupTitle + row * kButtonStep, kButtonWidth, kButtonHeight);
+            // A screen reader tells the Foul's "Offensive" from the Rebound's by its group.
+            button->setAccessibleDescription(QString::fromLatin1(c.group));
             const int id = c.id;
             connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
             ++row;
         }
         du.frame(QString::fromLatin1(g.group), g.x, g.y, kGroupWidth,
                  kGroupTitle + row * kButtonStep + kGroupBottom);
+    }
+    // Alt and a choice's letter records it at once, as its letter alone does.
+    auto* instant = new InstantMnemonics(this);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->installEventFilter(instant);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "core/scoring/shot_zone.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "desktop/pictures/pictures.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 
 namespace {
@@ -56,6 +58,7 @@ TShotFromDialog::TShotFromDialog(QWidget* parent, ThreePointArc threePointArc, S
       current_(toPoint(start)),
       remembered_(rememberedPosition) {
     setObjectName(QStringLiteral("TShotFromDialog"));
+    setHelpPage(*this, help_page::kShotLocation);
     setWindowTitle(QString::fromLatin1(kCaption));
     if (QImage court; LoadDibResource(uprightCourtId(threePointArc), court)) {
         picture_ = displayBitmap(court);  // drawn on every move of the pointer

@@ -5,7 +5,9 @@
 
 #include "core/records/period.h"
 #include "core/scoring/foul_summary.h"
+#include "core/scoring/sheet_figures.h"
 #include "core/scoring/shot_summary.h"
+#include "desktop/platform/local_text.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/widgets/column_text.h"
 #include "desktop/widgets/gdi_text.h"
@@ -63,7 +65,7 @@ void drawLogo(QPainter& p, const QRect& client, const View& v) {
 }
 
 QString dateText(const GameHeader& h) {
-    return QString::asprintf("%d/%d/%d", int(h.month), int(h.day), int(h.year));
+    return localDate(h.year, h.month, h.day);
 }
 
 void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const GameHeader& header) {
@@ -148,6 +150,7 @@ void drawCross(QPainter& p, int left, int top, int right) {
 }
 
 void drawFouls(QPainter& p, int R, const FoulSummary& fouls) {
+    const QColor ink = p.pen().color();
     p.setPen(QPen(Qt::red, kCrossPenWidth));
     for (int k = 0; k < fouls.personal; ++k) {
         const int y = R + (k < 3 ? kFirstLine : kSecondLine);
@@ -158,7 +161,7 @@ void drawFouls(QPainter& p, int R, const FoulSummary& fouls) {
     for (int t = 0; t < fouls.technical; ++t) {
         drawCross(p, kTechnicalLeft, R + (t == 0 ? kFirstLine : kSecondLine), kTechnicalRight);
     }
-    p.setPen(QPen(Qt::black));
+    p.setPen(QPen(ink));
 }
 
 void drawFoulLabels(QPainter& p, int R) {
@@ -171,9 +174,8 @@ void drawFoulLabels(QPainter& p, int R) {
     }
 }
 
-void drawPlayerRow(QPainter& p, int R, const Player& player, const View& v, const QFont& a,
-                   const QFont& b) {
-    const auto& events = v.game.events(v.side);
+void drawPlayerRow(QPainter& p, int R, const Player& player, const SheetFigures::Row& figures,
+                   const QFont& a, const QFont& b) {
     const QString name = toQt(player.name);
     const QString letter = QString::fromStdString(positionLetter(player.position));
     const bool doubleZero = player.number == kNumberDoubleZero;
@@ -189,14 +191,12 @@ void drawPlayerRow(QPainter& p, int R, const Player& player, const View& v, cons
                    textStops, kTabOrigin);
     drawColumnText(p, kNameLeft, kNameWidth, R + kRowTextOffset, name, ColumnAlign::Left);
     p.setFont(b);
-    drawTabbedText(p, kTextX, R + kRowTextOffset,
-                   figuresText(shotSummary(player.name, events, int(v.game.currentPeriod))),
-                   kFigureStops, kTabOrigin);
-    drawTabbedText(p, kTextX + kFiguresShiftX, R + kRowTextOffset,
-                   figuresText(shotSummary(player.name, events)),
+    drawTabbedText(p, kTextX, R + kRowTextOffset, figuresText(figures.period), kFigureStops,
+                   kTabOrigin);
+    drawTabbedText(p, kTextX + kFiguresShiftX, R + kRowTextOffset, figuresText(figures.game),
                    shifted(kFigureStops, kFiguresShiftX), kTabOrigin);
     drawFoulLabels(p, R);
-    drawFouls(p, R, foulSummary(player.name, events));
+    drawFouls(p, R, figures.fouls);
     for (int x0 : {kPeriodBlockX, kGameBlockX}) {
         for (int dx : {23, 46, 70, 94}) {
             p.drawLine(x0 + dx, R, x0 + dx, R + kRowHeight);
@@ -263,13 +263,13 @@ QRect positionsBand(int players) {
 void render(QPainter& p, const QRect& area, const View& v) {
     p.save();
     p.setClipRect(area);
-    p.fillRect(area, Qt::white);
+    p.fillRect(area, v.paper);
     p.translate(area.topLeft() - v.scroll);
     drawLogo(p, area, v);
     const QFont a = fontA();
     const QFont b = fontB();
     p.setFont(a);
-    p.setPen(QPen(Qt::black));
+    p.setPen(QPen(v.ink));
     p.setBrush(Qt::NoBrush);
     p.setBackgroundMode(Qt::TransparentMode);
     const Layout l = Layout::forFontA(p.fontMetrics());
@@ -281,8 +281,9 @@ void render(QPainter& p, const QRect& area, const View& v) {
                     b);
     drawFigureBlock(p, kGameBlockX, l.tableTop, QStringLiteral("Game Totals"), a, b);
     const auto& players = team.roster.players;
+    const SheetFigures figures(players, v.game.events(v.side), v.game.currentPeriod);
     for (std::size_t i = 0; i < players.size(); ++i) {
-        drawPlayerRow(p, l.rowTop(static_cast<int>(i)), players[i], v, a, b);
+        drawPlayerRow(p, l.rowTop(static_cast<int>(i)), players[i], figures.row(i), a, b);
     }
     const int bottom = l.bottom(static_cast<int>(players.size()));
     for (int x : kColumnLines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -59,8 +60,10 @@ QRect wholeTableBand(int players);  // after corrections: every row, names and n
 struct View {
     const Game& game;
     Side side;
-    const QImage& logo;  // already faded, best in displayBitmap form; null draws none
-    QPoint scroll;       // the scroll position, in pixels
+    const QImage& logo;        // already faded, best in displayBitmap form; null draws none
+    QPoint scroll;             // the scroll position, in pixels
+    QColor paper = Qt::white;  // the sheet's background and its text and lines
+    QColor ink = Qt::black;
 };
 
 // Draws the whole sheet into area, the window's client rectangle.

@@ -1,5 +1,6 @@
 #include "gui/scoring/team_window.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -7,11 +8,15 @@
 
 #include "desktop/pictures/pictures.h"
 #include "desktop/platform/companion_file.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "gui/scoring/team_sheet.h"
+#include "gui/scoring/team_sheet_cells.h"
 
 namespace {
 
 constexpr int kSheetMargin = 4;
+constexpr int kMidLightness = 128;
 
 }  // namespace
 
@@ -25,6 +30,8 @@ TeamWindow::TeamWindow(QWidget* parent, const QString& title, Side side, const G
     horizontalScrollBar()->setSingleStep(kScrollUnit);
     verticalScrollBar()->setSingleStep(kScrollUnit);
     viewport()->setAutoFillBackground(false);
+    PaintedTable::useAccessibleTables();
+    setHelpPage(*this, help_page::kScoring);
     loadLogo();
     updateScrollRanges();
 }
@@ -35,7 +42,13 @@ void TeamWindow::loadLogo() {
     // whether the team has one.
     QImage dib;
     if (readDibFile(locateLogoFile(QString::fromStdString(team.logoFile)), dib)) {
-        FadeColorTable(dib, team.logoFade);
+        // Faded toward the paper, so the names in front of it keep their contrast.
+        const QColor paper = palette().color(QPalette::Base);
+        if (paper.lightness() < kMidLightness) {
+            FadeColorTableToDark(dib, team.logoFade, paper);
+        } else {
+            FadeColorTable(dib, team.logoFade);
+        }
     }
     logo_ = dib;
     logoBitmap_ = displayBitmap(dib);
@@ -51,8 +64,20 @@ QSize TeamWindow::sheetSize() const {
     return QSize(team_sheet::kWidth + kSheetMargin, layout.bottom(playerCount()) + kSheetMargin);
 }
 
+QSize TeamWindow::naturalSize() const {
+    const int frame = 2 * frameWidth();
+    return sheetSize() + QSize(verticalScrollBar()->sizeHint().width() + frame,
+                               horizontalScrollBar()->sizeHint().height() + frame);
+}
+
+void TeamWindow::setZoom(double zoom) {
+    zoom_ = zoom;
+    updateScrollRanges();
+    viewport()->update();
+}
+
 void TeamWindow::updateScrollRanges() {
-    const QSize sheet = sheetSize();
+    const QSize sheet = (QSizeF(sheetSize()) * zoom_).toSize();
     const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, sheet.width() - view.width()));
     verticalScrollBar()->setRange(0, std::max(0, sheet.height() - view.height()));
@@ -63,12 +88,19 @@ void TeamWindow::updateScrollRanges() {
 void TeamWindow::repaintBand(const QRect& sheetBand) {
     updateScrollRanges();
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    viewport()->update(sheetBand.translated(-scroll));
+    const QRectF zoomed(QPointF(sheetBand.topLeft()) * zoom_, QSizeF(sheetBand.size()) * zoom_);
+    viewport()->update(zoomed.toAlignedRect().translated(-scroll));
 }
 
 void TeamWindow::paintSheet(QPainter& painter) const {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    team_sheet::render(painter, viewport()->rect(), {game_, side_, logoBitmap_, scroll});
+    const QRect area(QPoint(0, 0), (QSizeF(viewport()->size()) / zoom_).toSize() + QSize(1, 1));
+    painter.save();
+    painter.scale(zoom_, zoom_);
+    team_sheet::render(painter, area,
+                       {game_, side_, logoBitmap_, (QPointF(scroll) / zoom_).toPoint(),
+                        palette().color(QPalette::Base), palette().color(QPalette::Text)});
+    painter.restore();
 }
 
 QImage TeamWindow::grabSheet() const {
@@ -90,6 +122,37 @@ void TeamWindow::resizeEvent(QResizeEvent* event) {
     viewport()->update();
 }
 
+void TeamWindow::keyPressEvent(QKeyEvent* event) {
+    // The sheet is a window of its own, out of reach of the main window's F1.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showHelpFor(this);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
 void TeamWindow::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+QString TeamWindow::tableName() const {
+    return QStringLiteral("%1 scoresheet").arg(QString::fromStdString(game_.team(side_).teamName));
+}
+
+int TeamWindow::tableColumns() const {
+    return team_sheet_cells::kColumns;
+}
+
+QString TeamWindow::columnHeader(int column) const {
+    return team_sheet_cells::header(game_, column);
+}
+
+QString TeamWindow::cellText(int row, int column) const {
+    return team_sheet_cells::cell(game_, side_, row, column);
+}
+
+QRect TeamWindow::cellRect(int row, int column) const {
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return team_sheet_cells::rect(row, column)
+        .translated(viewport()->geometry().topLeft() - scroll);
 }

@@ -5,10 +5,12 @@
 #include <QString>
 
 #include "core/records/game.h"
+#include "desktop/widgets/painted_table.h"
 
 // The running scoresheet of one team beside the scoring screen. It keeps no figures of its
-// own: every paint reads the team and its events from the game it was given.
-class TeamWindow : public QAbstractScrollArea {
+// own: every paint reads the team and its events from the game it was given. A screen reader
+// reads it as a table of the players' rows.
+class TeamWindow : public QAbstractScrollArea, public PaintedTable {
     Q_OBJECT
 public:
     // Scrolling steps and the page it scrolls over, in pixels.
@@ -30,9 +32,23 @@ public:
     // Paints the sheet as it stands into an image of the window's size.
     QImage grabSheet() const;
 
+    QString tableName() const override;
+    int tableRows() const override { return playerCount(); }
+    int tableColumns() const override;
+    QString columnHeader(int column) const override;
+    QString cellText(int row, int column) const override;
+    QRect cellRect(int row, int column) const override;
+    // The sheet drawn smaller, so that all of it fits a narrower window (1 draws it at its own
+    // size); the scroll bars and repaint bands follow.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // The window that shows the whole sheet at its own size: sheet, scroll bars and frame.
+    QSize naturalSize() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -45,4 +61,5 @@ private:
     const Game& game_;
     QImage logo_;        // faded, with its colour table
     QImage logoBitmap_;  // the same, converted once for drawing
+    double zoom_ = 1.0;
 };

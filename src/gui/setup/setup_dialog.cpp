@@ -83,6 +83,7 @@ SetupDialog::SetupDialog(InstallWriter& writer, SetupMessages& messages, SetupDi
 }
 
 void SetupDialog::buildControls() {
+    QLabel* fieldLabel = nullptr;  // the label before a field names it
     for (const ControlSpec& spec : kControls) {
         QWidget* control = nullptr;
         switch (spec.kind) {
@@ -91,11 +92,15 @@ void SetupDialog::buildControls() {
                 control->lower();
                 break;
             case Kind::kLabel:
-                control = new QLabel(spec.text, this);
+                fieldLabel = new QLabel(spec.text, this);
+                control = fieldLabel;
                 break;
             case Kind::kEdit: {
                 auto* edit = new QLineEdit(this);
                 edit->setMaxLength(kMaxPathLength);
+                if (fieldLabel != nullptr) {
+                    fieldLabel->setBuddy(edit);
+                }
                 control = edit;
                 (spec.id == setup_id::kSource ? source_ : destination_) = edit;
                 break;

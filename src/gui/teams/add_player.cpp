@@ -7,6 +7,8 @@
 #include <QRadioButton>
 
 #include "core/teams/in_game_players.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -27,6 +29,7 @@ constexpr const char* kCaption = "Add Player";
 
 AddPlayer::AddPlayer(QWidget* parent, Game& game) : ModalDialog(parent), game_(game) {
     setObjectName(QStringLiteral("AddPlayer"));
+    setHelpPage(*this, help_page::kPlayersDuringAGame);
     setWindowTitle(QString::fromLatin1(kCaption));
     buildControls();
 }

@@ -9,6 +9,8 @@
 #include "core/teams/game_setup_fields.h"
 #include "core/teams/lineup_check.h"
 #include "desktop/pictures/bitmap_ids.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_files.h"
 #include "desktop/platform/record_text.h"
@@ -52,6 +54,7 @@ void showWhole(QLineEdit& field, int typedChars, const std::string& text) {
 
 GameEdit::GameEdit(QWidget* parent, Game& game) : ModalDialog(parent), game_(game) {
     setObjectName(QStringLiteral("GameEdit"));
+    setHelpPage(*this, help_page::kGameSetup);
     setWindowTitle(QStringLiteral("Edit Game"));
     if (game.isNew) {
         workingHeader_ = game_setup::newGameHeader(todaysDate());
@@ -88,6 +91,8 @@ void GameEdit::buildControls() {
         int y = kRefereeY + i * kRefereeStep;
         du.label(QStringLiteral("%1.").arg(i + 1), 16, y + 2, 10);
         referees_[i] = du.edit(id::kReferee1 + i, game_setup::kNameChars, 28, y, 106);
+        // The label says only "1."; the frame says whose names these are.
+        referees_[i]->setAccessibleName(QStringLiteral("Referee %1").arg(i + 1));
     }
     du.emblem(dialog_id::kEmblem, 158, 34);
     du.emblem(dialog_id::kSecondEmblem, 158, 68);
@@ -101,6 +106,13 @@ void GameEdit::buildControls() {
     QPushButton* selectVisitor =
         du.button(id::kSelectVisitor, QStringLiteral("Select &Team"), 116, 148);
     QPushButton* editVisitor = du.button(id::kEditVisitor, QStringLiteral("E&dit Team"), 164, 148);
+    // The frames say whose team a button is for; a screen reader hears it from these.
+    for (QPushButton* button : {selectHome, editHome}) {
+        button->setAccessibleDescription(QStringLiteral("Home Team"));
+    }
+    for (QPushButton* button : {selectVisitor, editVisitor}) {
+        button->setAccessibleDescription(QStringLiteral("Visiting Team"));
+    }
 
     QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 40, 170);
     QPushButton* start = du.button(id::kStartGame, QStringLiteral("St&art Game"), 88, 170);

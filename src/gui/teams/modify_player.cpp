@@ -11,11 +11,14 @@
 #include "core/records/text_codec.h"
 #include "core/teams/in_game_players.h"
 #include "core/teams/roster_fields.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
 #include "desktop/widgets/dialog_ids.h"
 #include "desktop/widgets/dialog_units.h"
+#include "desktop/widgets/field_label.h"
 #include "desktop/widgets/fitted_text.h"
 #include "gui/teams/player_lists.h"
 #include "gui/teams/teams_ids.h"
@@ -32,6 +35,7 @@ constexpr const char* kCaption = "Edit Player";
 
 ModifyPlayer::ModifyPlayer(QWidget* parent, Game& game) : ModalDialog(parent), game_(game) {
     setObjectName(QStringLiteral("ModifyPlayer"));
+    setHelpPage(*this, help_page::kPlayersDuringAGame);
     home_.copyFrom(game.homeTeam);
     visitor_.copyFrom(game.visitorTeam);
     buildControls();
@@ -46,7 +50,7 @@ void ModifyPlayer::buildControls() {
     QLabel* heading = du.staticText(id::kRosterLabel, 8, 31, 129, 8);
     heading->setText(QStringLiteral("Current Roster"));
     roster_ = du.list(id::kRoster, 8, 40, 129, 62);
-    heading->setBuddy(roster_);
+    tieLabel(*heading, *roster_);
     name_ = du.edit(id::kName, in_game_players::kEditNameChars, 46, 108, 91);
     du.label(QStringLiteral("Name:"), 8, 110, 36)->setBuddy(name_);
     number_ = du.dropDown(id::kNumber, 46, 124, 32);

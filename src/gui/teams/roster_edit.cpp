@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -52,6 +54,7 @@ constexpr int kNotStarterWidth = 56;
 
 RosterEdit::RosterEdit(QWidget* parent, Team& team) : ModalDialog(parent), team_(team) {
     setObjectName(QStringLiteral("RosterEdit"));
+    setHelpPage(*this, help_page::kRoster);
     buildControls();
 }
 
@@ -78,6 +81,11 @@ void RosterEdit::buildControls() {
         slotButtons_[slot] = du.radio(id::kNotStarter + slot, QString::fromLatin1(b.text), b.x, b.y,
                                       slot == 0 ? kNotStarterWidth : kSlotButtonWidth);
         slots_->addButton(slotButtons_[slot], slot);
+        // Two guards and two forwards: a screen reader tells them apart by their slot.
+        if (slot > 0) {
+            slotButtons_[slot]->setAccessibleDescription(
+                QStringLiteral("Starting position %1").arg(slot));
+        }
     }
 
     // The player's buttons under his fields; OK and Cancel under the lineup.

@@ -8,6 +8,8 @@
 
 #include "core/records/record_limits.h"
 #include "desktop/pictures/bitmap_ids.h"
+#include "desktop/platform/help_pages.h"
+#include "desktop/platform/help_request.h"
 #include "desktop/platform/platform.h"
 #include "desktop/platform/record_text.h"
 #include "desktop/sound/sound_cues.h"
@@ -43,6 +45,7 @@ QString fadeText(int fade) {
 
 TeamEdit::TeamEdit(QWidget* parent, Team& team) : ModalDialog(parent), team_(team) {
     setObjectName(QStringLiteral("TeamEdit"));
+    setHelpPage(*this, help_page::kTeam);
     setWindowTitle(QStringLiteral("Team Dialog"));
     buildControls();
 }

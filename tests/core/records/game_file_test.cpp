@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -338,4 +339,57 @@ TEST_F(GameFile, ALoadDecodesOnlyTheEventListsChosenFromTheTeams) {
         EXPECT_EQ(back.visitorEvents, c.visitor ? g.visitorEvents : std::vector<GameEvent>{});
         EXPECT_EQ(back.homeTeam.teamName, "Hawks");
     }
+}
+
+// What a name field keeps of a name.
+std::string keptName(std::string_view name) {
+    return text_codec::cp1252ToUtf8(
+        text_codec::utf8ToCp1252(name).substr(0, PlayerName::kFieldWidth - 1));
+}
+
+// Names outside ASCII are converted once per distinct name on reading and writing; more
+// distinct names than those kept, names that end alike, names cut at the field's width and
+// an ASCII name beside them must each still come out as their own field.
+TEST_F(GameFile, EveryEventKeepsItsOwnNameWhateverTheNamesBeforeIt) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 150; ++i) {
+        names.push_back("Zoë Núñez " + std::to_string(i));
+        names.push_back("Łukasz " + std::to_string(i) + "€");  // Ł has no byte: '?'
+    }
+    names.push_back("Castellano-Núñez Ångström-Øre");  // longer than a field
+    names.push_back("Plain Name");
+    Game g(false);
+    FileBytes visitorRecords;
+    for (std::size_t i = 0; i < 3 * names.size(); ++i) {
+        // A name may come back again and again, as in a game.
+        GameEvent e = typed(names[(i * 7) % names.size()].c_str(), event_type::kFoul);
+        e.period = static_cast<std::int16_t>(i % 4);
+        g.visitorEvents.push_back(e);
+        e.player.name = keptName(e.player.name.view());
+        appendEvent(visitorRecords, e);
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(g.toBytes(bytes, error)) << error;
+    const std::size_t eventsAt = bytes.size() - visitorRecords.bytes.size();
+    EXPECT_TRUE(std::equal(visitorRecords.bytes.begin(), visitorRecords.bytes.end(),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(eventsAt)));
+
+    Game back(false);
+    ASSERT_TRUE(back.fromBytes(bytes, error)) << error;
+    ASSERT_EQ(back.visitorEvents.size(), g.visitorEvents.size());
+    for (std::size_t i = 0; i < g.visitorEvents.size(); ++i) {
+        ASSERT_EQ(back.visitorEvents[i].player.name.view(),
+                  keptName(g.visitorEvents[i].player.name.view()))
+            << i;
+    }
+
+    // Written again into a buffer that held a longer game: the same bytes, none left over.
+    std::vector<std::uint8_t> reused = bytes;
+    reused.insert(reused.end(), 5000, 0xAB);
+    g.visitorEvents.pop_back();
+    std::vector<std::uint8_t> fresh;
+    ASSERT_TRUE(g.toBytes(fresh, error)) << error;
+    ASSERT_TRUE(g.toBytes(reused, error)) << error;
+    EXPECT_EQ(reused, fresh);
 }

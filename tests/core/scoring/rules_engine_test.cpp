@@ -4,12 +4,16 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "core/scoring/side_counts.h"
 
 namespace {
 
@@ -795,3 +799,33 @@ TEST(RulesEngineLabels, FouledOutMarkNamesNobody) {
 }
 
 }  // namespace
+
+// The court's one-pass counts answer as the engine's own questions do, for every period and
+// rule setting, players off the roster and names alike but for one character included.
+TEST(SideCounts, AnswerAsTheEnginesQuestionsDo) {
+    const char* names[] = {"Ames", "Amesy", "Baker", "", "Zoë"};
+    std::mt19937 rng(2801);
+    for (int round = 0; round < 300; ++round) {
+        Game game(round % 2 == 0);
+        LeagueRules rules;
+        rules.bonusPeriodIsQuarter = static_cast<std::int16_t>(rng() % 2);
+        rules.timeOutPeriodIsHalf = static_cast<std::int16_t>(rng() % 2);
+        game.currentPeriod = static_cast<std::int16_t>(rng() % 6);
+        const auto count = static_cast<int>(rng() % 80);
+        for (int i = 0; i < count; ++i) {
+            GameEvent e;
+            e.player.name = names[rng() % std::size(names)];
+            e.type = static_cast<std::int16_t>(rng() % 13);
+            e.period = static_cast<std::int16_t>(rng() % 6);
+            game.events(rng() % 2 == 0 ? Side::Home : Side::Visitor).push_back(e);
+        }
+        for (Side side : {Side::Home, Side::Visitor}) {
+            const SideCounts counts(game, rules, side);
+            ASSERT_EQ(counts.teamFouls(), teamFouls(game, rules, side)) << round;
+            ASSERT_EQ(counts.timeOutsUsed(), timeOutsUsed(game, rules, side)) << round;
+            for (const char* name : names) {
+                ASSERT_EQ(counts.personalFouls(name), personalFouls(game, side, name)) << round;
+            }
+        }
+    }
+}

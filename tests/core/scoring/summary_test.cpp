@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "core/scoring/foul_summary.h"
+#include "core/scoring/sheet_figures.h"
 #include "core/scoring/shot_summary.h"
 
 namespace {
@@ -91,3 +96,35 @@ TEST(FoulSummary, CountsUpToTheBoxesThereAre) {
 }
 
 }  // namespace
+
+// The one-pass figures of a sheet are each row's own summaries, whatever the events: rows
+// sharing a name, events of players off the roster, names alike but for one character, more
+// fouls than boxes, every period.
+TEST(SheetFigures, EveryRowHoldsItsPlayersOwnSummaries) {
+    const std::vector<std::string> names = {"Ann", "Anne", "Bo", "Ann", "", "Zoë Núñez", "Cy"};
+    std::vector<Player> roster;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {  // "Cy" plays off the roster
+        roster.push_back(Player{.name = names[i]});
+    }
+    std::mt19937 rng(28);
+    for (int game = 0; game < 200; ++game) {
+        std::vector<GameEvent> events;
+        const auto count = static_cast<int>(rng() % 120);
+        for (int i = 0; i < count; ++i) {
+            GameEvent e =
+                ofType(names[rng() % names.size()].c_str(), static_cast<std::int16_t>(rng() % 13),
+                       static_cast<std::int16_t>(rng() % 7));
+            e.period = static_cast<std::int16_t>(rng() % 5);
+            events.push_back(e);
+        }
+        const int period = static_cast<int>(rng() % 5);
+        const SheetFigures figures(roster, events, period);
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            const SheetFigures::Row& row = figures.row(i);
+            const std::string_view name = roster[i].name;
+            ASSERT_EQ(row.period, shotSummary(name, events, period)) << game << " " << i;
+            ASSERT_EQ(row.game, shotSummary(name, events)) << game << " " << i;
+            ASSERT_EQ(row.fouls, foulSummary(name, events)) << game << " " << i;
+        }
+    }
+}

@@ -237,6 +237,26 @@ TEST(FadeColorTable, LeavesATrueColourPictureUnchanged) {
     EXPECT_EQ(dib, before);
 }
 
+// On dark paper a logo behind the sheet's light text: its background entry is the paper, every
+// other colour keeps half the share of its difference from the paper the fade leaves.
+TEST(FadeColorTableToDark, TheBackgroundBecomesThePaperAndColoursMoveTowardIt) {
+    const QColor paper(42, 42, 42);
+    struct Case {
+        int fade;
+        QRgb expected;  // of the colour (242, 142, 42)
+    };
+    for (Case c : {Case{0, qRgb(142, 92, 42)}, Case{80, qRgb(62, 52, 42)},
+                   Case{100, qRgb(42, 42, 42)}, Case{150, qRgb(42, 42, 42)}}) {
+        QImage dib(2, 1, QImage::Format_Indexed8);
+        dib.setColorTable({qRgb(255, 255, 255), qRgb(242, 142, 42)});
+        dib.setPixel(0, 0, 0);
+        dib.setPixel(1, 0, 1);
+        FadeColorTableToDark(dib, c.fade, paper);
+        EXPECT_EQ(dib.color(0), paper.rgb()) << c.fade;
+        EXPECT_EQ(dib.color(1), c.expected) << c.fade;
+    }
+}
+
 TEST_F(PicturesTest, LoadDibFileKeepsA256ColourPictureIndexed) {
     const QString path = writeBitmap(QStringLiteral("logo.bmp"), 20, 10, kBody);
     QImage dib;

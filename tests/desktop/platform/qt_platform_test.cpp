@@ -10,16 +10,20 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "desktop/platform/help_search.h"
 #include "desktop/platform/help_viewer.h"
 #include "desktop/platform/qt_platform.h"
 
@@ -78,6 +82,54 @@ TEST(Help, ViewerOpensAtTheContents) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(viewer.geometry())) << viewer.geometry().y();
     viewer.close();
+}
+
+// A window's page opens at its part, with Contents still the contents page.
+TEST(Help, ViewerOpensAtAPageAndItsPart) {
+    const QDir dir(kRuntimeDir);
+    HelpViewer viewer;
+    viewer.openPage(dir.filePath(QStringLiteral("hshelp.html")),
+                    QStringLiteral("hshelp_stats.html#printing"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_EQ(viewer.browser()->source().fileName(), QStringLiteral("hshelp_stats.html"));
+    EXPECT_EQ(viewer.browser()->source().fragment(), QStringLiteral("printing"));
+    // Printing is the page's last part: the page stands scrolled down to it.
+    EXPECT_GT(viewer.browser()->verticalScrollBar()->value(), 0);
+    QTest::keyClick(viewer.browser(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(viewer.browser()->source().fileName(), QStringLiteral("hshelp.html"));
+}
+
+// The search looks through every page for all its words, in any case, never in the markup;
+// the pages found are listed, the first is shown with the word found.
+TEST(Help, SearchListsThePagesHoldingEveryWord) {
+    const QDir dir(kRuntimeDir);
+    HelpViewer viewer;
+    viewer.openContents(dir.filePath(QStringLiteral("hshelp.html")));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    QTest::keyClick(viewer.browser(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(viewer.searchField()->hasFocus());
+    QTest::keyClicks(viewer.searchField(), QStringLiteral("ReBound  assist"));
+    QTest::keyClick(viewer.searchField(), Qt::Key_Return);
+    QStringList found;
+    for (int i = 0; i < viewer.results()->count(); ++i) {
+        found << viewer.results()->item(i)->text();
+    }
+    EXPECT_TRUE(viewer.results()->isVisible());
+    EXPECT_TRUE(found.contains(QStringLiteral("Scoring a game live")))
+        << found.join(", ").toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("Teams and rosters")));  // "assist" alone
+    EXPECT_TRUE(viewer.browser()->textCursor().selectedText().compare(QStringLiteral("rebound"),
+                                                                      Qt::CaseInsensitive) == 0);
+    for (const char* nothing : {"xyzzy", "href", "   "}) {
+        viewer.searchField()->setText(QString::fromLatin1(nothing));
+        viewer.search();
+        EXPECT_TRUE(searchHelp({dir.filePath(QStringLiteral("hshelp_scoring.html"))},
+                               QString::fromLatin1(nothing))
+                        .empty())
+            << nothing;
+        ASSERT_EQ(viewer.results()->count(), 1) << nothing;
+        EXPECT_EQ(viewer.results()->item(0)->flags(), Qt::NoItemFlags) << nothing;
+    }
 }
 
 // The help window from the keyboard: the Alt keys its buttons show, a browser's usual keys for
@@ -200,6 +252,9 @@ TEST(QtPlatformMessages, ShowTheButtonsAndIconAndReportThePress) {
         {MessageButtons::YesNoCancel, MessageIcon::Information,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
          QMessageBox::Information, dialog_result::kCancel},
+        {MessageButtons::DiscardCancel, MessageIcon::Exclamation,
+         QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Warning,
+         dialog_result::kDiscard},
     };
     QtPlatform desktop;
     for (const Case& c : cases) {
@@ -246,6 +301,18 @@ TEST(QtPlatformMessages, EnterTakesYesOrNoAsTheQuestionSays) {
                   c.result)
             << static_cast<int>(c.buttons) << " " << c.key;
         EXPECT_EQ(shown, QMessageBox::Yes | QMessageBox::No);
+    }
+}
+
+// Only a deliberate Discard throws work away: Enter and Escape both answer Cancel.
+TEST(QtPlatformMessages, DiscardIsNeitherTheDefaultNorEscape) {
+    QtPlatform desktop;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        whenShown<QMessageBox>([key](QMessageBox& box) { QTest::keyClick(&box, key); });
+        EXPECT_EQ(desktop.messageBox(nullptr, QStringLiteral("Discard the 4 events?"), QString(),
+                                     MessageButtons::DiscardCancel, MessageIcon::Exclamation),
+                  dialog_result::kCancel)
+            << key;
     }
 }
 

@@ -34,6 +34,7 @@ const NamedCue kCues[] = {
     {"missed shot clank", MissedShotCue, 200, 2500},
     {"infraction whistle", InfractionCue, 2500, 3500},
     {"stoppage horn", StoppageCue, 250, 1200},
+    {"refused buzz", RefusedCue, 100, 2000},
 };
 
 class GeneratedSoundFile : public testing::Test {

@@ -18,6 +18,7 @@
 #include "gui/analysis/show_stats_window.h"
 #include "gui/analysis/stats_table.h"
 #include "support/dialog_driver.h"
+#include "support/held_locale.h"
 
 namespace {
 
@@ -97,6 +98,26 @@ TEST_F(ShowStatsTest, SortingByAssistsKeepsTheTotalsLastAndTheExportFollows) {
     EXPECT_EQ(readText(path.toStdString() + ".txt"), stat_export::text(stat));
     EXPECT_EQ(recordNames(stat), (std::vector<std::string>{"Bob", "Cy", "Ann", "TEAM TOTALS"}));
     EXPECT_TRUE(scripted.messages.empty());
+}
+
+// On screen the table's numbers take the user's decimal point; the export keeps the full stop.
+TEST_F(ShowStatsTest, TheTableFollowsTheLocaleAndTheExportKeepsTheFullStop) {
+    const HeldLocale german{QLocale(QLocale::German, QLocale::Germany)};
+    const QString path = startupFile(QStringLiteral("season.txt"));
+    QString shownPpg;
+    run([&](QDialog& d) {
+        auto* table = d.findChild<ShowStatsWindow*>();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->cellText(0, 0), QStringLiteral("Ann"));
+        ASSERT_EQ(table->columnHeader(4), QStringLiteral("PPG"));
+        shownPpg = table->cellText(0, 4);
+        exportTo(d, path, {});
+        click(d, dialog_id::kOk);
+    });
+    EXPECT_EQ(shownPpg, QStringLiteral("3,00"));
+    const std::string exported = readText(path.toStdString());
+    EXPECT_NE(exported.find("3.00"), std::string::npos) << exported;
+    EXPECT_EQ(exported.find("3,00"), std::string::npos) << exported;
 }
 
 struct ExportCase {

@@ -273,7 +273,7 @@ TEST(BoxScoreTexts, GameLineEndsWithATwoDigitMinute) {
     for (const Case& c : cases) {
         h.hour = static_cast<std::int16_t>(c.hour);
         h.minute = static_cast<std::int16_t>(c.minute);
-        EXPECT_EQ(gameLine(h),
+        EXPECT_EQ(gameLine(h, "3/14/1997"),
                   std::string("Harbor Hawks vs Valley Vipers ,scored on 3/14/1997") + c.ending);
     }
 }

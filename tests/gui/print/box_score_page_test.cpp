@@ -10,6 +10,7 @@
 #include "gui/print/box_score_page.h"
 #include "gui/print/print_pdf.h"
 #include "gui/print/t_game_out.h"
+#include "support/held_locale.h"
 #include "support/live_game.h"
 #include "support/paint_recorder.h"
 #include "support/stats_games.h"
@@ -380,6 +381,19 @@ TEST_F(BoxScorePdf, TheGameLineEndsWithTheStartTime) {
     // Only the visitors were asked for.
     EXPECT_NE(text.find("V1"), std::string::npos);
     EXPECT_EQ(text.find("H1"), std::string::npos);
+}
+
+// The printed dates, the game's and the print date, follow the user's locale.
+TEST_F(BoxScorePdf, DatesArePrintedInTheUsersLocale) {
+    const HeldLocale german{QLocale(QLocale::German, QLocale::Germany)};
+    Game game = liveGame();
+    game.header.year = 1997;
+    game.header.hour = 19;
+    game.header.minute = 5;
+    EXPECT_EQ(print(game, TeamChoice::Home), 1);
+    const std::string text = pdfText(pdf, 1);
+    EXPECT_NE(text.find(",scored on 14.03.97 at 19:05"), std::string::npos) << text;
+    EXPECT_NE(text.find("07.03.25"), std::string::npos) << text;  // kPrintDate
 }
 
 }  // namespace

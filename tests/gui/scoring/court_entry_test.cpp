@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "desktop/pictures/t_my_static.h"
@@ -75,22 +76,61 @@ TEST_F(CourtTest, MissedThreeIsAnsweredByEitherSidesRebound) {
         game = liveGame();
         cues.clear();
         QString caption;
+        settings.promptForShotLocation = 0;
         run([&](Court& court) {
             pickChoice(event_choice_id::kThreeMissed);
-            closeShotDialog();
             click(court, court_id::kVisitorSlot1);
             caption = court.windowTitle();
             click(court, c.clicked);
         });
         EXPECT_EQ(caption, "Rebounded By? (or Select Cancel)");
         EXPECT_EQ(game.visitorEvents.front().shotResult, shot_result::kThreePointMissed);
-        // Closing "Shot From ?" without a click keeps the default three-point spot.
+        // Without the shot question the default three-point spot is stored.
         EXPECT_EQ(game.visitorEvents.front().shotX, 57);
         EXPECT_EQ(game.visitorEvents.front().shotY, 77);
         EXPECT_TRUE(sameCue(cues.at(1), MissedShotCue));
         EXPECT_EQ(last(c.side).type, event_type::kRebound);
         EXPECT_EQ(last(c.side).reboundKind, c.kind);
         EXPECT_EQ(last(c.side).player.name, c.name);
+    }
+}
+
+// Escape or the close box in "Shot From ?" backs out of the whole event: no shot at the
+// default spot (where nobody shot, yet on the shot chart), and the question that waited
+// before the player's key still waits.
+TEST_F(CourtTest, ClosingShotFromRecordsNothing) {
+    const std::function<void(QDialog&)> closes[] = {
+        [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](QDialog& d) {
+            d.show();  // the close box of a window on screen
+            d.close();
+        },
+    };
+    for (const auto& close : closes) {
+        game = liveGame();
+        host.changes = 0;
+        QString caption;
+        bool assistWaits = false;
+        run([&](Court& court) {
+            pickChoice(event_choice_id::kTwoPointer);
+            pointAt(QPoint(40, 30));
+            click(court, court_id::kHomeSlot1);
+            const int changes = host.changes;
+            pickChoice(event_choice_id::kThreeMissed);
+            scripted.dialogHandlers.push_back([&](QDialog& d) {
+                close(d);
+                return -1;
+            });
+            click(court, court_id::kVisitorSlot1);
+            caption = court.windowTitle();
+            assistWaits = court.entry().state().assistPending;
+            EXPECT_EQ(host.changes, changes);
+            court.done(1);
+        });
+        EXPECT_EQ(game.homeEvents.size(), 1u);
+        EXPECT_TRUE(game.visitorEvents.empty());
+        EXPECT_EQ(caption, "Assist To? (or Select Cancel)");
+        EXPECT_TRUE(assistWaits);
     }
 }
 
@@ -217,8 +257,69 @@ TEST_F(CourtTest, CancelActionAndRightClickDropTheQuestions) {
     EXPECT_TRUE(game.visitorEvents.empty());
 }
 
-// A right click cancels wherever it lands, on a control as on the court; the bench lists' text
-// fields offer no editing menu instead.
+// Nobody assists his own basket: the shooter's click is refused with its cue and records
+// nothing, and the question waits for a teammate. He may still rebound his own miss.
+TEST_F(CourtTest, TheShooterIsNoAnswerToAssistTo) {
+    settings.promptForShotLocation = 0;
+    QString caption;
+    run([&](Court& court) {
+        pickChoice(event_choice_id::kTwoPointer);
+        click(court, court_id::kHomeSlot1);
+        cues.clear();
+        click(court, court_id::kHomeSlot1);
+        caption = court.windowTitle();
+        EXPECT_TRUE(court.entry().state().assistPending);
+        EXPECT_EQ(game.homeEvents.size(), 1u);
+        ASSERT_EQ(cues.size(), 1u);
+        EXPECT_TRUE(sameCue(cues[0], RefusedCue));
+        click(court, court_id::kHomeSlot1 + 1);
+        pickChoice(event_choice_id::kTwoMissed);
+        click(court, court_id::kHomeSlot1 + 2);
+        click(court, court_id::kHomeSlot1 + 2);
+    });
+    EXPECT_EQ(caption, "Assist To? (or Select Cancel)");
+    ASSERT_EQ(game.homeEvents.size(), 4u);
+    EXPECT_EQ(game.homeEvents[1].type, event_type::kAssist);
+    EXPECT_EQ(game.homeEvents[1].player.name, "H2");
+    EXPECT_EQ(game.homeEvents[3].type, event_type::kRebound);
+    EXPECT_EQ(game.homeEvents[3].player.name, "H3");
+}
+
+// While "Assist To?" waits, the scoring team's next event is often a defensive foul: a
+// right-click on the player opens his Event dialog instead of recording an assist, and the
+// foul ends the question. A cancelled dialog leaves the question waiting.
+TEST_F(CourtTest, ARightClickOnAPlayerIsHisOwnEventPastTheQuestion) {
+    settings.promptForShotLocation = 0;
+    const auto rightClick = [](Court& court, int id) {
+        auto* button = court.findChild<QPushButton*>(QString::number(id));
+        QTest::mouseClick(button, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    };
+    QString dialogCaption;
+    bool waitsAfterCancel = false;
+    run([&](Court& court) {
+        pickChoice(event_choice_id::kTwoPointer);
+        click(court, court_id::kHomeSlot1);
+        pickChoice(dialog_id::kCancel);
+        rightClick(court, court_id::kHomeSlot1 + 1);
+        waitsAfterCancel = court.entry().state().assistPending;
+        scripted.dialogHandlers.push_back([&](QDialog& d) {
+            dialogCaption = d.windowTitle();
+            d.findChild<QPushButton*>(QString::number(event_choice_id::kDefensiveFoul))->click();
+            return -1;
+        });
+        rightClick(court, court_id::kHomeSlot1 + 1);
+        EXPECT_FALSE(court.entry().state().anyPrompt());
+        EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
+    });
+    EXPECT_TRUE(waitsAfterCancel);
+    EXPECT_EQ(dialogCaption, "Event - 2-H2");
+    ASSERT_EQ(game.homeEvents.size(), 2u);
+    EXPECT_EQ(game.homeEvents[1].type, event_type::kFoul);
+    EXPECT_EQ(game.homeEvents[1].player.name, "H2");
+}
+
+// A right click cancels wherever it lands but on a player, on a control as on the court; the
+// bench lists' text fields offer no editing menu instead.
 TEST_F(CourtTest, ARightClickOnAnyControlIsCancelAction) {
     struct Target {
         const char* what;
@@ -230,11 +331,8 @@ TEST_F(CourtTest, ARightClickOnAnyControlIsCancelAction) {
                 court.findChild<QComboBox*>(QString::number(listId))->lineEdit());
         };
     };
+    // A player button is left out: a right-click there is the player's own event.
     const Target targets[] = {
-        {"a player button",
-         [](Court& court) {
-             return court.findChild<QPushButton*>(QString::number(court_id::kHomeSlot1 + 1));
-         }},
         {"the home bench's field", bench(court_id::kHomeBench)},
         {"the visiting bench's field", bench(court_id::kVisitorBench)},
         {"the home score",

@@ -10,6 +10,7 @@
 #include "core/scoring/shot_zone.h"
 #include "desktop/platform/control_id.h"
 #include "desktop/widgets/dialog_ids.h"
+#include "gui/scoring/court_button.h"
 #include "gui/scoring/scoring_ids.h"
 #include "support/court_fixture.h"
 
@@ -92,8 +93,7 @@ TEST_F(CourtTest, AltHOpensTheHomeEventsEveryTime) {
             scripted.dialogHandlers.push_back(closeEditor);
             const qsizetype before = scripted.dialogsRun.size();
             typeShortcut(court, Qt::ALT | Qt::Key_H);
-            // A mnemonic clicks as an animated click, a moment later.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return scripted.dialogsRun.size() > before; }));
+            EXPECT_GT(scripted.dialogsRun.size(), before);  // at once
         }
         court.done(1);
     });
@@ -146,6 +146,35 @@ TEST_F(CourtTest, PlayersKeysActWhileABenchListHasTheFocus) {
     EXPECT_EQ(typed, (QStringList{"", ""}));
 }
 
+// Ctrl with a player's key is his own event whatever question waits: a visiting basket's
+// "Assist To?" does not swallow the visiting center's foul.
+TEST_F(CourtTest, CtrlAndAPlayersKeyIsHisOwnEventPastTheQuestion) {
+    settings.promptForShotLocation = 0;
+    QStringList opened;
+    run([&](Court& court) {
+        pickChoice(event_choice_id::kThreePointer);
+        click(court, court_id::kVisitorSlot1);
+        ASSERT_TRUE(court.entry().state().assistPending);
+        scripted.dialogHandlers.push_back([&](QDialog& d) {
+            opened << d.windowTitle();
+            d.findChild<QPushButton*>(QString::number(event_choice_id::kDefensiveFoul))->click();
+            return -1;
+        });
+        // From a bench list's field too, which would take Ctrl+C for Copy.
+        court.show();
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        findControl<QComboBox>(&court, court_id::kVisitorBench)->lineEdit()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_FALSE(court.entry().state().anyPrompt());
+        court.done(1);
+    });
+    EXPECT_EQ(opened, QStringList{"Event - 3-V3"});
+    ASSERT_EQ(game.visitorEvents.size(), 2u);
+    EXPECT_EQ(game.visitorEvents[1].type, event_type::kFoul);
+    EXPECT_EQ(game.visitorEvents[1].player.name, "V3");
+}
+
 TEST_F(CourtTest, UndoAndRedoTakeBackTheLatestEventAndSayWhich) {
     settings.promptForShotLocation = 0;
     game.homeTeam.roster.findBySlot(1)->name = "Devon Castellano";
@@ -173,6 +202,61 @@ TEST_F(CourtTest, UndoAndRedoTakeBackTheLatestEventAndSayWhich) {
     ASSERT_EQ(game.homeEvents.size(), 1u);
     EXPECT_TRUE(game.visitorEvents.empty());
     EXPECT_EQ(game.homeScore, 2);
+}
+
+// The caption is where the screen asks its questions: "Nothing to redo" or "Redone: ..."
+// gives way to the caption of what waits now at the next action of any kind.
+TEST_F(CourtTest, AnUndoMessageLastsOnlyUntilTheNextAction) {
+    settings.promptForShotLocation = 0;
+    const QString title = "Corvane Basketball Hoopsheet";
+    struct Step {
+        const char* what;
+        std::function<void(Court&)> act;
+        QString caption;
+    };
+    const auto closeEditor = [this] {
+        scripted.dialogHandlers.push_back([](QDialog& d) {
+            d.reject();
+            return -1;
+        });
+    };
+    const std::vector<Step> steps = {
+        {"a period step",
+         [](Court&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp); }, title},
+        {"event editing",
+         [&](Court& court) {
+             closeEditor();
+             click(court, court_id::kEditVisitorEvents);
+         },
+         title},
+        {"a save from the main menu", [](Court& court) { court.showStateCaption(); }, title},
+        {"a bench pick", [](Court& court) { pickBench(court, court_id::kHomeBench, 0); },
+         "Select Home Player to be Subtituted or Select Cancel"},
+        {"the substitution", [](Court& court) { click(court, court_id::kHomeSlot1); }, title},
+        {"a time out", [](Court& court) { click(court, court_id::kHomeTimeOut); }, title},
+        {"an event with a question",
+         [&](Court& court) {
+             pickChoice(event_choice_id::kTwoPointer);
+             click(court, court_id::kHomeSlot1);
+         },
+         "Assist To? (or Select Cancel)"},
+    };
+    QStringList seen;
+    QStringList wanted;
+    run([&](Court& court) {
+        court.show();
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        for (const Step& step : steps) {
+            court.redo();
+            ASSERT_EQ(court.windowTitle(), "Nothing to redo") << step.what;
+            step.act(court);
+            seen << QString::fromLatin1(step.what) + ": " + court.windowTitle();
+            wanted << QString::fromLatin1(step.what) + ": " + step.caption;
+        }
+        court.done(1);
+    });
+    EXPECT_EQ(seen.join("\n").toStdString(), wanted.join("\n").toStdString());
 }
 
 TEST_F(CourtTest, TheEventDialogNamesThePlayer) {
@@ -216,7 +300,7 @@ TEST_F(CourtTest, AStraySpaceAfterATimeOutChargesNoOther) {
                 QTest::mouseClick(button, Qt::LeftButton);
             } else {
                 QTest::keyClick(&court, c.shortcut.key(), c.shortcut.keyboardModifiers());
-                QTRY_COMPARE(game.events(c.side).size(), 1u);  // the button's click is animated
+                EXPECT_EQ(game.events(c.side).size(), 1u) << c.what;  // at once
             }
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr) << c.what;
@@ -317,3 +401,25 @@ TEST_F(CourtTest, EveryChangeIsReportedOnce) {
 }
 
 }  // namespace
+
+// Alt and a button's letter act as the key goes down, not a tenth of a second later as a
+// push button's own shortcut does; the button is drawn pressed afterwards, and a mouse click
+// meanwhile is still a click.
+TEST_F(CourtTest, AnAltMnemonicActsAtOnceAndTheButtonFlashesAfter) {
+    run([&](Court& court) {
+        court.show();
+        court.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&court));
+        auto* button = findControl<CourtButton>(&court, court_id::kHomeTimeOut);
+        ASSERT_NE(button, nullptr);
+        QTest::keyClick(&court, Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(game.homeEvents.size(), 1u);
+        EXPECT_TRUE(button->flashing());
+        EXPECT_FALSE(button->isDown());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(game.homeEvents.size(), 2u);
+        QTRY_VERIFY(!button->flashing());
+        court.done(1);
+    });
+    EXPECT_EQ(game.homeEvents.size(), 2u);
+}

@@ -137,6 +137,19 @@ TEST_F(CourtPaintTest, QuestionsStandOnTheSideThatAnswersThem) {
     EXPECT_GT(pixelsOf(drawing, rebound, Ink::Red), 10);
 }
 
+// While a question waits, never for "Sub Who?" alone, the way past it stands across the court.
+TEST_F(CourtPaintTest, AQuestionShowsTheWayPastIt) {
+    settings.promptForShotLocation = 0;
+    const QString hint = QString::fromLatin1(court_view::kBypassHint);
+    paint([&](Court& court) {
+        pickChoice(event_choice_id::kTwoPointer);
+        click(court, court_id::kHomeSlot1);
+    });
+    EXPECT_GT(pixelsOf(drawing, where(hint, {0.5, 0.19}), Ink::Red), 10);
+    paint([&](Court& court) { pickBench(court, court_id::kHomeBench, 0); });
+    EXPECT_EQ(pixelsOf(drawing, where(hint, {0.5, 0.19}), Ink::Red), 0);
+}
+
 TEST_F(CourtPaintTest, TheCourtPictureFillsTheCourtRectangle) {
     paint();
     const QRect court = court_view::courtRect(window);
@@ -187,7 +200,7 @@ TEST_F(CourtTest, ControlsCarryTheirCaptions) {
         EXPECT_EQ(court.findChild<QComboBox*>(QString::number(court_id::kHomeBench))
                       ->lineEdit()
                       ->placeholderText(),
-                  "Home Bench");
+                  "Home Bench  (Alt+M)");
         EXPECT_EQ(court.windowTitle(), "Corvane Basketball Hoopsheet");
         // The player buttons keep their template places, in dialog units of the font.
         const QRect first = court.findChild<QPushButton*>("173")->geometry();
@@ -354,14 +367,14 @@ TEST(CourtTexts, LabelsNameTheFloorAndMarkFoulTrouble) {
                             [&](const court_view::Text& t) { return t.text == s; });
     };
     ASSERT_NE(find("#00 Fouled Out!"), texts.end());
-    EXPECT_EQ(find("#00 Fouled Out!")->color, QColor(Qt::red));
+    EXPECT_EQ(find("#00 Fouled Out!")->color, court_view::kAlertInk);
     EXPECT_EQ(find("#00 Fouled Out!")->fraction, court_view::slotLabelFraction(Side::Visitor, 2));
     ASSERT_NE(find(" 5-H5"), texts.end());
-    EXPECT_EQ(find(" 5-H5")->color, QColor(Qt::red));
+    EXPECT_EQ(find(" 5-H5")->color, court_view::kAlertInk);
     EXPECT_EQ(find(" 4-H4")->color, QColor(Qt::black));
     EXPECT_EQ(find("Team Fouls: 5")->fraction, QPointF(0.71, 0.315));
     EXPECT_EQ(find("Team Fouls: 3")->fraction, QPointF(0.275, 0.315));
-    EXPECT_EQ(find("Time Outs Remaining: 4")->color, QColor(0, 0, 255));
+    EXPECT_EQ(find("Time Outs Remaining: 4")->color, court_view::kFigureInk);
     ASSERT_NE(find("BONUS"), texts.end());
     EXPECT_EQ(find("BONUS")->fraction, QPointF(0.251, 0.19));
     EXPECT_TRUE(find("Harbor Hawks")->large);

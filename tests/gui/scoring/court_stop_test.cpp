@@ -4,6 +4,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/scoring/event_choice.h"
 #include "desktop/platform/control_id.h"
 #include "gui/scoring/scoring_ids.h"
 #include "gui/scoring/team_sheet.h"
@@ -53,7 +54,7 @@ TEST_P(StopGameTest, AnswersDecideWhetherTheGameSavesAndCloses) {
                 // Still scoring: the next event is recorded as usual.
                 pickChoice(event_choice_id::kFreeThrow);
                 click(court, court_id::kHomeSlot1);
-                scripted.messageAnswers.assign({dialog_result::kNo});
+                scripted.messageAnswers.assign({dialog_result::kNo, dialog_result::kDiscard});
                 end(court);
             }
         });
@@ -83,12 +84,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, StopGameTest,
                                                     true,
                                                     true,
                                                     {"Save changes to game ?"}},
-                                           StopCase{"no closes without saving",
-                                                    {dialog_result::kNo},
+                                           StopCase{"no, then discard, closes without saving",
+                                                    {dialog_result::kNo, dialog_result::kDiscard},
                                                     true,
                                                     true,
                                                     false,
-                                                    {"Save changes to game ?"}},
+                                                    {"Save changes to game ?",
+                                                     "Discard the 1 event recorded since the "
+                                                     "game was last saved?"}},
+                                           StopCase{"no, then cancel, keeps scoring",
+                                                    {dialog_result::kNo, dialog_result::kCancel},
+                                                    true,
+                                                    false,
+                                                    false,
+                                                    {"Save changes to game ?",
+                                                     "Discard the 1 event recorded since the "
+                                                     "game was last saved?",
+                                                     "Save changes to game ?"}},
                                            StopCase{"cancel keeps scoring",
                                                     {dialog_result::kCancel},
                                                     true,
@@ -122,7 +134,7 @@ TEST_F(CourtTest, AWriteProtectedGameFileIsNotReplacedAndTheReasonIsShown) {
         scripted.messageAnswers.assign({dialog_result::kYes});
         click(court, court_id::kStopGame);
         openAfterStop = court.result() == 0 && !court.stopped();
-        scripted.messageAnswers.assign({dialog_result::kNo});
+        scripted.messageAnswers.assign({dialog_result::kNo, dialog_result::kDiscard});
         click(court, court_id::kStopGame);
     });
     EXPECT_TRUE(openAfterStop);
@@ -163,7 +175,7 @@ TEST_F(CourtTest, AStraySpaceAfterStopGameLeftTheGameRunningAsksNothing) {
             scripted.messageAnswers.assign({c.answer});
             if (c.byKey) {
                 QTest::keyClick(&court, Qt::Key_G, Qt::AltModifier);
-                QTRY_VERIFY(!scripted.messages.empty());  // the button's click is animated
+                EXPECT_FALSE(scripted.messages.empty());  // at once
             } else {
                 QTest::mouseClick(stop, Qt::LeftButton);
             }
@@ -181,12 +193,90 @@ TEST_F(CourtTest, AStraySpaceAfterStopGameLeftTheGameRunningAsksNothing) {
     }
 }
 
-TEST_F(CourtTest, HelpOpensTheHelpContents) {
+// No sits next to Yes: before the events since the last save are thrown away the scorer is
+// told how many, and Cancel (the default, and Escape's answer) keeps every one of them.
+TEST_F(CourtTest, NoNamesTheUnsavedEventsAndCancelKeepsThem) {
+    TempDir dir;
+    game = liveGame();
+    game.fileName = dir.file("night.gam");
+    settings.promptForShotLocation = 0;
+    const auto freeThrows = [&](Court& court, int count) {
+        for (int i = 0; i < count; ++i) {
+            pickChoice(event_choice_id::kFreeThrow);
+            click(court, court_id::kHomeSlot1);
+        }
+    };
+    bool openAfterCancel = false;
+    bool closedAfterDiscard = false;
+    run([&](Court& court) {
+        freeThrows(court, 2);
+        ASSERT_TRUE(host.saveGame(game));  // File > Save
+        freeThrows(court, 4);
+        scripted.messageAnswers.assign({dialog_result::kNo, dialog_result::kCancel});
+        click(court, court_id::kStopGame);
+        openAfterCancel = court.result() == 0 && !court.stopped();
+        freeThrows(court, 1);  // scoring goes on
+        scripted.messageAnswers.assign({dialog_result::kNo, dialog_result::kDiscard});
+        click(court, court_id::kStopGame);
+        closedAfterDiscard = court.stopped();
+    });
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_TRUE(closedAfterDiscard);
+    ASSERT_EQ(scripted.messages.size(), 4u);
+    EXPECT_EQ(scripted.messages[1].text,
+              "Discard the 4 events recorded since the game was last saved?");
+    EXPECT_EQ(scripted.messages[1].caption, "Discard Changes ?");
+    EXPECT_EQ(scripted.messages[1].buttons, MessageButtons::DiscardCancel);
+    EXPECT_EQ(scripted.messages[3].text,
+              "Discard the 5 events recorded since the game was last saved?");
+    EXPECT_EQ(game.homeEvents.size(), 7u);
+    Game reread;
+    ASSERT_TRUE(reread.load(game.fileName));
+    EXPECT_EQ(reread.homeEvents.size(), 2u);
+}
+
+// With everything saved, No ends the game at once; changes without new events are still
+// named before they go.
+TEST_F(CourtTest, NoAsksAgainOnlyWhenSomethingIsUnsaved) {
+    struct Case {
+        const char* what;
+        bool substitute;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"all saved", false, {"Save changes to game ?"}},
+        {"a substitution since the save",
+         true,
+         {"Save changes to game ?", "Discard the changes made since the game was last saved?"}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        game = liveGame();
+        game.fileName = dir.file("night.gam");
+        scripted.messages.clear();
+        bool stopped = false;
+        run([&](Court& court) {
+            ASSERT_TRUE(host.saveGame(game));
+            if (c.substitute) {
+                pickBench(court, court_id::kHomeBench, 0);
+                click(court, court_id::kHomeSlot1);
+            }
+            scripted.messageAnswers.assign({dialog_result::kNo, dialog_result::kDiscard});
+            click(court, court_id::kStopGame);
+            stopped = court.stopped();
+        });
+        EXPECT_TRUE(stopped) << c.what;
+        EXPECT_EQ(scripted.messageTexts(), c.messages) << c.what;
+    }
+}
+
+TEST_F(CourtTest, HelpOpensTheScoringPage) {
     run([&](Court& court) {
         click(court, court_id::kHelp);
         court.done(1);
     });
     EXPECT_EQ(scripted.helpRequests, QStringList{"hshelp.hlp"});
+    EXPECT_EQ(scripted.helpPages, QStringList{"hshelp_scoring.html#recording"});
 }
 
 TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
@@ -215,22 +305,11 @@ TEST_F(CourtTest, EditEventsRecomputesAndRepaintsBothSheets) {
     }
 }
 
-// Fouls of a home player, as if recorded before he went to the bench.
-void addFouls(Game& game, const char* name, int count) {
-    for (int i = 0; i < count; ++i) {
-        GameEvent foul;
-        foul.player = *game.homeTeam.roster.findByName(name);
-        foul.type = event_type::kFoul;
-        foul.foulKind = foul_kind::kDefensive;
-        game.homeEvents.push_back(foul);
-    }
-}
-
 // Deleting one of a fouled-out bench player's fouls in Edit Events lets him come back in
 // at once; the bench list used to keep his ", OUT!" until the next substitution.
 TEST_F(CourtTest, EditedFoulsRefreshTheBenchList) {
     game = liveGame();
-    addFouls(game, "H6", rules.foulOutAfter);
+    addFouls(game, Side::Home, "H6", rules.foulOutAfter);
     QString before;
     QString after;
     run([&](Court& court) {
@@ -266,7 +345,7 @@ TEST_F(CourtTest, ANewFoulOutLimitRefreshesTheBenchList) {
     for (const Case& c : cases) {
         game = liveGame();
         rules = LeagueRules();
-        addFouls(game, "H6", c.fouls);
+        addFouls(game, Side::Home, "H6", c.fouls);
         QString label;
         run([&](Court& court) {
             rules.foulOutAfter = c.newLimit;

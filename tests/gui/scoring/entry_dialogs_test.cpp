@@ -104,6 +104,27 @@ TEST_F(EntryDialogsTest, AChoiceIsPickedByItsUnderlinedKeyAlone) {
     }
 }
 
+// With Alt the choice is taken as the key goes down, as without it, not a tenth of a second
+// later as a push button's own mnemonic would.
+TEST_F(EntryDialogsTest, AltAndAChoicesKeyPickItAtOnce) {
+    TEvent dialog;
+    int atOnce = -1;
+    scripted.dialogHandlers.push_back([&atOnce](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        if (QTest::qWaitForWindowActive(&d)) {
+            QTest::keyClick(&d, Qt::Key_2, Qt::AltModifier);  // "&2-Pointer"
+            atOnce = d.result();
+        }
+        if (d.result() == 0) {
+            d.reject();
+        }
+        return -1;
+    });
+    EXPECT_EQ(dialog.execute(), 160);
+    EXPECT_EQ(atOnce, 160);
+}
+
 // Space and Enter press no choice: the dialog opens with the keyboard on Cancel, so a stray
 // key records nothing; the choices' own keys still act.
 TEST_F(EntryDialogsTest, AStrayKeyPicksNoChoice) {

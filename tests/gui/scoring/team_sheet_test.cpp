@@ -8,6 +8,7 @@
 
 #include "gui/scoring/team_sheet.h"
 #include "gui/scoring/team_window.h"
+#include "support/held_locale.h"
 #include "support/live_game.h"
 #include "support/paint_recorder.h"
 
@@ -106,6 +107,17 @@ TEST_F(TeamSheetTest, RowTextNamesPositionPlayerAndNumber) {
     EXPECT_EQ(r.textsNamed("Harbor Hawks").size(), 1u);
     EXPECT_EQ(r.textsNamed("3/14/97").size(), 1u);
     EXPECT_EQ(r.textsNamed("P1").size(), 7u);
+}
+
+// The date follows the user's locale on the sheet; the game keeps its fields.
+TEST_F(TeamSheetTest, TheDateIsShownInTheUsersLocale) {
+    const HeldLocale german{QLocale(QLocale::German, QLocale::Germany)};
+    record();
+    EXPECT_EQ(r.textsNamed("14.03.97").size(), 1u);
+    EXPECT_TRUE(r.textsNamed("3/14/97").empty());
+    EXPECT_EQ(game.header.month, 3);
+    EXPECT_EQ(game.header.day, 14);
+    EXPECT_EQ(game.header.year, 97);
 }
 
 TEST_F(TeamSheetTest, FoulsAreRedAndTechnicalsGreenCrosses) {

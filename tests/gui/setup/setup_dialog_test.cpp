@@ -13,6 +13,7 @@
 #include "gui/setup/setup_dialog.h"
 #include "gui/setup/setup_ids.h"
 #include "gui/setup/setup_messages.h"
+#include "support/accessible_names.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ protected:
     SetupDialogStart start;
     std::uint64_t total = 0;
 };
+
+// The installer's window as a screen reader walks it: every control named, none alike.
+TEST_F(SetupDialogTest, EveryControlHasANameOfItsOwn) {
+    SetupDialog dialog(disk, messages, start);
+    EXPECT_EQ(namelessControls(dialog), QStringList());
+    EXPECT_EQ(sharedNames(dialog), QStringList());
+    EXPECT_FALSE(focusableControls(dialog).isEmpty());
+}
 
 TEST_F(SetupDialogTest, StartsWithTheFoldersTheTotalAndAnEmptyBar) {
     SetupDialog dialog(disk, messages, start);

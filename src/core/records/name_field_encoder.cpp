@@ -1,0 +1,24 @@
+#include "core/records/name_field_encoder.h"
+
+#include <functional>
+
+#include "core/records/byte_writer.h"
+
+void NameFieldEncoder::encodeConverted(const PlayerName& name, std::uint8_t* field) {
+    std::size_t at = std::hash<PlayerName>{}(name) % kEntries;
+    while (used_[at] && !(entries_[at].name == name)) {
+        at = (at + 1) % kEntries;
+    }
+    Entry& entry = entries_[at];
+    if (!used_[at]) {
+        if (kept_ == kMaxKept) {
+            encodeTextField(name.view(), field, kFieldWidth);
+            return;
+        }
+        ++kept_;
+        used_[at] = true;
+        entry.name = name;
+        encodeTextField(name.view(), entry.field.data(), kFieldWidth);
+    }
+    std::memcpy(field, entry.field.data(), kFieldWidth);
+}
