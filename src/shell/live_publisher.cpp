@@ -8,22 +8,37 @@
 #include "gui/live/live_address.h"
 
 void LivePublisher::publish(const Game& game, bool live) {
+    scored_ = live ? &game : nullptr;
+    // Nothing is made during a game nobody publishes; its end is kept as the last game.
+    if (!live || server_.isRunning() || folder_.isRunning()) {
+        rebuild(game, live);
+    }
+}
+
+void LivePublisher::rebuild(const Game& game, bool live) {
     latest_ = LiveSnapshot::make(live_game_json::of(game, leagueRules(), LiveClock{}),
                                  live_entries::of(game), live, latest_.get());
     server_.publish(latest_);
     folder_.publish(latest_);
 }
 
+void LivePublisher::catchUp() {
+    if (scored_ != nullptr) {
+        rebuild(*scored_, true);
+    }
+    emit noticeChanged(notice());
+}
+
 bool LivePublisher::startServer(const QHostAddress& address, quint16 port, QString& error) {
     const bool started = server_.start(address, port, error);
     choice_ = {started, live_address::reachOf(address), port};
-    emit noticeChanged(notice());
+    catchUp();
     return started;
 }
 
 bool LivePublisher::startFolder(const QString& folder, QString& error) {
     const bool started = folder_.start(folder, error);
-    emit noticeChanged(notice());
+    catchUp();
     return started;
 }
 
@@ -33,7 +48,7 @@ void LivePublisher::showDialog(QWidget* owner) {
     dialog.execute();
     choice_ = dialog.choice();
     choice_.on = server_.isRunning();
-    emit noticeChanged(notice());
+    catchUp();
 }
 
 void LivePublisher::chooseFolder(QWidget* owner) {

@@ -22,7 +22,8 @@ class LivePublisher : public QObject {
 public:
     explicit LivePublisher(QObject* parent = nullptr) : QObject(parent) {}
 
-    // The game being scored (live) or the last one scored, after a change.
+    // The game being scored (live, which stays alive until the next call) or the last one
+    // scored, after a change.
     void publish(const Game& game, bool live);
 
     bool startServer(const QHostAddress& address, quint16 port, QString& error);
@@ -46,10 +47,15 @@ signals:
     void noticeChanged(const QString& notice);
 
 private:
+    void rebuild(const Game& game, bool live);
+    // After the page or the folder was turned on: the game being scored, at once.
+    void catchUp();
+
     LiveServer server_;
     LiveFolder folder_;
     LivePageDialog::Choice choice_;
     std::shared_ptr<const LiveSnapshot> latest_;
+    const Game* scored_ = nullptr;
 };
 
 // The program's one publisher.

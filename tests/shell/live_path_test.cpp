@@ -509,4 +509,38 @@ TEST_F(LivePathTest, TheLivePageFollowsTheScoringScreenAndSaysSoOnIt) {
     livePublisher().stopAll();
 }
 
+// Turned on in the middle of a game, the page has the game at once; off, nothing is published.
+TEST_F(LivePathTest, TheLivePageTurnedOnDuringAGameShowsItAtOnce) {
+    const QString team = startupFile(QStringLiteral("comets.tem"));
+    teamNew(QStringLiteral("Comets"),
+            {{"Delaney", 4}, {"Okafor", 12}, {"Brandt", 45}, {"Castellano", 24}, {"Marchetti", 33}},
+            team);
+    gameSetup(team, startupFile(QStringLiteral("later.gam")), game_edit_id::kStartGame);
+    QString noticeBefore;
+    QString noticeAfter;
+    nlohmann::json turnedOn;
+    onDialog(scripted, [&](QDialog& court) {
+        const auto* notice = court.findChild<QLabel*>(QStringLiteral("LiveNotice"));
+        noticeBefore = notice->isVisibleTo(&court) ? notice->text() : QString();
+        answerEvent(event_choice_id::kTwoPointer);
+        shotFrom({40, 60});
+        click(court, court_id::kHomeSlot1);
+        click(court, court_id::kCancelAction);  // no assist
+        QString error;
+        if (livePublisher().startServer(QHostAddress(QHostAddress::LocalHost), 0, error)) {
+            const quint16 port = livePublisher().server().port();
+            turnedOn =
+                nlohmann::json::parse(http_probe::get(port, "/api/v1/game").body.toStdString());
+        }
+        noticeAfter = notice->text();
+        stopGameSaving(court);
+    });
+    window->command(menu_id::kGameNew);
+    livePublisher().stopAll();
+    EXPECT_TRUE(noticeBefore.isEmpty());
+    EXPECT_TRUE(noticeAfter.startsWith(QStringLiteral("Live page on: http://127.0.0.1:")));
+    EXPECT_EQ(turnedOn["score"]["home"], 2);
+    EXPECT_EQ(turnedOn["live"], true);
+}
+
 }  // namespace
