@@ -10,12 +10,14 @@
 #include <QDialog>
 #include <QImage>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/records/app_settings.h"
 #include "core/records/league_rules.h"
 #include "desktop/platform/platform.h"
 #include "gui/scoring/court.h"
+#include "gui/scoring/court_clock.h"
 #include "gui/scoring/court_host.h"
 #include "support/live_game.h"
 #include "support/scripted_platform.h"
@@ -27,6 +29,7 @@ constexpr int kRoster = 15;
 constexpr int kEventsPerPlayer = 12;
 constexpr int kRepaints = 200;
 constexpr double kPercentile = 0.95;
+constexpr int kLongGameEvents = 5000;
 
 class QuietHost : public CourtHost {
 public:
@@ -65,10 +68,10 @@ double percentile(const std::vector<double>& repaints) {
     return values[at];
 }
 
-void BM_CourtRepaintLargest(benchmark::State& state) {
+// Runs measure on the scoring screen of game while it is shown, as the main window runs it.
+void onShownScreen(Game& game, const std::function<void(Court&)>& measure) {
     ScriptedPlatform scripted;
     setPlatform(&scripted);
-    Game game = thirtyPlayerGame();
     LeagueRules rules;
     AppSettings settings;
     settings.soundEffects = 0;
@@ -77,6 +80,17 @@ void BM_CourtRepaintLargest(benchmark::State& state) {
     court.setCuePlayer([](const SoundCue&) {});
     scripted.dialogHandlers.push_back([&](QDialog&) {
         court.show();
+        measure(court);
+        court.hide();
+        return 1;
+    });
+    court.execute();
+    setPlatform(nullptr);
+}
+
+void BM_CourtRepaintLargest(benchmark::State& state) {
+    Game game = thirtyPlayerGame();
+    onShownScreen(game, [&state](Court& court) {
         court.resize(court.maximumSize());
         QApplication::processEvents();
         QImage target(court.size(), QImage::Format_ARGB32_Premultiplied);
@@ -86,14 +100,27 @@ void BM_CourtRepaintLargest(benchmark::State& state) {
         }
         state.counters["width"] = court.width();
         state.counters["height"] = court.height();
-        court.hide();
-        return 1;
     });
-    court.execute();
-    setPlatform(nullptr);
+}
+
+// The game clock's tick on a game of 5,000 events: what its timer runs every tenth of a
+// second while the clock runs (the time redrawn, the stop at 0:00 looked for).
+void BM_ClockTickAt5000Events(benchmark::State& state) {
+    Game game = liveGame();
+    recordFreeThrows(game, kLongGameEvents);
+    onShownScreen(game, [&state](Court& court) {
+        court.gameClock().toggle();
+        QApplication::processEvents();
+        for (auto _ : state) {
+            court.gameClock().tick();
+            QApplication::processEvents();  // the time's label repainted
+        }
+    });
 }
 
 }  // namespace
+
+BENCHMARK(BM_ClockTickAt5000Events)->Unit(benchmark::kMicrosecond);
 
 // One repaint per repetition, timed on the wall clock as the scorer waits for it.
 BENCHMARK(BM_CourtRepaintLargest)

@@ -59,4 +59,6 @@ constexpr int kBonusHalf = 190;
 constexpr int kBonusQuarter = 191;
 constexpr int kTimeOutsHalf = 195;
 constexpr int kTimeOutsGame = 196;
+constexpr int kPeriodMinutes = 184;
+constexpr int kOvertimeMinutes = 185;
 }  // namespace league_options_id

@@ -1,5 +1,6 @@
 #include "shell/game_commands.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "core/records/game.h"
@@ -47,8 +48,9 @@ void gameNew(GameWindow& window) {
         if (end == SetupEnd::Drop) {
             return;
         }
-        const QString path = record_files::chooseGameFile(window.dialogOwner(), true,
-                                                          QStringLiteral("Save New Game"));
+        const QString path = record_files::chooseGameFile(
+            window.dialogOwner(), true,
+            QCoreApplication::translate("GameCommands", "Save New Game"));
         if (path.isEmpty() || record_files::refuseIfHeldElsewhere(window.dialogOwner(), path)) {
             // Back to the setup with everything entered: both teams are chosen by now.
             game->isNew = false;
@@ -63,8 +65,8 @@ void gameNew(GameWindow& window) {
 }
 
 void gameEdit(GameWindow& window) {
-    QString path =
-        record_files::chooseGameFile(window.dialogOwner(), false, QStringLiteral("Edit Game"));
+    QString path = record_files::chooseGameFile(
+        window.dialogOwner(), false, QCoreApplication::translate("GameCommands", "Edit Game"));
     if (!path.isEmpty()) {
         editGame(window, path);
     }
@@ -104,8 +106,8 @@ void saveAs(GameWindow& window) {
     if (game == nullptr || !window.gameInProgress()) {
         return;
     }
-    QString path =
-        record_files::chooseGameFile(window.dialogOwner(), true, QStringLiteral("Save Game As"));
+    QString path = record_files::chooseGameFile(
+        window.dialogOwner(), true, QCoreApplication::translate("GameCommands", "Save Game As"));
     if (!path.isEmpty()) {
         record_files::saveGame(window.dialogOwner(), *game, path, &window.safekeeping());
     }

@@ -1,12 +1,14 @@
 #include "shell/league_options.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/records/game.h"
@@ -26,7 +28,7 @@ namespace id = league_options_id;
 namespace {
 
 QRadioButton* radio(QWidget* parent, int controlId, const char* text) {
-    auto* button = new ChoiceButton(QString::fromLatin1(text), parent);
+    auto* button = new ChoiceButton(QCoreApplication::translate("LeagueOptions", text), parent);
     setControlId(button, controlId);
     return button;
 }
@@ -38,12 +40,12 @@ QComboBox* list(QWidget* parent, int controlId) {
 }
 
 QLabel* text(QWidget* parent, const char* caption) {
-    return new QLabel(QString::fromLatin1(caption), parent);
+    return new QLabel(QCoreApplication::translate("LeagueOptions", caption), parent);
 }
 
 QGroupBox* radioGroup(QWidget* parent, const char* caption,
                       std::initializer_list<std::pair<int, const char*>> buttons) {
-    auto* group = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* group = new QGroupBox(QCoreApplication::translate("LeagueOptions", caption), parent);
     auto* column = new QVBoxLayout(group);
     for (const auto& [controlId, label] : buttons) {
         column->addWidget(radio(group, controlId, label));
@@ -65,28 +67,60 @@ void sentenceRow(QGridLayout* grid, int row, QWidget* parent, const char* before
 }
 
 QGroupBox* foulsGroup(QWidget* parent) {
-    auto* group = new QGroupBox(QStringLiteral("Fouls"), parent);
+    auto* group = new QGroupBox(QCoreApplication::translate("LeagueOptions", "Fouls"), parent);
     auto* grid = new QGridLayout(group);
-    sentenceRow(grid, 0, group, "Foul Out After", id::kFoulOut, "Foul");
-    sentenceRow(grid, 1, group, "Foul Trouble After", id::kFoulTrouble, "Foul");
-    sentenceRow(grid, 2, group, "Bonus After", id::kBonus, "Foul In");
+    sentenceRow(grid, 0, group, QT_TRANSLATE_NOOP("LeagueOptions", "Foul Out After"), id::kFoulOut,
+                QT_TRANSLATE_NOOP("LeagueOptions", "Foul"));
+    sentenceRow(grid, 1, group, QT_TRANSLATE_NOOP("LeagueOptions", "Foul Trouble After"),
+                id::kFoulTrouble, QT_TRANSLATE_NOOP("LeagueOptions", "Foul"));
+    sentenceRow(grid, 2, group, QT_TRANSLATE_NOOP("LeagueOptions", "Bonus After"), id::kBonus,
+                QT_TRANSLATE_NOOP("LeagueOptions", "Foul In"));
     auto* span = new QHBoxLayout;
-    span->addWidget(radio(group, id::kBonusHalf, "H&alf"));
-    span->addWidget(radio(group, id::kBonusQuarter, "Q&uarter"));
+    span->addWidget(radio(group, id::kBonusHalf, QT_TRANSLATE_NOOP("LeagueOptions", "H&alf")));
+    span->addWidget(
+        radio(group, id::kBonusQuarter, QT_TRANSLATE_NOOP("LeagueOptions", "Q&uarter")));
     grid->addLayout(span, 2, 3);
     grid->setColumnStretch(4, 1);
     return group;
 }
 
 QGroupBox* timeOutsGroup(QWidget* parent) {
-    auto* group = new QGroupBox(QStringLiteral("Time Outs"), parent);
+    auto* group = new QGroupBox(QCoreApplication::translate("LeagueOptions", "Time Outs"), parent);
     auto* row = new QHBoxLayout(group);
     row->addWidget(list(group, id::kTimeOuts));
-    row->addWidget(text(group, "Per"));
-    row->addWidget(radio(group, id::kTimeOutsHalf, "Ha&lf"));
-    row->addWidget(radio(group, id::kTimeOutsGame, "&Game"));
+    row->addWidget(text(group, QT_TRANSLATE_NOOP("LeagueOptions", "Per")));
+    row->addWidget(radio(group, id::kTimeOutsHalf, QT_TRANSLATE_NOOP("LeagueOptions", "Ha&lf")));
+    row->addWidget(radio(group, id::kTimeOutsGame, QT_TRANSLATE_NOOP("LeagueOptions", "&Game")));
     row->addStretch();
     return group;
+}
+
+// "Period Length [8] Minutes": a whole number of minutes the clock runs.
+void minutesRow(QGridLayout* grid, int row, QWidget* parent, const char* caption, int spinId) {
+    auto* spin = new QSpinBox(parent);
+    setControlId(spin, spinId);
+    spin->setRange(ClockSettings::kMinMinutes, ClockSettings::kMaxMinutes);
+    auto* label = new QLabel(QCoreApplication::translate("LeagueOptions", caption), parent);
+    label->setBuddy(spin);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(spin, row, 1);
+    grid->addWidget(new QLabel(QCoreApplication::translate("LeagueOptions", "Minutes"), parent),
+                    row, 2);
+}
+
+QGroupBox* clockGroup(QWidget* parent) {
+    auto* group = new QGroupBox(QCoreApplication::translate("LeagueOptions", "Game Clock"), parent);
+    auto* grid = new QGridLayout(group);
+    minutesRow(grid, 0, group, QT_TRANSLATE_NOOP("LeagueOptions", "Pe&riod Length"),
+               id::kPeriodMinutes);
+    minutesRow(grid, 1, group, QT_TRANSLATE_NOOP("LeagueOptions", "O&vertime Length"),
+               id::kOvertimeMinutes);
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
+QSpinBox* spinById(const QWidget* dialog, int controlId) {
+    return findControl<QSpinBox>(dialog, controlId);
 }
 
 QRadioButton* radioById(const QWidget* dialog, int controlId) {
@@ -105,10 +139,17 @@ QComboBox* listById(const QWidget* dialog, int controlId) {
     return findControl<QComboBox>(dialog, controlId);
 }
 
+// The ordinal suffixes as the rules give them, for the catalogue: a language writes its own
+// ordinals by translating them (German "5." takes "." for each).
+[[maybe_unused]] constexpr const char* kOrdinalSuffixes[] = {
+    QT_TRANSLATE_NOOP("LeagueOptions", "st"), QT_TRANSLATE_NOOP("LeagueOptions", "nd"),
+    QT_TRANSLATE_NOOP("LeagueOptions", "rd"), QT_TRANSLATE_NOOP("LeagueOptions", "th")};
+
 QString entryText(int listId, int value) {
     return listId == id::kTimeOuts
                ? QString::number(value)
-               : QString::number(value) + QString::fromStdString(ordinalSuffix(value));
+               : QString::number(value) +
+                     QCoreApplication::translate("LeagueOptions", ordinalSuffix(value).c_str());
 }
 
 // The entries 1..10, each carrying its value. A value outside them, as a hand-edited settings
@@ -140,9 +181,9 @@ LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
     : ModalDialog(parent), game_(gameBeingScored) {
     setObjectName(controlName(id::kDialog));
     setHelpPage(*this, help_page::kLeagueOptions);
-    setWindowTitle(QStringLiteral("League Options"));
+    setWindowTitle(tr("League Options"));
 
-    auto* heading = new QLabel(QStringLiteral("League Options"), this);
+    auto* heading = new QLabel(tr("League Options"), this);
     heading->setAlignment(Qt::AlignCenter);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -150,14 +191,16 @@ LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
     heading->setFont(bold);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(
-        radioGroup(this, "Periods", {{id::kHalves, "&Halves"}, {id::kQuarters, "&Quarters"}}));
-    top->addWidget(radioGroup(
-        this, "3-Point Arc",
-        {{id::kArcNone, "&None"}, {id::kArcCollege, "&College"}, {id::kArcPro, "&Pro"}}));
+    top->addWidget(radioGroup(this, QT_TRANSLATE_NOOP("LeagueOptions", "Periods"),
+                              {{id::kHalves, QT_TRANSLATE_NOOP("LeagueOptions", "&Halves")},
+                               {id::kQuarters, QT_TRANSLATE_NOOP("LeagueOptions", "&Quarters")}}));
+    top->addWidget(radioGroup(this, QT_TRANSLATE_NOOP("LeagueOptions", "3-Point Arc"),
+                              {{id::kArcNone, QT_TRANSLATE_NOOP("LeagueOptions", "&None")},
+                               {id::kArcCollege, QT_TRANSLATE_NOOP("LeagueOptions", "&College")},
+                               {id::kArcPro, QT_TRANSLATE_NOOP("LeagueOptions", "&Pro")}}));
 
-    QPushButton* ok = dialogButton(*this, dialog_id::kOk, QStringLiteral("&OK"));
-    QPushButton* cancel = dialogButton(*this, dialog_id::kCancel, QStringLiteral("&Cancel"));
+    QPushButton* ok = dialogButton(*this, dialog_id::kOk, tr("&OK"));
+    QPushButton* cancel = dialogButton(*this, dialog_id::kCancel, tr("&Cancel"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &LeagueOptions::okClicked);
     connect(cancel, &QPushButton::clicked, this, &LeagueOptions::cancelClicked);
@@ -171,7 +214,10 @@ LeagueOptions::LeagueOptions(QWidget* parent, Game* gameBeingScored)
     layout->addLayout(top);
     layout->addWidget(foulsGroup(this));
     layout->addWidget(timeOutsGroup(this));
+    layout->addWidget(clockGroup(this));
     layout->addLayout(buttons);
+    connect(radioById(this, id::kHalves), &QRadioButton::toggled, this,
+            &LeagueOptions::schemeToggled);
     useFixedDialogFrame(*this);
 }
 
@@ -187,7 +233,7 @@ int LeagueOptions::periodForHalves(int currentPeriod) {
 }
 
 void LeagueOptions::setupWindow() {
-    setWindowTitle(QStringLiteral("Select League Options"));
+    setWindowTitle(tr("Select League Options"));
     const LeagueRules& rules = leagueRules();
     check(this, rules.usesHalves ? id::kHalves : id::kQuarters);
     const int arc = static_cast<int>(rules.threePointArc);
@@ -200,6 +246,17 @@ void LeagueOptions::setupWindow() {
     fillList(this, id::kTimeOuts, rules.timeOutsPerPeriod);
     check(this, rules.bonusPeriodIsQuarter ? id::kBonusQuarter : id::kBonusHalf);
     check(this, rules.timeOutPeriodIsHalf ? id::kTimeOutsHalf : id::kTimeOutsGame);
+    clock_ = clockSettings();
+    clockShowsHalves_ = rules.usesHalves;
+    spinById(this, id::kPeriodMinutes)->setValue(clock_.periodMinutes(clockShowsHalves_));
+    spinById(this, id::kOvertimeMinutes)->setValue(clock_.overtimeMinutes);
+}
+
+void LeagueOptions::schemeToggled(bool halves) {
+    QSpinBox* period = spinById(this, id::kPeriodMinutes);
+    clock_.setPeriodMinutes(clockShowsHalves_, period->value());
+    clockShowsHalves_ = halves;
+    period->setValue(clock_.periodMinutes(halves));
 }
 
 void LeagueOptions::okClicked() {
@@ -222,6 +279,9 @@ void LeagueOptions::okClicked() {
     rules.timeOutsPerPeriod = selectedValue(this, id::kTimeOuts);
     rules.bonusPeriodIsQuarter = !isChecked(this, id::kBonusHalf);
     rules.timeOutPeriodIsHalf = isChecked(this, id::kTimeOutsHalf);
+    clock_.setPeriodMinutes(clockShowsHalves_, spinById(this, id::kPeriodMinutes)->value());
+    clock_.overtimeMinutes = spinById(this, id::kOvertimeMinutes)->value();
+    clockSettings() = clock_;
     done(dialog_result::kOk);
 }
 

@@ -52,13 +52,13 @@ void LivePublisher::showDialog(QWidget* owner) {
 }
 
 void LivePublisher::chooseFolder(QWidget* owner) {
-    const QString folder = platform().folderName(owner, QStringLiteral("Live Folder"));
+    const QString folder = platform().folderName(owner, tr("Live Folder"));
     if (folder.isEmpty()) {
         return;
     }
     QString error;
     if (!startFolder(folder, error)) {
-        platform().messageBox(owner, QStringLiteral("The live folder cannot be written:\n") + error,
+        platform().messageBox(owner, tr("The live folder cannot be written:\n") + error,
                               QString(), MessageButtons::Ok, MessageIcon::Exclamation);
     }
 }
@@ -66,12 +66,12 @@ void LivePublisher::chooseFolder(QWidget* owner) {
 QString LivePublisher::notice() const {
     QStringList parts;
     if (server_.isRunning()) {
-        parts << QStringLiteral("Live page on: %1")
+        parts << tr("Live page on: %1")
                      .arg(live_address::pageUrl(live_address::reachOf(server_.address()),
                                                 server_.port()));
     }
     if (folder_.isRunning()) {
-        parts << QStringLiteral("Live folder: %1").arg(folder_.folder());
+        parts << tr("Live folder: %1").arg(folder_.folder());
     }
     return parts.join(QStringLiteral("   "));
 }

@@ -2,11 +2,13 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "desktop/platform/companion_file.h"
 #include "desktop/platform/display_guard.h"
 #include "desktop/platform/qt_platform.h"
 #include "shell/command_line.h"
 #include "shell/live_publisher.h"
 #include "shell/t_my_app.h"
+#include "shell/translations.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     DisplayGuard guard("hoopsy", kWithoutDisplay);
     TMyApp app(argc, argv);
     guard.done();
+    installTranslations(app, QLocale::system(), programDataDirectories());
     app.setApplicationVersion(QStringLiteral(HOOPSY_VERSION));
     QtPlatform desktop;
     setPlatform(&desktop);

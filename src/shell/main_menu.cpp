@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -10,6 +11,9 @@
 #include "shell/app_ids.h"
 
 namespace {
+
+// The translation context of the menu's texts.
+constexpr const char* kContext = "MainMenu";
 
 // One line of the menu: a submenu opening, a command, a separator or a submenu end. A
 // command may have a shortcut, shown in the menu: the desktop's usual ones, and one for each
@@ -24,61 +28,77 @@ struct MenuLine {
 
 // The menu bar as a resource script would list it.
 const MenuLine kMenuBar[] = {
-    {MenuLine::Popup, "&File"},
-    {MenuLine::Popup, "&Team"},
-    {MenuLine::Item, "&New...", menu_id::kTeamNew},
-    {MenuLine::Item, "&Edit...", menu_id::kTeamEdit},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&File")},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Team")},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&New..."), menu_id::kTeamNew},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Edit..."), menu_id::kTeamEdit},
     {MenuLine::Separator},
-    {MenuLine::Item, "&Import...", menu_id::kTeamImport},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Import..."), menu_id::kTeamImport},
     {MenuLine::End},
-    {MenuLine::Popup, "&Game"},
-    {MenuLine::Item, "&New...", menu_id::kGameNew, Qt::CTRL | Qt::Key_N},
-    {MenuLine::Item, "&Edit...", menu_id::kGameEdit, Qt::CTRL | Qt::Key_O},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Game")},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&New..."), menu_id::kGameNew,
+     Qt::CTRL | Qt::Key_N},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Edit..."), menu_id::kGameEdit,
+     Qt::CTRL | Qt::Key_O},
     {MenuLine::Separator},
-    {MenuLine::Item, "&Save...", menu_id::kGameSave, Qt::CTRL | Qt::Key_S},
-    {MenuLine::Item, "Save &As...", menu_id::kGameSaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Save..."), menu_id::kGameSave,
+     Qt::CTRL | Qt::Key_S},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "Save &As..."), menu_id::kGameSaveAs,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_S},
     {MenuLine::End},
     {MenuLine::Separator},
-    {MenuLine::Popup, "&Print"},
-    {MenuLine::Item, "&Game...", menu_id::kPrintGame, Qt::CTRL | Qt::Key_P},
-    {MenuLine::Item, "&Play-by-Play...", menu_id::kPrintPlayByPlay},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Print")},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Game..."), menu_id::kPrintGame,
+     Qt::CTRL | Qt::Key_P},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Play-by-Play..."), menu_id::kPrintPlayByPlay},
     {MenuLine::End},
-    {MenuLine::Popup, "&Export"},
-    {MenuLine::Item, "&Live Folder...", menu_id::kExportLiveFolder},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Export")},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Live Folder..."), menu_id::kExportLiveFolder},
     {MenuLine::End},
-    {MenuLine::Item, "Printer &Setup...", menu_id::kPrinterSetup},
-    {MenuLine::Item, "E&xit", menu_id::kExit, Qt::CTRL | Qt::Key_Q},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "Printer &Setup..."), menu_id::kPrinterSetup},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "E&xit"), menu_id::kExit, Qt::CTRL | Qt::Key_Q},
     {MenuLine::End},
-    {MenuLine::Popup, "&Roster"},
-    {MenuLine::Item, "&Add Player...", menu_id::kAddPlayer, Qt::CTRL | Qt::SHIFT | Qt::Key_A},
-    {MenuLine::Item, "&Modify Player...", menu_id::kModifyPlayer, Qt::CTRL | Qt::SHIFT | Qt::Key_M},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Roster")},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Add Player..."), menu_id::kAddPlayer,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_A},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Modify Player..."), menu_id::kModifyPlayer,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_M},
     {MenuLine::End},
-    {MenuLine::Popup, "&Statistics"},
-    {MenuLine::Item, "&Player and Team Statistics...", menu_id::kStatistics,
-     Qt::CTRL | Qt::SHIFT | Qt::Key_T},
-    {MenuLine::Item, "&Shot Analysis...", menu_id::kShotAnalysis, Qt::CTRL | Qt::SHIFT | Qt::Key_H},
-    {MenuLine::Item, "Play-&by-Play...", menu_id::kPlayByPlay, QKeyCombination(Qt::Key_F6)},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Statistics")},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Player and Team Statistics..."),
+     menu_id::kStatistics, Qt::CTRL | Qt::SHIFT | Qt::Key_T},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Shot Analysis..."), menu_id::kShotAnalysis,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_H},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "Play-&by-Play..."), menu_id::kPlayByPlay,
+     QKeyCombination(Qt::Key_F6)},
     {MenuLine::End},
-    {MenuLine::Popup, "&Options"},
-    {MenuLine::CheckItem, "&Use Sound Effects", menu_id::kSoundEffects},
-    {MenuLine::CheckItem, "&Prompt for Shot Location", menu_id::kPromptForShot},
-    {MenuLine::CheckItem, "&League Options", menu_id::kLeagueOptions},
-    {MenuLine::Item, "&Game Layout", menu_id::kGameLayout, Qt::CTRL | Qt::Key_L},
-    {MenuLine::Item, "Li&ve Page...", menu_id::kLivePage},
-    {MenuLine::Popup, "&Wallpaper"},
-    {MenuLine::Item, "&Change ...", menu_id::kWallpaperChange},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Options")},
+    {MenuLine::CheckItem, QT_TRANSLATE_NOOP("MainMenu", "&Use Sound Effects"),
+     menu_id::kSoundEffects},
+    {MenuLine::CheckItem, QT_TRANSLATE_NOOP("MainMenu", "&Prompt for Shot Location"),
+     menu_id::kPromptForShot},
+    {MenuLine::CheckItem, QT_TRANSLATE_NOOP("MainMenu", "&League Options"),
+     menu_id::kLeagueOptions},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Game Layout"), menu_id::kGameLayout,
+     Qt::CTRL | Qt::Key_L},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "Li&ve Page..."), menu_id::kLivePage},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Wallpaper")},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Change ..."), menu_id::kWallpaperChange},
     {MenuLine::Separator},
-    {MenuLine::CheckItem, "&Fit to Window", menu_id::kWallpaperFit},
-    {MenuLine::CheckItem, "&Tile in Window", menu_id::kWallpaperTile},
-    {MenuLine::CheckItem, "C&enter in Window", menu_id::kWallpaperCenter},
+    {MenuLine::CheckItem, QT_TRANSLATE_NOOP("MainMenu", "&Fit to Window"), menu_id::kWallpaperFit},
+    {MenuLine::CheckItem, QT_TRANSLATE_NOOP("MainMenu", "&Tile in Window"),
+     menu_id::kWallpaperTile},
+    {MenuLine::CheckItem, QT_TRANSLATE_NOOP("MainMenu", "C&enter in Window"),
+     menu_id::kWallpaperCenter},
     {MenuLine::End},
     {MenuLine::End},
 };
 
 const MenuLine kHelpMenu[] = {
-    {MenuLine::Popup, "&Help"},
-    {MenuLine::Item, "&Contents", menu_id::kHelpContents, QKeyCombination(Qt::Key_F1)},
-    {MenuLine::Item, "&About...", menu_id::kAbout},
+    {MenuLine::Popup, QT_TRANSLATE_NOOP("MainMenu", "&Help")},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&Contents"), menu_id::kHelpContents,
+     QKeyCombination(Qt::Key_F1)},
+    {MenuLine::Item, QT_TRANSLATE_NOOP("MainMenu", "&About..."), menu_id::kAbout},
     {MenuLine::End},
 };
 
@@ -92,11 +112,11 @@ void addLines(QMenuBar* bar, const MenuLine (&lines)[N], MainMenu& menu,
               const std::function<void(int)>& onCommand) {
     QList<QMenu*> open;
     for (const MenuLine& line : lines) {
-        const QString text = QString::fromLatin1(line.text);
+        const QString text = QCoreApplication::translate(kContext, line.text);
         switch (line.kind) {
             case MenuLine::Popup: {
                 QMenu* popup = open.isEmpty() ? bar->addMenu(text) : open.last()->addMenu(text);
-                popup->setObjectName(QString(text).remove('&'));
+                popup->setObjectName(QString::fromLatin1(line.text).remove('&'));
                 menu.menus << popup;
                 open << popup;
                 break;

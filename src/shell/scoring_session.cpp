@@ -1,5 +1,7 @@
 #include "shell/scoring_session.h"
 
+#include <QCoreApplication>
+
 #include "core/records/game_safekeeping.h"
 #include "desktop/platform/app_state.h"
 #include "desktop/platform/platform.h"
@@ -15,9 +17,10 @@
 
 namespace {
 
-constexpr const char* kCopyNotWritten =
+constexpr const char* kCopyNotWritten = QT_TRANSLATE_NOOP(
+    "ScoringSession",
     "The recovery copy of this game cannot be written, so a crash would lose what was not "
-    "saved. Save the game often.\n";
+    "saved. Save the game often.\n");
 
 // Tells the scorer, once a game, that the recovery copy could not be written.
 class CopyWarning {
@@ -28,8 +31,9 @@ public:
             return;
         }
         shown_ = true;
-        platform().messageBox(owner_, QString::fromLatin1(kCopyNotWritten) + toQt(error), QString(),
-                              MessageButtons::Ok, MessageIcon::Exclamation);
+        platform().messageBox(
+            owner_, QCoreApplication::translate("ScoringSession", kCopyNotWritten) + toQt(error),
+            QString(), MessageButtons::Ok, MessageIcon::Exclamation);
     }
 
 private:

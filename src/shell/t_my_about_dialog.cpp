@@ -30,7 +30,7 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : ModalDialog(parent) {
     setObjectName(controlName(about_id::kDialog));
     setWindowTitle(QString::fromLatin1(kCaption));
 
-    QLabel* title = centredText(this, about_id::kTitle, QString::fromLatin1(kTitle));
+    QLabel* title = centredText(this, about_id::kTitle, tr(kTitle));
     title->setFrameStyle(QFrame::Box | QFrame::Sunken);
     title->setMargin(kTitleMargin);
     QFont big = title->font();
@@ -45,16 +45,16 @@ TMyAboutDialog::TMyAboutDialog(QWidget* parent) : ModalDialog(parent) {
     linkColoured.setColor(QPalette::WindowText, linkColoured.color(QPalette::Link));
     address->setPalette(linkColoured);
 
-    QPushButton* ok = dialogButton(*this, dialog_id::kOk, QStringLiteral("&OK"));
+    QPushButton* ok = dialogButton(*this, dialog_id::kOk, tr("&OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { done(dialog_result::kOk); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(emblemHeading(*this, title, dialog_id::kEmblem, dialog_id::kSecondEmblem));
     layout->addSpacing(6);
-    layout->addWidget(centredText(this, about_id::kVersion, QString::fromUtf8(kVersion)));
+    layout->addWidget(centredText(this, about_id::kVersion, tr(kVersion)));
     layout->addSpacing(10);
-    layout->addWidget(centredText(this, about_id::kSupport, QString::fromLatin1(kSupport)));
+    layout->addWidget(centredText(this, about_id::kSupport, tr(kSupport)));
     layout->addWidget(address);
     layout->addSpacing(6);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

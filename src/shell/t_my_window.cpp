@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr const char* kBitmapFilter = "Bitmap Files (*.bmp)|*.bmp|";
+constexpr const char* kBitmapFilter = QT_TRANSLATE_NOOP("TMyWindow", "Bitmap Files (*.bmp)|*.bmp|");
 // A move or a resize is written this long after the last step of a drag, not at every step.
 constexpr int kPlacementWriteDelayMs = 500;
 constexpr const char* kBitmapExtension = "bmp";
@@ -73,7 +73,7 @@ SettingsRecords settingsRecords(WindowSettings& window) {
 
 TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateDirectory()) {
     setObjectName(QStringLiteral("TMyWindow"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     settings_ = WindowSettings{};
     ApplyDefaults(startupDirectory(), leagueRules(), appSettings());
     soundService().open(QString::fromLatin1(kSoundFileName));
@@ -81,6 +81,7 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent), safekeeping_(stateD
     settingsDir_ = settingsDirectory(startupDirectory().path(), std::getenv("XDG_CONFIG_HOME"),
                                      std::getenv("HOME"));
     ReadSettings(settingsDir_, settingsRecords(settings_));
+    readClockSettings(settingsDir_, clockSettings());
     buildClientArea();
     placeWindow();
     PlayCue(StartUpCue);
@@ -163,8 +164,10 @@ void TMyWindow::cleanupWindow() {
 }
 
 bool TMyWindow::saveSettings() {
+    std::string error;
     return makeSettingsDirectory(settingsDir_) &&
-           WriteSettings(settingsDir_, settingsRecords(settings_), outerRect());
+           WriteSettings(settingsDir_, settingsRecords(settings_), outerRect()) &&
+           writeClockSettings(settingsDir_, clockSettings(), error);
 }
 
 WindowRect TMyWindow::outerRect() const {
@@ -508,8 +511,7 @@ void TMyWindow::setWallpaperMode(WallpaperMode mode) {
 }
 
 void TMyWindow::changeWallpaper() {
-    const QString file = platform().openFileName(this, QStringLiteral("Choose Wallpaper"),
-                                                 QString::fromLatin1(kBitmapFilter),
+    const QString file = platform().openFileName(this, tr("Choose Wallpaper"), tr(kBitmapFilter),
                                                  QString::fromLatin1(kBitmapExtension));
     if (file.isEmpty()) {
         return;

@@ -22,7 +22,7 @@ class WallpaperArea;
 class TMyWindow : public QMainWindow, public GameWindow {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Basketball Hoopsheet";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("TMyWindow", "Basketball Hoopsheet");
     static constexpr const char* kDefaultWallpaper = "logo.bmp";
 
     // Sets the defaults, opens the sound, reads the settings, places the window, plays the

@@ -1,5 +1,6 @@
 #include "shell/team_commands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/records/team.h"
@@ -13,12 +14,14 @@
 namespace team_commands {
 namespace {
 
-constexpr const char* kImportFilter = "Import Team ... (*.txt)|*.txt|";
+constexpr const char* kImportFilter =
+    QT_TRANSLATE_NOOP("TeamCommands", "Import Team ... (*.txt)|*.txt|");
 constexpr const char* kImportExtension = "txt";
-constexpr const char* kSaveAsFilter = "Save Team As...(*.tem)|*.tem|";
+constexpr const char* kSaveAsFilter =
+    QT_TRANSLATE_NOOP("TeamCommands", "Save Team As...(*.tem)|*.tem|");
 constexpr const char* kTeamExtension = "tem";
-constexpr const char* kCantImport = "Can't import team !";
-constexpr const char* kNotImportedCaption = "Team Not Imported";
+constexpr const char* kCantImport = QT_TRANSLATE_NOOP("TeamCommands", "Can't import team !");
+constexpr const char* kNotImportedCaption = QT_TRANSLATE_NOOP("TeamCommands", "Team Not Imported");
 constexpr const char* kImportedCaption = "Team Imported";
 
 // "Imported 12 players from roster.txt into hawks.tem.": the scorer sees the import worked.
@@ -38,16 +41,16 @@ void teamNew(GameWindow& window) {
     if (editor.execute() != dialog_result::kOk) {
         return;
     }
-    QString path =
-        record_files::chooseTeamFile(window.dialogOwner(), true, QStringLiteral("Save New Team"));
+    QString path = record_files::chooseTeamFile(
+        window.dialogOwner(), true, QCoreApplication::translate("TeamCommands", "Save New Team"));
     if (!path.isEmpty()) {
         record_files::saveTeam(window.dialogOwner(), team, path);
     }
 }
 
 void teamEdit(GameWindow& window) {
-    QString path =
-        record_files::chooseTeamFile(window.dialogOwner(), false, QStringLiteral("Edit Team"));
+    QString path = record_files::chooseTeamFile(
+        window.dialogOwner(), false, QCoreApplication::translate("TeamCommands", "Edit Team"));
     if (!path.isEmpty()) {
         editTeamFile(window, path);
     }
@@ -64,22 +67,26 @@ void editTeamFile(GameWindow& window, const QString& path) {
 
 void teamImport(GameWindow& window) {
     QWidget* owner = window.dialogOwner();
-    const QString text = platform().openFileName(owner, QStringLiteral("Import Team"),
-                                                 QString::fromLatin1(kImportFilter),
-                                                 QString::fromLatin1(kImportExtension));
+    const QString text =
+        platform().openFileName(owner, QCoreApplication::translate("TeamCommands", "Import Team"),
+                                QCoreApplication::translate("TeamCommands", kImportFilter),
+                                QString::fromLatin1(kImportExtension));
     if (text.isEmpty()) {
         return;
     }
     team_import::Result imported = team_import::readFile(fromQt(text));
     if (!imported.ok) {
-        platform().messageBox(owner, QString::fromLatin1(kCantImport) + "\n" + toQt(imported.error),
-                              QString::fromLatin1(kNotImportedCaption), MessageButtons::Ok,
-                              MessageIcon::Exclamation);
+        platform().messageBox(
+            owner,
+            QCoreApplication::translate("TeamCommands", kCantImport) + "\n" + toQt(imported.error),
+            QCoreApplication::translate("TeamCommands", kNotImportedCaption), MessageButtons::Ok,
+            MessageIcon::Exclamation);
         return;
     }
-    const QString chosen = platform().saveFileName(owner, QStringLiteral("Save Team As"),
-                                                   QString::fromLatin1(kSaveAsFilter),
-                                                   QString::fromLatin1(kTeamExtension));
+    const QString chosen =
+        platform().saveFileName(owner, QCoreApplication::translate("TeamCommands", "Save Team As"),
+                                QCoreApplication::translate("TeamCommands", kSaveAsFilter),
+                                QString::fromLatin1(kTeamExtension));
     if (chosen.isEmpty()) {
         return;
     }

@@ -148,6 +148,7 @@ json fromEvent(const GameEvent& e, bool usesHalves) {
             {"turnoverKind", e.turnoverKind},
             {"period", e.period},
             {"order", e.order},
+            {"clock", e.clock},
             {"typeName", eventTypeName(e.type)},
             {"kindName", kindName(e)},
             {"periodName", periodName(e.period, usesHalves)}};
@@ -168,6 +169,8 @@ GameEvent toEvent(const json& j, const std::string& where) {
     }
     // Written by tools that predate the recording order: 0, not known.
     e.order = r.optionalInteger<std::uint16_t>("order");
+    // Tenths left in the period + 1, as the record keeps it; 0 (or absent) when not known.
+    e.clock = r.optionalInteger<std::uint16_t>("clock");
     return e;
 }
 

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "core/records/game.h"
@@ -202,4 +203,33 @@ TEST_F(LeagueOptionsTest, TabReachesEachGroupOnItsCheckedChoice) {
     });
     reached.sort();
     EXPECT_EQ(reached, QStringList({"College", "Game", "Quarter", "Quarters"}));
+}
+
+// The clock's period length belongs to the scheme checked: switching the scheme shows the
+// other scheme's length, and OK keeps what was typed for each.
+TEST_F(LeagueOptionsTest, TheClockLengthsFollowTheSchemeAndOkKeepsThem) {
+    clockSettings() = ClockSettings{};
+    run([](QDialog& d) {
+        QSpinBox* period = findControl<QSpinBox>(&d, id::kPeriodMinutes);
+        QSpinBox* overtime = findControl<QSpinBox>(&d, id::kOvertimeMinutes);
+        EXPECT_EQ(period->value(), 8);
+        EXPECT_EQ(overtime->value(), 4);
+        EXPECT_EQ(period->minimum(), 1);
+        EXPECT_EQ(period->maximum(), 60);
+        period->setValue(10);
+        radio(d, id::kHalves)->setChecked(true);
+        EXPECT_EQ(period->value(), 16);
+        period->setValue(20);
+        overtime->setValue(5);
+        return click(d, dialog_id::kOk);
+    });
+    EXPECT_EQ(clockSettings().quarterMinutes, 10);
+    EXPECT_EQ(clockSettings().halfMinutes, 20);
+    EXPECT_EQ(clockSettings().overtimeMinutes, 5);
+    run([](QDialog& d) {
+        findControl<QSpinBox>(&d, id::kPeriodMinutes)->setValue(30);
+        return click(d, dialog_id::kCancel);
+    });
+    EXPECT_EQ(clockSettings().halfMinutes, 20);
+    clockSettings() = ClockSettings{};
 }

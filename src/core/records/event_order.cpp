@@ -165,10 +165,28 @@ void makeRoom(Game& game, std::uint16_t order) {
             }
         }
     }
+    // A substitution made after an event that moves up moves with it.
+    for (Substitution& s : game.lineups.substitutions) {
+        if (s.afterOrder >= order && s.afterOrder != kHighest) {
+            ++s.afterOrder;
+        }
+    }
 }
 
 void fix(Game& game) {
     const std::vector<EventRef> refs = inOrder(game);
+    // Each substitution stays after the same event: the number of events up to the last one
+    // whose old order it followed.
+    for (Substitution& s : game.lineups.substitutions) {
+        std::uint16_t after = 0;
+        for (std::size_t i = 0; i < refs.size(); ++i) {
+            const std::uint16_t old = game.events(refs[i].side)[refs[i].index].order;
+            if (old != kUnknown && old <= s.afterOrder) {
+                after = static_cast<std::uint16_t>(std::min<std::size_t>(i + 1, kHighest));
+            }
+        }
+        s.afterOrder = after;
+    }
     for (const Side side : {Side::Home, Side::Visitor}) {
         for (GameEvent& e : game.events(side)) {
             e.order = kUnknown;

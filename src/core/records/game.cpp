@@ -99,6 +99,16 @@ void Game::renamePlayer(Side side, const Player& oldPlayer, const Player& newPla
     for (GameEvent& e : events(side)) {
         renameIn(e.player, before, newPlayer);
     }
+    for (Substitution& s : lineups.substitutions) {
+        if (s.side != side) {
+            continue;
+        }
+        for (std::string* name : {&s.out, &s.in}) {
+            if (*name == before.name.view()) {
+                *name = newPlayer.name.str();
+            }
+        }
+    }
 }
 
 bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
@@ -184,7 +194,8 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
 bool Game::save(const std::string& path, std::string* error, const GameStoredPaths* stored) {
     std::string reason;
     std::vector<std::uint8_t> bytes;
-    bool ok = toBytes(bytes, reason, stored) && file_io::writeFileAtomically(path, bytes, reason);
+    bool ok = toBytes(bytes, reason, stored) && file_io::writeFileAtomically(path, bytes, reason) &&
+              lineup_file::keep(path, lineups, reason);
     if (ok) {
         fileName = path;
     } else if (error) {
@@ -210,6 +221,9 @@ bool Game::loadFile(const std::string& path, std::string* error, GameStoredPaths
     if (ok) {
         ByteReader in(file);
         ok = readFrom(in, reason, stored, choose);
+    }
+    if (ok) {
+        lineups = lineup_file::take(path);
     }
     if (!ok && error) {
         *error = reason.find(path) == std::string::npos ? path + " is damaged: " + reason : reason;

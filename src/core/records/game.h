@@ -7,15 +7,11 @@
 
 #include "core/records/game_event.h"
 #include "core/records/game_header.h"
+#include "core/records/lineup_record.h"
+#include "core/records/side.h"
 #include "core/records/team.h"
 
 class ByteReader;
-
-enum class Side { Home, Visitor };
-
-constexpr Side otherSide(Side side) {
-    return side == Side::Home ? Side::Visitor : Side::Home;
-}
 
 // The team paths stored in a game file's two team blocks; not used by the program, but
 // kept for tools that rewrite a file as it was.
@@ -49,6 +45,9 @@ public:
     std::int16_t visitorScore = 0;
     bool usesHalves = false;
     std::int16_t currentPeriod = 0;
+    // The clock and the substitutions: kept in the game's companion file beside it
+    // (lineup_file), never in the game file's bytes.
+    LineupRecord lineups;
 
     explicit Game(bool halves = false) : usesHalves(halves) {}
 
@@ -95,8 +94,12 @@ private:
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
 int scoreOf(const std::vector<GameEvent>& events);
 // The points of one event, as scoreOf counts them: 2, 3 and 1 for made two-pointers, threes
-// and free throws. Inline: the play-by-play asks it of every event.
+// and free throws; none for an event marked deleted. Inline: the play-by-play asks it of every
+// event.
 inline int eventPoints(const GameEvent& event) {
+    if (event.type == event_type::kNoEvent) {
+        return 0;  // marked deleted: never a point, whatever a damaged file says of it
+    }
     switch (event.shotResult) {
         case shot_result::kTwoPointMade:
             return 2;

@@ -31,7 +31,7 @@ struct GameEvent {
           shotX(0),
           shotY(0),
           foulKind(0),
-          reserved1(0),
+          clock(0),
           technicalKind(0),
           order(0),
           reboundKind(0),
@@ -56,7 +56,9 @@ struct GameEvent {
     std::int16_t shotX;  // pixel in the 118 x 199 upright court picture
     std::int16_t shotY;
     std::int16_t foulKind;
-    std::int16_t reserved1;
+    // The game clock when it was recorded: tenths of a second left in the period + 1; 0 when
+    // the clock was off (and in every event recorded before the game kept it).
+    std::uint16_t clock;
     std::int16_t technicalKind;
     // Place in the recording order of the whole game, both teams: 1, 2, 3, ...; 0 when not
     // known (events recorded before the game kept it). Gaps are allowed.
@@ -69,7 +71,7 @@ struct GameEvent {
     // The event's own fields in file order, for whatever handles them all alike.
     template <typename Event>
     static auto ownFieldsOf(Event& e) {
-        return std::tie(e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, e.reserved1,
+        return std::tie(e.type, e.shotResult, e.shotX, e.shotY, e.foulKind, e.clock,
                         e.technicalKind, e.order, e.reboundKind, e.goalTendKind, e.turnoverKind,
                         e.period);
     }

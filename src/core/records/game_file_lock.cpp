@@ -1,5 +1,7 @@
 #include "core/records/game_file_lock.h"
 
+#include "core/records/lineup_record.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -101,7 +103,7 @@ bool GameFileLock::save(Game& game, const std::string& path, std::string& error)
         return false;
     }
     game.fileName = path;
-    return true;
+    return lineup_file::keep(path, game.lineups, error);
 }
 
 bool GameFileLock::heldElsewhere(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/records/game.h"
+#include "core/records/lineup_record.h"
 #include "core/records/state_directory.h"
 
 namespace {
@@ -61,6 +62,11 @@ void GameSafekeeping::follow(const Game& game) {
     if (!copy_ || copy_->gamePath() == game.fileName || game.fileName.empty()) {
         return;
     }
+    for (const std::string& path : {copy_->besidePath(), copy_->statePath()}) {
+        if (!path.empty()) {
+            lineup_file::discard(path);
+        }
+    }
     copy_->remove();
     note_.remove(copy_->gamePath());
     copy_.emplace(game.fileName, stateDirectory_);
@@ -72,7 +78,9 @@ bool GameSafekeeping::changed(const Game& game, std::string& error) {
         return true;
     }
     follow(game);
-    return copy_->write(game, error);
+    // The clock and the substitutions are kept beside the copy, as beside the game file.
+    return copy_->write(game, error) &&
+           lineup_file::keep(copy_->writtenTo(), game.lineups, error, true);
 }
 
 bool GameSafekeeping::save(Game& game, const std::string& path, std::string& error) {
@@ -86,6 +94,11 @@ bool GameSafekeeping::save(Game& game, const std::string& path, std::string& err
 
 void GameSafekeeping::end() {
     if (copy_) {
+        for (const std::string& path : {copy_->besidePath(), copy_->statePath()}) {
+            if (!path.empty()) {
+                lineup_file::discard(path);
+            }
+        }
         copy_->remove();
         note_.remove(copy_->gamePath());
     }

@@ -1,5 +1,7 @@
 #include "core/records/recovery_offer.h"
 
+#include "core/records/lineup_record.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +24,7 @@ bool sameGame(const Game& a, const Game& b) {
     return a.header == b.header && a.usesHalves == b.usesHalves &&
            a.currentPeriod == b.currentPeriod && a.homeTeam == b.homeTeam &&
            a.visitorTeam == b.visitorTeam && a.homeEvents == b.homeEvents &&
-           a.visitorEvents == b.visitorEvents;
+           a.visitorEvents == b.visitorEvents && a.lineups == b.lineups;
 }
 
 // Modify Player rewrites every earlier event of a renamed or renumbered player. The saved
@@ -101,10 +103,12 @@ RecoveryOffer::Finding RecoveryOffer::check(const RecoveryCopy& copy, RecoveryOf
         offer.damage = shortDamage(error);
         return Finding::Damaged;
     }
+    recovered.lineups = lineup_file::take(found);
     std::vector<std::uint8_t> gameBytes;
     Game saved;
     const bool gameRead = file_io::readFile(copy.gamePath(), gameBytes, error, gameFile) &&
                           saved.fromBytes(gameBytes, error);
+    saved.lineups = lineup_file::take(copy.gamePath());
     if (gameRead && sameGame(saved, recovered)) {
         return Finding::SameAsGame;
     }

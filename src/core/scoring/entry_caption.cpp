@@ -13,6 +13,10 @@ std::string eventDialog(const Player& actor) {
 }
 
 std::string eventText(const RecordedEvent& recorded, const Game& game) {
+    if (recorded.substitution) {
+        const Substitution& s = recorded.substitution->record;
+        return "Substitution, " + s.in + (s.out.empty() ? "" : " for " + s.out);
+    }
     const GameEvent& e = recorded.event;
     const std::string what = kindName(e).empty() ? eventTypeName(e.type) : kindName(e);
     const std::string who =

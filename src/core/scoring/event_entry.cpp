@@ -54,7 +54,7 @@ void EventEntry::startSubstitution(Side side) {
 }
 
 bool EventEntry::substitute(Side side, int slot, std::string_view benchEntry) {
-    const bool changed = rules_engine::substitute(game_, rules_, side, slot, benchEntry);
+    const bool changed = history_.substitute(game_, rules_, side, slot, benchEntry);
     state_.subPending(side) = false;
     state_.subSlot(side) = 0;
     return changed;

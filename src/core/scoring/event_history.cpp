@@ -80,7 +80,7 @@ bool EventHistory::recordUndoable(Game& game, Side side, const GameEvent& event,
         return false;
     }
     const auto& list = game.events(side);
-    remember({side, list.size() - 1, list.back(), marksSince(before, game.team(side))});
+    remember({side, list.size() - 1, list.back(), marksSince(before, game.team(side)), {}});
     return true;
 }
 
@@ -89,7 +89,20 @@ bool EventHistory::requestTimeOut(Game& game, const LeagueRules& rules, Side sid
         return false;
     }
     const auto& list = game.events(side);
-    remember({side, list.size() - 1, list.back(), {}});
+    remember({side, list.size() - 1, list.back(), {}, {}});
+    return true;
+}
+
+bool EventHistory::substitute(Game& game, const LeagueRules& rules, Side side, int slot,
+                              std::string_view benchLabel) {
+    SubstitutionChange change;
+    if (!rules_engine::substitute(game, rules, side, slot, benchLabel, &change)) {
+        return false;
+    }
+    RecordedEvent entry;
+    entry.side = side;
+    entry.substitution = std::move(change);
+    remember(std::move(entry));
     return true;
 }
 
@@ -97,6 +110,13 @@ std::optional<RecordedEvent> EventHistory::undo(Game& game) {
     while (!done_.empty()) {
         RecordedEvent entry = std::move(done_.back());
         done_.pop_back();
+        if (entry.substitution) {
+            if (!rules_engine::takeBackSubstitution(game, *entry.substitution)) {
+                continue;
+            }
+            undone_.push_back(entry);
+            return entry;
+        }
         auto& list = game.events(entry.side);
         const std::optional<std::size_t> at = locate(list, entry);
         if (!at) {
@@ -119,6 +139,13 @@ std::optional<RecordedEvent> EventHistory::redo(Game& game) {
     }
     RecordedEvent entry = std::move(undone_.back());
     undone_.pop_back();
+    if (entry.substitution) {
+        if (!rules_engine::putBackSubstitution(game, *entry.substitution)) {
+            return std::nullopt;
+        }
+        done_.push_back(entry);
+        return entry;
+    }
     auto& list = game.events(entry.side);
     entry.index = std::min(entry.index, list.size());
     // An event inserted since may have taken its place in the order.

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/records/game.h"
 #include "core/records/league_rules.h"
+#include "core/scoring/rules_engine.h"
 
 // One event as the history remembers it: its side, where it stood in the side's list, the
 // record, and the played-in-period marks its recording set (given back by Undo).
@@ -20,6 +22,9 @@ struct RecordedEvent {
     std::size_t index = 0;
     GameEvent event;
     std::vector<Mark> marksSet;
+    // Set when the entry is a substitution, which Undo takes back like an event (event and
+    // index are then unused).
+    std::optional<SubstitutionChange> substitution;
 };
 
 // The events recorded while the scoring screen is open, of both sides in the order they were
@@ -30,6 +35,9 @@ public:
     // Records through the rules engine and remembers the event, so Undo can take it back.
     bool recordUndoable(Game& game, Side side, const GameEvent& event, bool markFloor);
     bool requestTimeOut(Game& game, const LeagueRules& rules, Side side);
+    // Substitutes through the rules engine and remembers it.
+    bool substitute(Game& game, const LeagueRules& rules, Side side, int slot,
+                    std::string_view benchLabel);
 
     // Takes the latest recorded event out of its list, gives back the marks it set and
     // recomputes the scores. An event that event editing has since deleted or changed is

@@ -6,6 +6,7 @@
 
 #include "core/records/event_order.h"
 #include "core/records/period.h"
+#include "core/scoring/game_clock.h"
 
 namespace rules_engine {
 namespace {
@@ -61,6 +62,7 @@ bool appendEvent(Game& game, Side side, const GameEvent& event, bool markFloor) 
     GameEvent stamped = event;
     stamped.period = game.currentPeriod;
     stamped.order = event_order::next(game);
+    stamped.clock = game_clock::stampOf(game.lineups.clock);
     if (!game.addEvent(side, stamped)) {
         return false;
     }
@@ -81,11 +83,12 @@ bool requestTimeOut(Game& game, const LeagueRules& rules, Side side) {
     timeOut.type = event_type::kTimeOut;
     timeOut.period = game.currentPeriod;
     timeOut.order = event_order::next(game);
+    timeOut.clock = game_clock::stampOf(game.lineups.clock);
     return game.addEvent(side, timeOut);
 }
 
 bool substitute(Game& game, const LeagueRules& rules, Side side, int slot,
-                std::string_view benchLabel) {
+                std::string_view benchLabel, SubstitutionChange* change) {
     if (slot < 1 || slot > kFloorSlots) {
         return false;
     }
@@ -94,11 +97,57 @@ bool substitute(Game& game, const LeagueRules& rules, Side side, int slot,
     if (incoming == nullptr || hasFouledOut(game, rules, side, incoming->name)) {
         return false;
     }
+    const ClockState& clock = game.lineups.clock;
+    SubstitutionChange made{{side, slot, "", incoming->name.str(),
+                             static_cast<std::uint16_t>(event_order::next(game) - 1),
+                             game.currentPeriod, clock.known ? clock.remainingTenths : -1},
+                            incoming->position};
     if (Player* outgoing = roster.findBySlot(slot)) {
+        made.record.out = outgoing->name.str();
         incoming->position = outgoing->position;
         outgoing->floorSlot = 0;
     }
     incoming->floorSlot = static_cast<std::int16_t>(slot);
+    game.lineups.substitutions.push_back(made.record);
+    if (change) {
+        *change = std::move(made);
+    }
+    return true;
+}
+
+bool takeBackSubstitution(Game& game, const SubstitutionChange& change) {
+    auto& subs = game.lineups.substitutions;
+    const auto found = std::find(subs.rbegin(), subs.rend(), change.record);
+    Roster& roster = game.team(change.record.side).roster;
+    Player* incoming = roster.findByName(change.record.in);
+    if (found == subs.rend() || incoming == nullptr || incoming->floorSlot != change.record.slot) {
+        return false;  // edited away since, or the floor has changed under it
+    }
+    subs.erase(std::next(found).base());
+    incoming->floorSlot = 0;
+    const std::int16_t position = incoming->position;
+    incoming->position = change.incomingPosition;
+    if (Player* outgoing = roster.findByName(change.record.out)) {
+        outgoing->floorSlot = static_cast<std::int16_t>(change.record.slot);
+        outgoing->position = position;
+    }
+    return true;
+}
+
+bool putBackSubstitution(Game& game, const SubstitutionChange& change) {
+    Roster& roster = game.team(change.record.side).roster;
+    Player* incoming = roster.findByName(change.record.in);
+    Player* outgoing = change.record.out.empty() ? nullptr : roster.findByName(change.record.out);
+    if (incoming == nullptr || incoming->floorSlot != 0 ||
+        (outgoing != nullptr && outgoing->floorSlot != change.record.slot)) {
+        return false;
+    }
+    if (outgoing) {
+        incoming->position = outgoing->position;
+        outgoing->floorSlot = 0;
+    }
+    incoming->floorSlot = static_cast<std::int16_t>(change.record.slot);
+    game.lineups.substitutions.push_back(change.record);
     return true;
 }
 

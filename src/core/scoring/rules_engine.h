@@ -12,6 +12,13 @@
 // given and reads the league rules it is given at the moment it applies one, so a change of
 // options takes effect at once. Only the game's own usesHalves decides halves or quarters.
 // Score, fouls and time outs are derived from the event lists on every call.
+// A substitution as made: its record in the game's lineups, and the position the incoming
+// player had before he took over the outgoing one's (given back when it is taken back).
+struct SubstitutionChange {
+    Substitution record;
+    std::int16_t incomingPosition = 0;
+};
+
 namespace rules_engine {
 
 // The bench entry of a fouled-out player ends with this.
@@ -30,10 +37,16 @@ bool appendEvent(Game& game, Side side, const GameEvent& event, bool markFloor);
 bool requestTimeOut(Game& game, const LeagueRules& rules, Side side);
 
 // Brings the bench player named by benchLabel (an entry of benchLabels) onto the floor in
-// slot 1..5; the outgoing player goes to the bench. Returns false, changing nothing, when the
-// label names no bench player, the player has fouled out, or slot is not a floor slot.
+// slot 1..5; the outgoing player goes to the bench. The substitution is added to the game's
+// lineup record, after the latest event in the order and at the clock's time as last kept;
+// change, when given, receives it. Returns false, changing nothing, when the label names no
+// bench player, the player has fouled out, or slot is not a floor slot.
 bool substitute(Game& game, const LeagueRules& rules, Side side, int slot,
-                std::string_view benchLabel);
+                std::string_view benchLabel, SubstitutionChange* change = nullptr);
+// Undo and Redo of a substitution: the floor as before (or after) it and its record out of
+// (or back into) the lineups. False, changing nothing, when the floor no longer fits it.
+bool takeBackSubstitution(Game& game, const SubstitutionChange& change);
+bool putBackSubstitution(Game& game, const SubstitutionChange& change);
 
 // Step currentPeriod through quarters (0, 1, 2, 3) or halves (0, 2), then overtime 4, 5, ...
 void nextPeriod(Game& game);

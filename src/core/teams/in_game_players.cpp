@@ -83,6 +83,16 @@ void applyRosterEdits(Game& game, Side side, const Roster& edited) {
             e.player.number = it->edited->number;
         }
     }
+    // The substitutions name the players too, for the minutes and plus/minus.
+    for (Substitution& s : game.lineups.substitutions) {
+        for (std::string* name : {&s.out, &s.in}) {
+            auto it = std::find_if(renames.begin(), renames.end(),
+                                   [name](const Rename& r) { return r.oldName == *name; });
+            if (s.side == side && it != renames.end()) {
+                *name = it->edited->name.str();
+            }
+        }
+    }
     for (std::size_t i = 0; i < count; ++i) {
         roster.players[i].name = edited.players[i].name;
         roster.players[i].number = edited.players[i].number;

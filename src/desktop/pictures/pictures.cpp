@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -103,7 +104,9 @@ bool readDibFile(const QString& fileName, QImage& dib) {
 
 bool LoadDibFile(const QString& fileName, QImage& dib, QWidget* owner) {
     if (!readDibFile(fileName, dib)) {
-        showLoadFailure(owner, QStringLiteral("Cannot open bitmap file, %1").arg(fileName));
+        showLoadFailure(
+            owner,
+            QCoreApplication::translate("Pictures", "Cannot open bitmap file, %1").arg(fileName));
         return false;
     }
     return true;
@@ -111,7 +114,8 @@ bool LoadDibFile(const QString& fileName, QImage& dib, QWidget* owner) {
 
 bool LoadDibResource(int id, QImage& dib) {
     if (!loadResource(bitmapResourcePath(id), dib)) {
-        showLoadFailure(nullptr, QStringLiteral("Cannot access bitmap resource"));
+        showLoadFailure(nullptr,
+                        QCoreApplication::translate("Pictures", "Cannot access bitmap resource"));
         return false;
     }
     return true;

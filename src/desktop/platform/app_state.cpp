@@ -14,6 +14,11 @@ AppSettings& appSettings() {
     return settings;
 }
 
+ClockSettings& clockSettings() {
+    static ClockSettings settings;
+    return settings;
+}
+
 StartupDirectory& startupDirectory() {
     static StartupDirectory dir;
     return dir;

@@ -17,15 +17,20 @@ constexpr const char* kInstalledData = "/../share/hoopsheet";
 QStringList companionDirectories() {
     QStringList dirs;
     dirs << QFile::decodeName(QByteArray::fromStdString(startupDirectory().path()));
-    if (QCoreApplication::instance() != nullptr) {
-        const QString programDir = QCoreApplication::applicationDirPath();
-        for (const QString& dir : {programDir, QDir::cleanPath(programDir + kInstalledData)}) {
-            if (!dirs.contains(dir)) {
-                dirs << dir;
-            }
+    for (const QString& dir : programDataDirectories()) {
+        if (!dirs.contains(dir)) {
+            dirs << dir;
         }
     }
     return dirs;
+}
+
+QStringList programDataDirectories() {
+    if (QCoreApplication::instance() == nullptr) {
+        return {};
+    }
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir, QDir::cleanPath(programDir + kInstalledData)};
 }
 
 QString findFileIn(const QString& name, const QStringList& dirs) {

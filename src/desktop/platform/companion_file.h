@@ -8,6 +8,11 @@
 // of an installation made by cmake --install (../share/hoopsheet from the program's folder).
 QStringList companionDirectories();
 
+// The folders of the files that come with the program: beside it, then the installed data
+// folder. Only these, never the start-up folder, are trusted for the program's own code-like
+// files such as its translations.
+QStringList programDataDirectories();
+
 // The path of name in the first of dirs that holds it; when none does, its path in the first
 // directory, so that a failure names the place it was expected. An absolute name is taken as
 // it stands.

@@ -59,7 +59,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTex
     setObjectName(QStringLiteral("HelpViewer"));
     // The run ends with the main window, whether or not the help is still open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Basketball Hoopsheet Help"));
+    setWindowTitle(tr("Basketball Hoopsheet Help"));
     browser_->setOpenExternalLinks(true);
     // The search's results stand left of the page, once there are any.
     auto* split = new QSplitter(this);
@@ -72,14 +72,13 @@ HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTex
     split->setSizes({kResultsWidth, kWidth - kResultsWidth});
     setCentralWidget(split);
 
-    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* bar = addToolBar(tr("Navigation"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction* contents =
-        navigation(bar, QStyle::SP_DirHomeIcon, QStringLiteral("&Contents"), kContentsKey);
-    QAction* back = navigation(bar, QStyle::SP_ArrowBack, QStringLiteral("&Back"),
-                               QKeySequence(QKeySequence::Back));
-    QAction* forward = navigation(bar, QStyle::SP_ArrowForward, QStringLiteral("&Forward"),
+    QAction* contents = navigation(bar, QStyle::SP_DirHomeIcon, tr("&Contents"), kContentsKey);
+    QAction* back =
+        navigation(bar, QStyle::SP_ArrowBack, tr("&Back"), QKeySequence(QKeySequence::Back));
+    QAction* forward = navigation(bar, QStyle::SP_ArrowForward, tr("&Forward"),
                                   QKeySequence(QKeySequence::Forward));
     addSearch(bar);
     auto* closeWindow = new QAction(this);

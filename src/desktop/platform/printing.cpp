@@ -1,6 +1,7 @@
 #include "desktop/platform/printing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
@@ -29,18 +30,20 @@ void exclaim(QWidget* owner, const QString& text) {
 }
 
 bool saveAsPdf(QWidget* owner, QPrinter& printer, Printout& printout) {
-    const int answer =
-        platform().messageBox(owner,
-                              QStringLiteral("There is no printer to print \"%1\" on.\n"
-                                             "Save the pages as a PDF file instead?")
-                                  .arg(shownTitle(printout)),
-                              QString(), MessageButtons::YesNo, MessageIcon::Question);
+    const int answer = platform().messageBox(
+        owner,
+        QCoreApplication::translate("Printing",
+                                    "There is no printer to print \"%1\" on.\n"
+                                    "Save the pages as a PDF file instead?")
+            .arg(shownTitle(printout)),
+        QString(), MessageButtons::YesNo, MessageIcon::Question);
     if (answer != dialog_result::kYes) {
         return false;
     }
-    const QString chosen = platform().saveFileName(
-        owner, QStringLiteral("Save Pages As PDF"), QStringLiteral("PDF Files (*.pdf)|*.pdf|"),
-        QStringLiteral("pdf"), proposedPdfName(printout));
+    const QString chosen =
+        platform().saveFileName(owner, QCoreApplication::translate("Printing", "Save Pages As PDF"),
+                                QCoreApplication::translate("Printing", "PDF Files (*.pdf)|*.pdf|"),
+                                QStringLiteral("pdf"), proposedPdfName(printout));
     if (chosen.isEmpty()) {
         return false;
     }
@@ -49,7 +52,8 @@ bool saveAsPdf(QWidget* owner, QPrinter& printer, Printout& printout) {
     std::string error;
     if (!file_io::writeFileAtomically(fromQt(path),
                                       std::vector<std::uint8_t>(pdf.begin(), pdf.end()), error)) {
-        exclaim(owner, QStringLiteral("Cannot save the pages as %1.\n%2").arg(path, toQt(error)));
+        exclaim(owner, QCoreApplication::translate("Printing", "Cannot save the pages as %1.\n%2")
+                           .arg(path, toQt(error)));
         return false;
     }
     return true;
@@ -121,8 +125,8 @@ bool printNow(QWidget* owner, QPrinter& printer, Printout& printout) {
     if (platform().print(printer, printout, error)) {
         return true;
     }
-    exclaim(owner,
-            QStringLiteral("\"%1\" could not be printed.\n%2").arg(shownTitle(printout), error));
+    exclaim(owner, QCoreApplication::translate("Printing", "\"%1\" could not be printed.\n%2")
+                       .arg(shownTitle(printout), error));
     return false;
 }
 

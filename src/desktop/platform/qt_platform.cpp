@@ -1,5 +1,6 @@
 #include "desktop/platform/qt_platform.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -215,8 +216,10 @@ DialogResult QtPlatform::execDialog(QDialog& dialog) {
 void QtPlatform::showHelp(QWidget* owner, const QString& helpFile, const QString& page) {
     QString contents = helpContentsFile(helpFile);
     if (!QFileInfo::exists(contents)) {
-        messageBox(owner, QStringLiteral("Cannot open the help file, %1").arg(contents), QString(),
-                   MessageButtons::Ok, MessageIcon::Exclamation);
+        messageBox(owner,
+                   QCoreApplication::translate("QtPlatform", "Cannot open the help file, %1")
+                       .arg(contents),
+                   QString(), MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     if (!help_) {
@@ -227,12 +230,12 @@ void QtPlatform::showHelp(QWidget* owner, const QString& helpFile, const QString
 
 bool QtPlatform::printerSetup(QWidget* owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("QtPlatform", "Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // Setting up prints nothing, so its button should not say Print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
-            ok->setText(QStringLiteral("&OK"));
+            ok->setText(QCoreApplication::translate("QtPlatform", "&OK"));
         }
     }
     return dialog.exec() == QDialog::Accepted;
@@ -253,12 +256,14 @@ bool QtPlatform::print(QPrinter& printer, Printout& printout, QString& error) {
     printer.setDocName(printing::shownTitle(printout));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        error = QStringLiteral("%1 cannot be opened for printing.").arg(destination(printer));
+        error = QCoreApplication::translate("QtPlatform", "%1 cannot be opened for printing.")
+                    .arg(destination(printer));
         return false;
     }
     printing::printPages(painter, printer, printout);
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        error = QStringLiteral("%1 reported an error.").arg(destination(printer));
+        error = QCoreApplication::translate("QtPlatform", "%1 reported an error.")
+                    .arg(destination(printer));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "desktop/platform/record_files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/records/game_file_lock.h"
@@ -10,18 +11,18 @@
 namespace record_files {
 namespace {
 
-constexpr const char* kTeamFilter = "Team Files (*.tem)|*.tem|";
+constexpr const char* kTeamFilter = QT_TRANSLATE_NOOP("RecordFiles", "Team Files (*.tem)|*.tem|");
 constexpr const char* kTeamExtension = "tem";
-constexpr const char* kGameFilter = "Game Files (*.gam)|*.gam|";
+constexpr const char* kGameFilter = QT_TRANSLATE_NOOP("RecordFiles", "Game Files (*.gam)|*.gam|");
 constexpr const char* kGameExtension = "gam";
-constexpr const char* kDiskFull = "Disk Full ?";
-constexpr const char* kCantSaveTeam = "Can't save team !";
-constexpr const char* kCantSaveGame = "Can't save game !";
-constexpr const char* kCantLoadTeam = "Can't load team !";
+constexpr const char* kDiskFull = QT_TRANSLATE_NOOP("RecordFiles", "Disk Full ?");
+constexpr const char* kCantSaveTeam = QT_TRANSLATE_NOOP("RecordFiles", "Can't save team !");
+constexpr const char* kCantSaveGame = QT_TRANSLATE_NOOP("RecordFiles", "Can't save game !");
+constexpr const char* kCantLoadTeam = QT_TRANSLATE_NOOP("RecordFiles", "Can't load team !");
 
 void exclaim(QWidget* owner, const QString& text, const char* caption) {
-    platform().messageBox(owner, text, QString::fromLatin1(caption), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+    platform().messageBox(owner, text, QCoreApplication::translate("RecordFiles", caption),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void tellHeldElsewhere(QWidget* owner) {
@@ -31,7 +32,7 @@ void tellHeldElsewhere(QWidget* owner) {
 
 QString chooseFile(QWidget* owner, bool forSaving, const QString& title, const char* filter,
                    const char* extension) {
-    const QString filterText = QString::fromLatin1(filter);
+    const QString filterText = QCoreApplication::translate("RecordFiles", filter);
     const QString extensionText = QString::fromLatin1(extension);
     return forSaving ? platform().saveFileName(owner, title, filterText, extensionText)
                      : platform().openFileName(owner, title, filterText, extensionText);
@@ -52,7 +53,8 @@ bool saveTeam(QWidget* owner, Team& team, const QString& path) {
     if (team.save(fromQt(path), &error)) {
         return true;
     }
-    exclaim(owner, QString::fromLatin1(kCantSaveTeam) + "\n" + toQt(error), kDiskFull);
+    exclaim(owner, QCoreApplication::translate("RecordFiles", kCantSaveTeam) + "\n" + toQt(error),
+            kDiskFull);
     return false;
 }
 
@@ -68,9 +70,10 @@ bool saveGame(QWidget* owner, Game& game, const QString& path, GameSafekeeping* 
     } else {
         // The wording is fixed; the reason (write-protected, no such folder, disk full)
         // goes beneath it.
-        platform().detailedMessageBox(owner, QString::fromLatin1(kCantSaveGame), toQt(error),
-                                      QString::fromLatin1(kDiskFull), MessageButtons::Ok,
-                                      MessageIcon::Exclamation);
+        platform().detailedMessageBox(
+            owner, QCoreApplication::translate("RecordFiles", kCantSaveGame), toQt(error),
+            QCoreApplication::translate("RecordFiles", kDiskFull), MessageButtons::Ok,
+            MessageIcon::Exclamation);
     }
     return false;
 }
@@ -97,7 +100,8 @@ bool loadTeam(QWidget* owner, Team& team, const QString& path) {
 }
 
 void reportUnloadableGame(QWidget* owner, const std::string& reason) {
-    exclaim(owner, QString::fromLatin1(kCantLoadGame) + "\n" + toQt(reason), kFileCorrupt);
+    exclaim(owner, QCoreApplication::translate("RecordFiles", kCantLoadGame) + "\n" + toQt(reason),
+            kFileCorrupt);
 }
 
 bool loadGame(QWidget* owner, Game& game, const QString& path) {

@@ -12,8 +12,8 @@ class QWidget;
 namespace record_files {
 
 // What is shown when a game file cannot be loaded, and the caption.
-inline constexpr const char* kCantLoadGame = "Can't load game !";
-inline constexpr const char* kFileCorrupt = "File corrupt ?";
+inline constexpr const char* kCantLoadGame = QT_TRANSLATE_NOOP("RecordFiles", "Can't load game !");
+inline constexpr const char* kFileCorrupt = QT_TRANSLATE_NOOP("RecordFiles", "File corrupt ?");
 
 // The file chooser for team or game files, with the kind's filter and default extension:
 // for saving when forSaving, else for opening. Empty when the user cancels.

@@ -1,6 +1,7 @@
 #include "gui/analysis/game_files_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,13 +29,16 @@ namespace id = game_files_id;
 
 constexpr int kWidth = 302;
 constexpr int kHeight = 168;
-constexpr const char* kNoGameText = "Must Select at least one Game to Analyze";
-constexpr const char* kNoGameCaption = "No Game Selected";
-constexpr const char* kNoTeamText = "Must Choose a Team to Analyze";
-constexpr const char* kNoTeamCaption = "No Team Selected";
+constexpr const char* kNoGameText =
+    QT_TRANSLATE_NOOP("GameFilesDialog", "Must Select at least one Game to Analyze");
+constexpr const char* kNoGameCaption = QT_TRANSLATE_NOOP("GameFilesDialog", "No Game Selected");
+constexpr const char* kNoTeamText =
+    QT_TRANSLATE_NOOP("GameFilesDialog", "Must Choose a Team to Analyze");
+constexpr const char* kNoTeamCaption = QT_TRANSLATE_NOOP("GameFilesDialog", "No Team Selected");
 
 void warn(QWidget* owner, const char* text, const char* caption) {
-    platform().messageBox(owner, QString::fromLatin1(text), QString::fromLatin1(caption),
+    platform().messageBox(owner, QCoreApplication::translate("GameFilesDialog", text),
+                          QCoreApplication::translate("GameFilesDialog", caption),
                           MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
@@ -43,7 +47,7 @@ void warn(QWidget* owner, const char* text, const char* caption) {
 GameFilesDialog::GameFilesDialog(QWidget* parent) : ModalDialog(parent) {
     setObjectName(QStringLiteral("GameFilesDialog"));
     setHelpPage(*this, help_page::kChoosingGames);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     buildControls();
 }
 
@@ -52,33 +56,31 @@ void GameFilesDialog::buildControls() {
     du.resizeDialog(kWidth, kHeight);
     useFixedDialogFrame(*this);
 
-    QLabel* filesLabel = du.label(QStringLiteral("&Files:"), 8, 6, 96);
+    QLabel* filesLabel = du.label(tr("&Files:"), 8, 6, 96);
     files_ = du.list(id::kFiles, 8, 16, 96, 112);
     filesLabel->setBuddy(files_);
     QLabel* folderText = du.staticText(id::kFolder, 8, 131, 96, DialogUnits::kLabelHeight);
     folderList_.attach(*files_, *folderText);
 
-    QPushButton* selectGame =
-        du.button(id::kSelectGame, QStringLiteral("&Select Game"), 112, 16, 66);
-    QPushButton* selectAll = du.button(id::kSelectAll, QStringLiteral("Select &All"), 112, 34, 66);
-    QPushButton* removeGame =
-        du.button(id::kRemoveGame, QStringLiteral("&Remove Game"), 112, 52, 66);
+    QPushButton* selectGame = du.button(id::kSelectGame, tr("&Select Game"), 112, 16, 66);
+    QPushButton* selectAll = du.button(id::kSelectAll, tr("Select &All"), 112, 34, 66);
+    QPushButton* removeGame = du.button(id::kRemoveGame, tr("&Remove Game"), 112, 52, 66);
     du.emblem(dialog_id::kEmblem, 131, 74);
     preview_ = du.staticText(id::kPreview, 108, 104, 74, 30);
     preview_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    QLabel* gamesLabel = du.label(QStringLiteral("&Games To Analyze:"), 186, 6, 108);
+    QLabel* gamesLabel = du.label(tr("&Games To Analyze:"), 186, 6, 108);
     games_ = du.list(id::kGames, 186, 16, 108, 84);
     // A whole path seldom fits: the list keeps its end, which names the game.
     games_->setTextElideMode(Qt::ElideLeft);
     games_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gamesLabel->setBuddy(games_);
-    QLabel* teamsLabel = du.label(QStringLiteral("&Team To Analyze:"), 186, 106, 108);
+    QLabel* teamsLabel = du.label(tr("&Team To Analyze:"), 186, 106, 108);
     teams_ = du.dropDown(id::kTeams, 186, 116, 108);
     teamsLabel->setBuddy(teams_);
 
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 186, 146, 52);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 242, 146, 52);
+    QPushButton* ok = du.button(dialog_id::kOk, tr("&OK"), 186, 146, 52);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 242, 146, 52);
     ok->setDefault(true);
 
     files_->installEventFilter(this);
@@ -143,8 +145,7 @@ void GameFilesDialog::previewEntry(int row) {
         showPreview(QString());
         return;
     }
-    showPreview(
-        QStringLiteral("%1\nvs\n%2").arg(toQt(header.visitorTeamName), toQt(header.homeTeamName)));
+    showPreview(tr("%1\nvs\n%2").arg(toQt(header.visitorTeamName), toQt(header.homeTeamName)));
 }
 
 // The panel is narrow: a long team name or folder message is fitted to it, the whole text in

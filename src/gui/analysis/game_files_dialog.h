@@ -21,7 +21,8 @@ class QListWidgetItem;
 class GameFilesDialog : public ModalDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Select Applicable Games To Analyze";
+    static constexpr const char* kCaption =
+        QT_TRANSLATE_NOOP("GameFilesDialog", "Select Applicable Games To Analyze");
 
     explicit GameFilesDialog(QWidget* parent);
 

@@ -24,7 +24,7 @@ PickTeam::PickTeam(QWidget* parent, const QString& homeName, const QString& visi
     : ModalDialog(parent), homeName_(homeName), visitorName_(visitorName) {
     setObjectName(QStringLiteral("PickTeam"));
     setHelpPage(*this, help_page::kChoosingGames);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     buildControls();
 }
 
@@ -32,11 +32,11 @@ void PickTeam::buildControls() {
     DialogUnits du(*this);
     du.resizeDialog(kWidth, kHeight);
     useFixedDialogFrame(*this);
-    du.frame(QStringLiteral("Analyze"), 6, 4, 138, 42);
+    du.frame(tr("Analyze"), 6, 4, 138, 42);
     home_ = du.radio(id::kHome, QString(), 14, 16, 124);
     visitor_ = du.radio(id::kVisitor, QString(), 14, 30, 124);
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 44, 54, 46);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 98, 54, 46);
+    QPushButton* ok = du.button(dialog_id::kOk, tr("&OK"), 44, 54, 46);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 98, 54, 46);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         PlayCue(ClickCue);

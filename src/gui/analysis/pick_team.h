@@ -10,7 +10,7 @@ class QRadioButton;
 class PickTeam : public ModalDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Current Game Stats";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("PickTeam", "Current Game Stats");
 
     PickTeam(QWidget* parent, const QString& homeName, const QString& visitorName);
 

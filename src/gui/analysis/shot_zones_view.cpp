@@ -29,7 +29,7 @@ void setText(QLabel* label, const std::string& s) {
 
 }  // namespace
 
-ShotZonesView::ShotZonesView(QWidget* parent) : QGroupBox(QStringLiteral("Shot Zones"), parent) {
+ShotZonesView::ShotZonesView(QWidget* parent) : QGroupBox(tr("Shot Zones"), parent) {
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(fontMetrics().horizontalAdvance(QStringLiteral("  ")));
     auto addRow = [&](const QString& name, const QString& key) {
@@ -40,7 +40,7 @@ ShotZonesView::ShotZonesView(QWidget* parent) : QGroupBox(QStringLiteral("Shot Z
         grid->addWidget(rows_.back().count, row, 1);
         grid->addWidget(rows_.back().percent, row, 2);
     };
-    addRow(QStringLiteral("All Field Goals"), QString::fromLatin1(kAllKey));
+    addRow(tr("All Field Goals"), QString::fromLatin1(kAllKey));
     for (CourtZone z : court_zone::all()) {
         addRow(text(court_zone::name(z)), text(court_zone::key(z)));
     }

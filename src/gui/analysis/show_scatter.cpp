@@ -46,7 +46,7 @@ ShowScatter::ShowScatter(QWidget* parent, ScatterInfo& scatter, QPrinter& printe
       print_(std::move(print)) {
     setObjectName(QStringLiteral("ShowScatter"));
     setHelpPage(*this, help_page::kShotAnalysis);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     buildControls();
 }
 
@@ -63,19 +63,19 @@ void ShowScatter::buildControls() {
 
     // Alt+L and Alt+R reach the two lists from the keyboard; the group's mnemonic goes to
     // the list inside it, so the list is the group's child.
-    playerGroup_ = at(du.frame(QStringLiteral("Select P&layer(s)"), 4, 6, 88, 32));
+    playerGroup_ = at(du.frame(tr("Select P&layer(s)"), 4, 6, 88, 32));
     players_ = at(du.dropDown(id::kPlayers, 10, 18, 76));
     const QRect inGroup = players_->geometry().translated(-playerGroup_->pos());
     players_->setParent(playerGroup_);
     players_->setGeometry(inGroup);
-    QLabel* period = at(du.label(QStringLiteral("Pe&riod"), 10, 46, 76));
+    QLabel* period = at(du.label(tr("Pe&riod"), 10, 46, 76));
     periods_ = du.dropDown(id::kPeriods, 10, 56, 76);
     at(periods_);
     period->setBuddy(periods_);
     at(du.emblem(dialog_id::kEmblem, 34, 82));
-    auto* print = at(du.button(id::kPrint, QStringLiteral("&Print"), 10, 118, 76));
-    auto* setup = at(du.button(id::kSetupPrinter, QStringLiteral("&Setup Printer"), 10, 136, 76));
-    auto* ok = at(du.button(dialog_id::kOk, QStringLiteral("&OK"), 10, 158, 76));
+    auto* print = at(du.button(id::kPrint, tr("&Print"), 10, 118, 76));
+    auto* setup = at(du.button(id::kSetupPrinter, tr("&Setup Printer"), 10, 136, 76));
+    auto* ok = at(du.button(dialog_id::kOk, tr("&OK"), 10, 158, 76));
     ok->setDefault(true);
 
     const QSize columnSize = du.rect(0, 0, kColumnWidth, kColumnHeight).size();

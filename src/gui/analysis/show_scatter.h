@@ -22,7 +22,7 @@ class ShotZonesView;
 class ShowScatter : public ModalDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Shot Analysis";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("ShowScatter", "Shot Analysis");
     static constexpr const char* kPrintTitle = "Corvane Hoopsheet Shot Analysis";
 
     // Prints the chart of the current selection for the period range.

@@ -1,6 +1,7 @@
 #include "gui/analysis/show_stats.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -25,22 +26,24 @@ namespace id = show_stats_id;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 186;
-constexpr const char* kCaption = "Statistics";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("ShowStats", "Statistics");
 constexpr int kTableMargin = 5;
 constexpr double kTableShare = 0.7;
 
-constexpr const char* kExportTitle = "Export Statistics";
-constexpr const char* kExportFilter = "Save Stats As... (*.txt)|*.txt|";
+constexpr const char* kExportTitle = QT_TRANSLATE_NOOP("ShowStats", "Export Statistics");
+constexpr const char* kExportFilter =
+    QT_TRANSLATE_NOOP("ShowStats", "Save Stats As... (*.txt)|*.txt|");
 constexpr const char* kExportExtension = "txt";
-constexpr const char* kAskAppend = "This file already exists.  Would you like to append to it?";
-constexpr const char* kAskOverwrite = "Overwrite Existing File?";
+constexpr const char* kAskAppend =
+    QT_TRANSLATE_NOOP("ShowStats", "This file already exists.  Would you like to append to it?");
+constexpr const char* kAskOverwrite = QT_TRANSLATE_NOOP("ShowStats", "Overwrite Existing File?");
 
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool askYes(QWidget* owner, const char* question, const QString& caption) {
-    return platform().messageBox(owner, QString::fromLatin1(question), caption,
+    return platform().messageBox(owner, QCoreApplication::translate("ShowStats", question), caption,
                                  MessageButtons::YesNo,
                                  MessageIcon::Question) == dialog_result::kYes;
 }
@@ -51,7 +54,7 @@ ShowStats::ShowStats(QWidget* parent, Stat& stat, QPrinter& printer)
     : ModalDialog(parent), stat_(stat), printer_(printer) {
     setObjectName(QStringLiteral("ShowStats"));
     setHelpPage(*this, help_page::kStatistics);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     buildControls();
 }
 
@@ -67,16 +70,15 @@ void ShowStats::buildControls() {
     leftOut_ = du.staticText(id::kLeftOut, 6, 133, 308, 9);
     anchor(leftOut_, false, true);
     anchor(du.emblem(dialog_id::kEmblem, 6, 146), false);
-    QLabel* sortLabel = du.label(QStringLiteral("Sort &By:"), 42, 152, 32);
+    QLabel* sortLabel = du.label(tr("Sort &By:"), 42, 152, 32);
     anchor(sortLabel, false);
     sortBy_ = du.dropDown(id::kSortBy, 76, 150, 104);
     sortLabel->setBuddy(sortBy_);
     anchor(sortBy_, false);
-    QPushButton* exportButton = du.button(id::kExport, QStringLiteral("&Export"), 190, 146, 58);
-    QPushButton* setup =
-        du.button(id::kSetupPrinter, QStringLiteral("&Setup Printer"), 254, 146, 60);
-    QPushButton* print = du.button(id::kPrint, QStringLiteral("&Print"), 190, 166, 58);
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 254, 166, 60);
+    QPushButton* exportButton = du.button(id::kExport, tr("&Export"), 190, 146, 58);
+    QPushButton* setup = du.button(id::kSetupPrinter, tr("&Setup Printer"), 254, 146, 60);
+    QPushButton* print = du.button(id::kPrint, tr("&Print"), 190, 166, 58);
+    QPushButton* ok = du.button(dialog_id::kOk, tr("&OK"), 254, 166, 60);
     for (QWidget* button : {exportButton, setup, print, ok}) {
         anchor(button, true);
     }
@@ -152,8 +154,7 @@ void ShowStats::setupPrinter() {
 
 void ShowStats::exportTable() {
     PlayCue(ClickCue);
-    const QString chosen = platform().saveFileName(this, QString::fromLatin1(kExportTitle),
-                                                   QString::fromLatin1(kExportFilter),
+    const QString chosen = platform().saveFileName(this, tr(kExportTitle), tr(kExportFilter),
                                                    QString::fromLatin1(kExportExtension));
     if (chosen.isEmpty()) {
         return;

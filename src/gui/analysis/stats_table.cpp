@@ -1,5 +1,6 @@
 #include "gui/analysis/stats_table.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kFontHeight = 12;
 constexpr int kNameX = 4;
-constexpr const char* kTitle = "STATISTICS";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("StatsTable", "STATISTICS");
 
 // The classic line leaves its end point out; these lines are upright or level.
 void drawLine(QPainter& painter, const StatsTableLayout::Line& l) {
@@ -83,10 +84,10 @@ QString latin1(std::string_view text) {
 void drawHeadings(CellTexts& texts, const StatsTableLayout& layout) {
     const int n = layout.nameWidth();
     const int c = layout.columnWidth();
-    texts.drawCentred(0, n, layout.titleY(), QString::fromLatin1(kTitle));
+    texts.drawCentred(0, n, layout.titleY(), QCoreApplication::translate("StatsTable", kTitle));
     for (const StatsTableLayout::Group& g : StatsTableLayout::groups()) {
         texts.drawCentred(layout.columnX(g.firstColumn), g.columns * c, layout.titleY(),
-                          latin1(g.title));
+                          QCoreApplication::translate("StatsTable", g.title.data()));
     }
     const QString player = latin1(kPlayerLabel);
     texts.drawCentred(0, n, layout.headerY(), player);

@@ -1,5 +1,6 @@
 #include "gui/analysis/stats_table_layout.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 namespace {
@@ -10,14 +11,14 @@ constexpr double kRowHeights = 1.5;
 constexpr int kGap = 2;  // between the two lines of a doubled line, and inside the frame
 
 constexpr std::array<StatsTableLayout::Group, 8> kGroups = {{
-    {"GENERAL", 1, 4},
-    {"SHOOTING", 5, 12},
-    {"ASSISTS", 17, 2},
-    {"FOULS", 19, 4},
-    {"REBOUNDS", 23, 3},
-    {"STEALS", 26, 2},
-    {"BLCK SHOTS", 28, 2},
-    {"TURNOVERS", 30, 2},
+    {QT_TRANSLATE_NOOP("StatsTable", "GENERAL"), 1, 4},
+    {QT_TRANSLATE_NOOP("StatsTable", "SHOOTING"), 5, 12},
+    {QT_TRANSLATE_NOOP("StatsTable", "ASSISTS"), 17, 2},
+    {QT_TRANSLATE_NOOP("StatsTable", "FOULS"), 19, 4},
+    {QT_TRANSLATE_NOOP("StatsTable", "REBOUNDS"), 23, 3},
+    {QT_TRANSLATE_NOOP("StatsTable", "STEALS"), 26, 2},
+    {QT_TRANSLATE_NOOP("StatsTable", "BLCK SHOTS"), 28, 2},
+    {QT_TRANSLATE_NOOP("StatsTable", "TURNOVERS"), 30, 2},
 }};
 
 // Column lines, counted from the left edge of the first value column, that run up through

@@ -19,27 +19,23 @@ namespace {
 
 constexpr int kLowestPort = 1;
 
-QString offText() {
-    return QStringLiteral("The live page is off: the program opens no port.");
-}
-
 }  // namespace
 
 LivePageDialog::LivePageDialog(QWidget* parent, LiveServer& server)
     : ModalDialog(parent), server_(server) {
     setObjectName(QStringLiteral("LivePage"));
-    setWindowTitle(QStringLiteral("Live Page"));
+    setWindowTitle(tr("Live Page"));
     auto* column = new QVBoxLayout(this);
-    on_ = new QCheckBox(QStringLiteral("&Serve the live page of the game being scored"), this);
+    on_ = new QCheckBox(tr("&Serve the live page of the game being scored"), this);
     column->addWidget(on_);
-    auto* reach = new QGroupBox(QStringLiteral("Address"), this);
+    auto* reach = new QGroupBox(tr("Address"), this);
     auto* grid = new QGridLayout(reach);
-    all_ = new QRadioButton(QStringLiteral("&All interfaces (phones on the same network)"), reach);
-    local_ = new QRadioButton(QStringLiteral("&This computer only (127.0.0.1)"), reach);
+    all_ = new QRadioButton(tr("&All interfaces (phones on the same network)"), reach);
+    local_ = new QRadioButton(tr("&This computer only (127.0.0.1)"), reach);
     port_ = new QSpinBox(reach);
     port_->setRange(kLowestPort, std::numeric_limits<quint16>::max());
-    port_->setAccessibleName(QStringLiteral("Port"));
-    auto* portLabel = new QLabel(QStringLiteral("&Port:"), reach);
+    port_->setAccessibleName(tr("Port"));
+    auto* portLabel = new QLabel(tr("&Port:"), reach);
     portLabel->setBuddy(port_);
     grid->addWidget(all_, 0, 0, 1, 2);
     grid->addWidget(local_, 1, 0, 1, 2);
@@ -48,7 +44,7 @@ LivePageDialog::LivePageDialog(QWidget* parent, LiveServer& server)
     column->addWidget(reach);
     address_ = new QLabel(this);
     address_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    address_->setAccessibleName(QStringLiteral("Address to open"));
+    address_->setAccessibleName(tr("Address to open"));
     QFont big = address_->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
@@ -110,7 +106,7 @@ bool LivePageDialog::apply() {
     if (!server_.start(address, c.port, why)) {
         showState();
         error_->setText(
-            QStringLiteral("The live page cannot listen at port %1: %2").arg(c.port).arg(why));
+            tr("The live page cannot listen at port %1: %2").arg(c.port).arg(why));
         return false;
     }
     showState();
@@ -119,7 +115,7 @@ bool LivePageDialog::apply() {
 
 void LivePageDialog::showState() {
     if (!server_.isRunning()) {
-        address_->setText(offText());
+        address_->setText(tr("The live page is off: the program opens no port."));
         code_->setText(QString());
         return;
     }

@@ -18,7 +18,7 @@ struct QrFree {
 }  // namespace
 
 QrCodeView::QrCodeView(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("QR code of the address"));
+    setAccessibleName(tr("QR code of the address"));
     setMinimumSize(kHintSize / 2, kHintSize / 2);
 }
 

@@ -44,7 +44,7 @@ TPrintGameDialog::TPrintGameDialog(QWidget* parent, QPrinter& printer,
     : ModalDialog(parent), printer_(printer), choice_(choice), path_(path) {
     setObjectName(QStringLiteral("TPrintGameDialog"));
     setHelpPage(*this, help_page::kPrinting);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     buildControls();
 }
 
@@ -53,29 +53,28 @@ void TPrintGameDialog::buildControls() {
     du.resizeDialog(kWidth, kHeight);
     useFixedDialogFrame(*this);
 
-    QLabel* nameLabel = du.label(QStringLiteral("File &name:"), 6, 6, 92);
+    QLabel* nameLabel = du.label(tr("File &name:"), 6, 6, 92);
     fileName_ = du.dropDown(id::kFileName, 6, 16, 92);
     fileName_->setEditable(true);
     fileName_->setInsertPolicy(QComboBox::NoInsert);
     nameLabel->setBuddy(fileName_);
-    QLabel* filesLabel = du.label(QStringLiteral(" &Files"), 6, 32, 92);
+    QLabel* filesLabel = du.label(tr(" &Files"), 6, 32, 92);
     files_ = du.list(id::kFiles, 6, 42, 92, 90);
     filesLabel->setBuddy(files_);
-    du.label(QStringLiteral("Path:"), 6, 139, 20);
+    du.label(tr("Path:"), 6, 139, 20);
     QLabel* folderText = du.staticText(id::kFolder, 28, 139, 170, DialogUnits::kLabelHeight);
     folderList_.attach(*files_, *folderText);
 
     du.emblem(dialog_id::kEmblem, 110, 4);
     du.emblem(dialog_id::kSecondEmblem, 164, 4);
-    du.frame(QStringLiteral("Print Options"), 106, 36, 92, 50);
-    visitor_ = du.radio(id::kVisitor, QStringLiteral("&Visiting Team"), 112, 48, 82);
-    home_ = du.radio(id::kHome, QStringLiteral("&Home Team"), 112, 60, 82);
-    both_ = du.radio(id::kBoth, QStringLiteral("&Both"), 112, 72, 82);
+    du.frame(tr("Print Options"), 106, 36, 92, 50);
+    visitor_ = du.radio(id::kVisitor, tr("&Visiting Team"), 112, 48, 82);
+    home_ = du.radio(id::kHome, tr("&Home Team"), 112, 60, 82);
+    both_ = du.radio(id::kBoth, tr("&Both"), 112, 72, 82);
 
-    QPushButton* print = du.button(id::kPrint, QStringLiteral("&Print"), 106, 94, 44);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 154, 94, 44);
-    QPushButton* setup =
-        du.button(id::kSetupPrinter, QStringLiteral("&Setup Printer"), 106, 112, 92);
+    QPushButton* print = du.button(id::kPrint, tr("&Print"), 106, 94, 44);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 154, 94, 44);
+    QPushButton* setup = du.button(id::kSetupPrinter, tr("&Setup Printer"), 106, 112, 92);
     print->setDefault(true);
 
     files_->installEventFilter(this);
@@ -101,8 +100,8 @@ void TPrintGameDialog::setupWindow() {
     fileName_->clear();
     fileName_->setEditText(path_);
     fileName_->lineEdit()->selectAll();
-    visitor_->setText(QStringLiteral("&Visiting Team"));
-    home_->setText(QStringLiteral("&Home Team"));
+    visitor_->setText(tr("&Visiting Team"));
+    home_->setText(tr("&Home Team"));
     both_->setChecked(true);
     std::error_code ec;
     const std::string here = std::filesystem::current_path(ec).string();

@@ -23,7 +23,7 @@ class QRadioButton;
 class TPrintGameDialog : public ModalDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Print Game";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("TPrintGameDialog", "Print Game");
     static constexpr const char* kPattern = "*.gam";
 
     // path starts as the pattern and receives the chosen game's whole path.

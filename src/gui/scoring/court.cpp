@@ -36,11 +36,13 @@
 #include "desktop/widgets/plain_mnemonic.h"
 #include "gui/scoring/bench_number_keys.h"
 #include "gui/scoring/court_button.h"
+#include "gui/scoring/court_clock.h"
 #include "gui/scoring/court_host.h"
 #include "gui/scoring/court_speech.h"
 #include "gui/scoring/court_view.h"
 #include "gui/scoring/edit_event.h"
 #include "gui/scoring/scoring_ids.h"
+#include "gui/scoring/scoring_text.h"
 #include "gui/scoring/t_event.h"
 #include "gui/scoring/t_shot_from_dialog.h"
 #include "gui/scoring/team_sheet.h"
@@ -55,8 +57,8 @@ constexpr int kScoreDisplayTop = 13;  // dialog units, as the template places bo
 // The property holding a control's rectangle at the template's size.
 const char* const kBaseGeometry = "courtBaseGeometry";
 
-const char* const kSaveQuestion = "Save changes to game ?";
-const char* const kSaveCaption = "Save Game ?";
+const char* const kSaveQuestion = QT_TRANSLATE_NOOP("Court", "Save changes to game ?");
+const char* const kSaveCaption = QT_TRANSLATE_NOOP("Court", "Save Game ?");
 const char* const kDiscardCaption = "Discard Changes ?";
 const char* const kFouledOutCaption = "Fouled Out";
 // The bench lists' keys, free among the screen's mnemonics (B is a visiting forward's, N
@@ -64,8 +66,8 @@ const char* const kFouledOutCaption = "Fouled Out";
 const QKeySequence kHomeBenchKey(Qt::ALT | Qt::Key_M);
 const QKeySequence kVisitorBenchKey(Qt::ALT | Qt::Key_S);
 const char* const kBenchKeyNames[] = {"  (Alt+M)", "  (Alt+S)"};
-const char* const kNoTimeOuts = "No Time Outs Remaining!";
-const char* const kNoTimeOutsCaption = "No Time Outs";
+const char* const kNoTimeOuts = QT_TRANSLATE_NOOP("Court", "No Time Outs Remaining!");
+const char* const kNoTimeOutsCaption = QT_TRANSLATE_NOOP("Court", "No Time Outs");
 
 SoundCue cueOf(ChoiceCue cue) {
     switch (cue) {
@@ -108,6 +110,10 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
         courtPicture_ = displayBitmap(court);  // drawn on every paint of the screen
     }
     buildControls();
+    clock_ = new CourtClock(
+        this, game_, host_.clockSettings(), [this](const SoundCue& cue) { playCue_(cue); },
+        [this] { noteChange(); });
+    clock_->display()->setGeometry(court_view::clockRect(court_view::frameSize(size())));
     connectCommands();
     connectKeys();
     readableInPalette();
@@ -136,7 +142,7 @@ void Court::buildControls() {
     const DialogMetrics du(font());
     for (const CourtControl& c : court_template::kControls) {
         const QRect at = du.rect(c.x, c.y, c.width, c.height);
-        const QString caption = QString::fromLatin1(c.caption);
+        const QString caption = tr(c.caption);
         QWidget* control = nullptr;
         switch (c.kind) {
             case K::PeriodTitle:
@@ -407,6 +413,7 @@ void Court::refreshPeriodDisplay() {
 }
 
 void Court::noteChange() {
+    clock_->sync();
     host_.gameChanged();
 }
 
@@ -415,7 +422,7 @@ void Court::updatePeriodDisplay() {
         host_.repaintSheet(side, team_sheet::periodBand(game_.team(side).roster.playerCount()));
     }
     const PeriodDisplay d = PeriodDisplay::of(game_.currentPeriod, game_.usesHalves);
-    periodTitle_->setText(QString::fromStdString(d.title));
+    periodTitle_->setText(scoringText(d.title));
     periodGroup_->setAccessibleName(periodTitle_->text());
     for (std::size_t i = 0; i < periodNumbers_.size(); ++i) {
         periodNumbers_[i]->setText(QString::fromStdString(d.numbers[i]));
@@ -492,6 +499,7 @@ std::optional<Court::FloorSlot> Court::floorSlotOf(int id) {
 }
 
 void Court::playerEvent(int id) {
+    clock_->sync();
     const std::optional<FloorSlot> at = floorSlotOf(id);
     const Player* holder = at ? rules_engine::playerInSlot(game_, at->side, at->slot) : nullptr;
     if (holder) {
@@ -505,6 +513,7 @@ void Court::playerClicked(int id) {
     if (!at) {
         return;
     }
+    clock_->sync();  // what the click records carries the clock's time of the click
     const auto [side, slot] = *at;
     QComboBox* list = bench(side);
     const ClickAction action = entry_.dispatch(side, list->currentIndex() >= 0);
@@ -662,19 +671,20 @@ const Player* Court::fouledOutWaiting() const {
 void Court::showStateCaption() {
     const std::string question = entry_.followUpCaption();
     if (!question.empty()) {
-        setCaption(QString::fromStdString(question));
+        setCaption(scoringText(question));
     } else if (const Player* out = fouledOutWaiting()) {
         setCaption(toQt(entry_caption::foulOutSub(*out)));
     } else if (entry_.state().subPending(Side::Home)) {
-        setCaption(QString::fromLatin1(entry_caption::kHomeSub));
+        setCaption(scoringText(entry_caption::kHomeSub));
     } else if (entry_.state().subPending(Side::Visitor)) {
-        setCaption(QString::fromLatin1(entry_caption::kVisitorSub));
+        setCaption(scoringText(entry_caption::kVisitorSub));
     } else {
         restoreCaption();
     }
 }
 
 void Court::timeOut(Side side) {
+    clock_->sync();
     // The button keeps no keyboard: a stray Space afterwards must not charge another.
     focusFloor(side);
     if (entry_.timeOut(side)) {
@@ -685,8 +695,7 @@ void Court::timeOut(Side side) {
         noteChange();
         return;
     }
-    platform().messageBox(this, QString::fromLatin1(kNoTimeOuts),
-                          QString::fromLatin1(kNoTimeOutsCaption), MessageButtons::Ok,
+    platform().messageBox(this, tr(kNoTimeOuts), tr(kNoTimeOutsCaption), MessageButtons::Ok,
                           MessageIcon::Stop);
     showStateCaption();
     redraw();
@@ -699,6 +708,7 @@ void Court::stepPeriod(bool forward) {
     } else {
         rules_engine::previousPeriod(game_);
     }
+    clock_->newPeriod();
     updatePeriodDisplay();
     showStateCaption();
     redraw();
@@ -738,8 +748,8 @@ void Court::redo() {
 
 void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone) {
     if (!event) {
-        setCaption(QString::fromLatin1(undone ? entry_caption::kNothingToUndo
-                                              : entry_caption::kNothingToRedo));
+        setCaption(
+            scoringText(undone ? entry_caption::kNothingToUndo : entry_caption::kNothingToRedo));
         announce(windowTitle());
         return;
     }
@@ -749,6 +759,9 @@ void Court::showTakenBack(const std::optional<RecordedEvent>& event, bool undone
     const Side side = event->side;
     showScore(side);
     repaintPlayerRows(side);
+    if (event->substitution) {
+        host_.repaintSheet(side, team_sheet::positionsBand(game_.team(side).roster.playerCount()));
+    }
     // A foul taken back may bring a fouled-out player back.
     refillIdleBench(side);
     redraw();
@@ -766,8 +779,7 @@ void Court::stopGame() {
 }
 
 void Court::endGame() {
-    const int answer = platform().messageBox(this, QString::fromLatin1(kSaveQuestion),
-                                             QString::fromLatin1(kSaveCaption),
+    const int answer = platform().messageBox(this, tr(kSaveQuestion), tr(kSaveCaption),
                                              MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer != dialog_result::kYes && answer != dialog_result::kNo) {
         return;  // Cancel, or Escape on the question: scoring goes on

@@ -13,6 +13,7 @@
 #include "gui/scoring/scoring_screen_link.h"
 
 class BenchNumberKeys;
+class CourtClock;
 class CourtHost;
 class QComboBox;
 class QLabel;
@@ -27,7 +28,8 @@ class TStatic256;
 // from the main window and ends with 1 through Stop Game or its close box; Escape is Cancel
 // Action and never ends it. Every change it makes to the game is reported to its host.
 // Keys: the players' 1-5 and A-E alone; every other button with Alt; Ctrl+Z and Ctrl+Shift+Z
-// undo and redo the latest recorded event; PageUp and PageDown step the period.
+// undo and redo the latest recorded event; PageUp and PageDown step the period; F5, F7, + and -
+// run the game clock (CourtClock).
 class Court : public ModalDialog, public ScoringScreenLink {
     Q_OBJECT
 public:
@@ -67,6 +69,7 @@ public:
 
     bool stopped() const { return stopped_; }
     const EventEntry& entry() const { return entry_; }
+    CourtClock& gameClock() const { return *clock_; }
     // Paints the screen's own drawing (no child controls) into an image of its size.
     QImage grabDrawing() const;
 
@@ -167,6 +170,7 @@ private:
     QWidget* periodGroup_ = nullptr;
     QWidget* courtState_ = nullptr;      // draws nothing; the court's state for a screen reader
     std::vector<QPushButton*> buttons_;  // every push button, in template order
+    CourtClock* clock_ = nullptr;
     std::function<void(const SoundCue&)> playCue_;
 
     // The screen scales: every control keeps its template rectangle and is placed at the

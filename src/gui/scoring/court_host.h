@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include "core/records/clock_settings.h"
 #include "core/records/game.h"
 
 // What the scoring screen asks of the window that runs it.
@@ -21,4 +22,9 @@ public:
     virtual void gameChanged() = 0;
     // Saves the game to its own file, telling the user of a failure; true when it was saved.
     virtual bool saveGame(Game& game) = 0;
+    // The lengths the game clock runs; the defaults unless the host keeps others.
+    virtual const ClockSettings& clockSettings() const {
+        static const ClockSettings defaults;
+        return defaults;
+    }
 };

@@ -1,5 +1,6 @@
 #include "gui/scoring/court_view.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "core/scoring/rules_engine.h"
 #include "core/scoring/side_counts.h"
 #include "desktop/widgets/gdi_text.h"
+#include "gui/scoring/scoring_text.h"
 
 namespace court_view {
 namespace {
@@ -85,8 +87,9 @@ void addSideTexts(std::vector<Text>& out, const View& v, Side side, const SideCo
     out.push_back(
         {QString::fromStdString(v.game.team(side).teamName), f.name, true, kBlack, kTeamNameWidth});
     out.push_back(
-        {QStringLiteral("Team Fouls: %1").arg(counts.teamFouls()), f.stats, false, kFigureInk});
-    out.push_back({QStringLiteral("Time Outs Remaining: %1")
+        {QCoreApplication::translate("CourtView", "Team Fouls: %1").arg(counts.teamFouls()),
+         f.stats, false, kFigureInk});
+    out.push_back({QCoreApplication::translate("CourtView", "Time Outs Remaining: %1")
                        .arg(rules_engine::timeOutsRemaining(v.rules, counts.timeOutsUsed())),
                    QPointF(f.stats.x(), kTimeOutsY), false, kFigureInk});
 }
@@ -169,6 +172,15 @@ QRect courtRect(QSize window) {
     return QRect(kCourtLeft, top, window.width() - kCourtLeft - kCourtRightMargin, bottom - top);
 }
 
+QRect clockRect(QSize window) {
+    constexpr double kWidthFraction = 0.22;
+    constexpr int kHeight = 20;
+    constexpr int kBelowCourtTop = 2;
+    const int width = static_cast<int>(window.width() * kWidthFraction);
+    return QRect((window.width() - width) / 2, courtRect(window).top() + kBelowCourtTop, width,
+                 kHeight);
+}
+
 int scoreDisplayX(int windowWidth, Side side) {
     const SideFractions& f = fractionsOf(side);
     const double a = windowWidth * f.scoreFrom / kTemplateWidth;
@@ -210,8 +222,7 @@ std::vector<Text> texts(const View& v) {
     addSideTexts(out, v, Side::Home, home);
     addSideTexts(out, v, Side::Visitor, visitors);
     for (const PendingPrompt& prompt : v.prompts) {
-        out.push_back(
-            {QString::fromLatin1(prompt.text), promptFraction(prompt.place), true, kAlertInk});
+        out.push_back({scoringText(prompt.text), promptFraction(prompt.place), true, kAlertInk});
     }
     // A question takes the next click on its team: the way past it stands across the court in
     // the row "BONUS" leaves free while any prompt is shown, below the team names.
@@ -222,7 +233,8 @@ std::vector<Text> texts(const View& v) {
     if (v.prompts.empty()) {
         for (Side side : {Side::Home, Side::Visitor}) {
             if (rules_engine::isInBonus(v.rules, countsOf(otherSide(side)).teamFouls())) {
-                out.push_back({QStringLiteral("BONUS"), fractionsOf(side).bonus, false, kAlertInk});
+                out.push_back({QCoreApplication::translate("CourtView", "BONUS"),
+                               fractionsOf(side).bonus, false, kAlertInk});
             }
         }
     }

@@ -55,6 +55,9 @@ QSize frameSize(QSize client);
 
 // The court rectangle: left 3, top H / 6.9, right W - 12, bottom 5 H / 6.9.
 QRect courtRect(QSize window);
+// The game clock's line: across the middle of the screen, between the period numbers and the
+// court.
+QRect clockRect(QSize window);
 // Left edge of a 72-pixel score display centred between its two fractions of W.
 int scoreDisplayX(int windowWidth, Side side);
 // The team logo: 77 x 55 picture pixels at (7, 93) or (383, 93) of the court picture.

@@ -22,7 +22,7 @@ namespace fields = event_edit_fields;
 
 constexpr int kWidth = 245;
 constexpr int kHeight = 104;
-constexpr const char* kTemplateCaption = "Edit Events";
+constexpr const char* kTemplateCaption = QT_TRANSLATE_NOOP("EditEvent", "Edit Events");
 constexpr int kLabelX = 6;
 constexpr int kListX = 44;
 constexpr int kRightLabelX = 128;
@@ -49,7 +49,7 @@ EditEvent::EditEvent(QWidget* parent, Game& game, Side side, const LeagueRules& 
       changed_(std::move(changed)) {
     setObjectName(QStringLiteral("EditEvent"));
     setHelpPage(*this, help_page::kCorrecting);
-    setWindowTitle(QString::fromLatin1(kTemplateCaption));
+    setWindowTitle(tr(kTemplateCaption));
     buildControls();
 }
 
@@ -60,27 +60,29 @@ void EditEvent::buildControls() {
     // The labels name their lists, so a screen reader and Tab order follow the template.
     auto row = [&du](const char* label, int x, int listX, int y, int listId, int width) {
         QComboBox* list = du.dropDown(listId, listX, y - 2, width);
-        du.label(QString::fromLatin1(label), x, y, listX - x - 2)->setBuddy(list);
+        du.label(tr(label), x, y, listX - x - 2)->setBuddy(list);
         return list;
     };
-    events_ = row("Event:", kLabelX, kListX, 8, id::kEvent, kEventList);
-    player_ = row("Player:", kLabelX, kListX, 26, id::kPlayer, kNarrowList);
-    type_ = row("Event Type:", kRightLabelX, kRightListX, 26, id::kType, kRightList);
-    subType_ = row("Sub Type:", kLabelX, kListX, 44, id::kSubType, kNarrowList);
-    period_ = row("Quarter:", kRightLabelX, kRightListX, 44, id::kPeriod, kRightList);
+    events_ =
+        row(QT_TRANSLATE_NOOP("EditEvent", "Event:"), kLabelX, kListX, 8, id::kEvent, kEventList);
+    player_ = row(QT_TRANSLATE_NOOP("EditEvent", "Player:"), kLabelX, kListX, 26, id::kPlayer,
+                  kNarrowList);
+    type_ = row(QT_TRANSLATE_NOOP("EditEvent", "Event Type:"), kRightLabelX, kRightListX, 26,
+                id::kType, kRightList);
+    subType_ = row(QT_TRANSLATE_NOOP("EditEvent", "Sub Type:"), kLabelX, kListX, 44, id::kSubType,
+                   kNarrowList);
+    period_ = row(QT_TRANSLATE_NOOP("EditEvent", "Quarter:"), kRightLabelX, kRightListX, 44,
+                  id::kPeriod, kRightList);
     setTabOrder(events_, player_);
     setTabOrder(player_, type_);
     setTabOrder(type_, subType_);
     setTabOrder(subType_, period_);
 
     du.emblem(dialog_id::kEmblem, 8, 62);
-    QPushButton* update =
-        du.button(id::kUpdate, QStringLiteral("&Update Event"), kListX, kButtonsY, 50);
-    QPushButton* remove =
-        du.button(id::kDelete, QStringLiteral("&Delete Event"), 98, kButtonsY, 50);
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 152, kButtonsY, 42);
-    QPushButton* cancel =
-        du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 197, kButtonsY, 42);
+    QPushButton* update = du.button(id::kUpdate, tr("&Update Event"), kListX, kButtonsY, 50);
+    QPushButton* remove = du.button(id::kDelete, tr("&Delete Event"), 98, kButtonsY, 50);
+    QPushButton* ok = du.button(dialog_id::kOk, tr("&OK"), 152, kButtonsY, 42);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 197, kButtonsY, 42);
     ok->setDefault(true);
 
     connect(events_, &QComboBox::currentIndexChanged, this, &EditEvent::showSelectedEvent);
@@ -92,7 +94,7 @@ void EditEvent::buildControls() {
 }
 
 void EditEvent::setupWindow() {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     fillList(type_, fields::typeEntries());
     fillList(period_, fields::periodEntries(game_.usesHalves));
     fillList(player_, fields::playerEntries(game_.team(side_).roster));
@@ -169,8 +171,7 @@ void EditEvent::updateEvent() {
 }
 
 void EditEvent::askShotPoint(GameEvent& event) {
-    const int answer = platform().messageBox(this, QString::fromLatin1(kShotPointQuestion),
-                                             QString::fromLatin1(kShotPointCaption),
+    const int answer = platform().messageBox(this, tr(kShotPointQuestion), tr(kShotPointCaption),
                                              MessageButtons::YesNo, MessageIcon::Question);
     if (answer != dialog_result::kYes) {
         return;

@@ -17,9 +17,12 @@ class QComboBox;
 class EditEvent : public ModalDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Select an Event to Edit or Delete";
-    static constexpr const char* kShotPointQuestion = "Do you want to update the shot point?";
-    static constexpr const char* kShotPointCaption = "Update Shot Point?";
+    static constexpr const char* kCaption =
+        QT_TRANSLATE_NOOP("EditEvent", "Select an Event to Edit or Delete");
+    static constexpr const char* kShotPointQuestion =
+        QT_TRANSLATE_NOOP("EditEvent", "Do you want to update the shot point?");
+    static constexpr const char* kShotPointCaption =
+        QT_TRANSLATE_NOOP("EditEvent", "Update Shot Point?");
 
     EditEvent(QWidget* parent, Game& game, Side side, const LeagueRules& rules,
               QPoint& shotDialogPosition, std::function<void()> changed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "desktop/widgets/dialog_ids.h"
 
 // Control ids of the scoring screen and its dialogs, and the scoring screen's template: every
@@ -76,7 +78,7 @@ constexpr int kBenchDropHeight = 80;  // the bench lists open this far
 
 using K = CourtControlKind;
 inline constexpr CourtControl kControls[] = {
-    {court_id::kPeriodTitle, K::PeriodTitle, "Quarter", 112, 5, 40, 8},
+    {court_id::kPeriodTitle, K::PeriodTitle, QT_TRANSLATE_NOOP("Court", "Quarter"), 112, 5, 40, 8},
     {160, K::PeriodRadio, "&1", 104, 14, 10, 9},
     {161, K::PeriodRadio, "", 119, 14, 10, 9},
     {162, K::PeriodRadio, "", 134, 14, 10, 9},
@@ -99,21 +101,28 @@ inline constexpr CourtControl kControls[] = {
     {177, K::PlayerButton, "&C  Center", 179, 106, 40, 14},
     {178, K::PlayerButton, "&B  Forward", 213, 70, 40, 14},
     {179, K::PlayerButton, "&E  Forward", 213, 139, 40, 14},
-    {court_id::kHomeTimeOut, K::TimeOutButton, "&Time Out", 55, 166, 40, 13},
-    {court_id::kVisitorTimeOut, K::TimeOutButton, "Time &Out", 179, 166, 40, 13},
-    {court_id::kHomeBench, K::BenchList, "Home Bench", 3, 186, 116, 12},
-    {court_id::kVisitorBench, K::BenchList, "Visitor Bench", 154, 186, 116, 12},
-    {court_id::kEditHomeEvents, K::CommandButton, "Edit &Home Events", 16, 205, 48, 24},
-    {court_id::kStopGame, K::CommandButton, "Stop &Game", 67, 205, 48, 24},
-    {court_id::kHelp, K::CommandButton, "&Help", 118, 205, 48, 24},
-    {court_id::kCancelAction, K::CommandButton, "Ca&ncel Action", 169, 205, 48, 24},
-    {court_id::kEditVisitorEvents, K::CommandButton, "Edit &Visitor Events", 220, 205, 48, 24},
+    {court_id::kHomeTimeOut, K::TimeOutButton, QT_TRANSLATE_NOOP("Court", "&Time Out"), 55, 166, 40,
+     13},
+    {court_id::kVisitorTimeOut, K::TimeOutButton, QT_TRANSLATE_NOOP("Court", "Time &Out"), 179, 166,
+     40, 13},
+    {court_id::kHomeBench, K::BenchList, QT_TRANSLATE_NOOP("Court", "Home Bench"), 3, 186, 116, 12},
+    {court_id::kVisitorBench, K::BenchList, QT_TRANSLATE_NOOP("Court", "Visitor Bench"), 154, 186,
+     116, 12},
+    {court_id::kEditHomeEvents, K::CommandButton, QT_TRANSLATE_NOOP("Court", "Edit &Home Events"),
+     16, 205, 48, 24},
+    {court_id::kStopGame, K::CommandButton, QT_TRANSLATE_NOOP("Court", "Stop &Game"), 67, 205, 48,
+     24},
+    {court_id::kHelp, K::CommandButton, QT_TRANSLATE_NOOP("Court", "&Help"), 118, 205, 48, 24},
+    {court_id::kCancelAction, K::CommandButton, QT_TRANSLATE_NOOP("Court", "Ca&ncel Action"), 169,
+     205, 48, 24},
+    {court_id::kEditVisitorEvents, K::CommandButton,
+     QT_TRANSLATE_NOOP("Court", "Edit &Visitor Events"), 220, 205, 48, 24},
     {dialog_id::kEmblem, K::Emblem, "", 16, 6, 0, 0},
     {dialog_id::kSecondEmblem, K::Emblem, "", 230, 6, 0, 0},
-    {court_id::kNone, K::Label, "Home", 60, 5, 30, 8},
-    {court_id::kNone, K::Label, "Visitor", 193, 5, 30, 8},
-    {court_id::kNone, K::Label, "Bench", 126, 188, 24, 8},
+    {court_id::kNone, K::Label, QT_TRANSLATE_NOOP("Court", "Home"), 60, 5, 30, 8},
+    {court_id::kNone, K::Label, QT_TRANSLATE_NOOP("Court", "Visitor"), 193, 5, 30, 8},
+    {court_id::kNone, K::Label, QT_TRANSLATE_NOOP("Court", "Bench"), 126, 188, 24, 8},
     // The key of the Statistics menu's Play-by-Play, which works from this screen too.
-    {court_id::kNone, K::Label, "F6: Play-by-Play", 210, 229, 60, 8},
+    {court_id::kNone, K::Label, QT_TRANSLATE_NOOP("Court", "F6: Play-by-Play"), 210, 229, 60, 8},
 };
 }  // namespace court_template

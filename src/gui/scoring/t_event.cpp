@@ -35,8 +35,14 @@ constexpr int kButtonHeight = 12;
 constexpr int kButtonStep = 14;
 constexpr int kGroupBottom = 4;
 constexpr GroupPlace kGroups[] = {
-    {"Shot Made", 6, 4},   {"Shot Missed", 6, 64},   {"Foul", 82, 4},    {"Rebound", 82, 50},
-    {"Technical", 82, 96}, {"Goal Tending", 158, 4}, {"Other", 158, 50}, {"Turnover", 234, 4},
+    {QT_TRANSLATE_NOOP("TEvent", "Shot Made"), 6, 4},
+    {QT_TRANSLATE_NOOP("TEvent", "Shot Missed"), 6, 64},
+    {QT_TRANSLATE_NOOP("TEvent", "Foul"), 82, 4},
+    {QT_TRANSLATE_NOOP("TEvent", "Rebound"), 82, 50},
+    {QT_TRANSLATE_NOOP("TEvent", "Technical"), 82, 96},
+    {QT_TRANSLATE_NOOP("TEvent", "Goal Tending"), 158, 4},
+    {QT_TRANSLATE_NOOP("TEvent", "Other"), 158, 50},
+    {QT_TRANSLATE_NOOP("TEvent", "Turnover"), 234, 4},
 };
 constexpr int kEmblemX = 27;
 constexpr int kEmblemY = 132;
@@ -50,13 +56,13 @@ constexpr int kCancelHeight = 16;
 TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
     setObjectName(QStringLiteral("TEvent"));
     setHelpPage(*this, help_page::kScoring);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     const DialogUnits du(*this, scoringDialogFont());
     du.resizeDialog(kWidth, kHeight);
     buildChoices(du);
     du.emblem(dialog_id::kEmblem, kEmblemX, kEmblemY);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("Cancel"), kCancelX,
-                                    kCancelY, kCancelWidth, kCancelHeight);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("Cancel"), kCancelX, kCancelY,
+                                    kCancelWidth, kCancelHeight);
     connect(cancel, &QPushButton::clicked, this, &TEvent::reject);
     // The keyboard starts on Cancel: a stray Space records nothing, the choices' keys still act.
     cancel->setFocus();
@@ -78,7 +84,7 @@ void TEvent::buildChoices(const DialogUnits& du) {
             connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
             ++row;
         }
-        du.frame(QString::fromLatin1(g.group), g.x, g.y, kGroupWidth,
+        du.frame(tr(g.group), g.x, g.y, kGroupWidth,
                  kGroupTitle + row * kButtonStep + kGroupBottom);
     }
     // Alt and a choice's letter records it at once, as its letter alone does.

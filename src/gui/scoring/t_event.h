@@ -9,7 +9,7 @@ class DialogUnits;
 class TEvent : public ModalDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Event";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("TEvent", "Event");
 
     explicit TEvent(QWidget* parent = nullptr);
 

@@ -59,7 +59,7 @@ TShotFromDialog::TShotFromDialog(QWidget* parent, ThreePointArc threePointArc, S
       remembered_(rememberedPosition) {
     setObjectName(QStringLiteral("TShotFromDialog"));
     setHelpPage(*this, help_page::kShotLocation);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     if (QImage court; LoadDibResource(uprightCourtId(threePointArc), court)) {
         picture_ = displayBitmap(court);  // drawn on every move of the pointer
     }

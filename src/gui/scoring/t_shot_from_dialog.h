@@ -17,7 +17,7 @@
 class TShotFromDialog : public ModalDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Shot From ?";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("TShotFromDialog", "Shot From ?");
     static constexpr int kZoom = 2;
 
     // A picture pixel's place in the window, and back.

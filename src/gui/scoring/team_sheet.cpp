@@ -1,5 +1,8 @@
 #include "gui/scoring/team_sheet.h"
 
+#include "gui/scoring/scoring_text.h"
+
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -70,9 +73,9 @@ QString dateText(const GameHeader& h) {
 
 void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const GameHeader& header) {
     const std::array<std::pair<QString, QString>, 3> boxes{{
-        {QStringLiteral("Team:"), QString::fromStdString(team.teamName)},
-        {QStringLiteral("Coach:"), QString::fromStdString(team.coach)},
-        {QStringLiteral("Date:"), dateText(header)},
+        {QCoreApplication::translate("TeamSheet", "Team:"), QString::fromStdString(team.teamName)},
+        {QCoreApplication::translate("TeamSheet", "Coach:"), QString::fromStdString(team.coach)},
+        {QCoreApplication::translate("TeamSheet", "Date:"), dateText(header)},
     }};
     for (int r = 0; r < 3; ++r) {
         const auto& [label, value] = boxes[static_cast<std::size_t>(r)];
@@ -83,14 +86,15 @@ void drawHeadingBoxes(QPainter& p, const Layout& l, const Team& team, const Game
 }
 
 void drawTableHeading(QPainter& p, const Layout& l) {
-    const QString heading = QStringLiteral("Pos\tPlayer's Name\tNo.");
+    const QString heading = QCoreApplication::translate("TeamSheet", "Pos\tPlayer's Name\tNo.");
     const int headingHeight = p.fontMetrics().height();
     drawTabbedText(p, kTextX, l.headingY + 22 - headingHeight / 2, heading, kTextStops, kTabOrigin);
     const int foulsLeft = kTextStops[2];
     const int foulsWidth = kTextStops[3] - kTextStops[2];
-    drawTextCentred(p, foulsLeft, foulsWidth, l.headingY + 11, QStringLiteral("Personal"));
+    drawTextCentred(p, foulsLeft, foulsWidth, l.headingY + 11,
+                    QCoreApplication::translate("TeamSheet", "Personal"));
     drawTextCentred(p, foulsLeft, foulsWidth, l.headingY + 11 + headingHeight,
-                    QStringLiteral("Fouls"));
+                    QCoreApplication::translate("TeamSheet", "Fouls"));
     p.drawLine(0, l.tableTop + 49, kWidth, l.tableTop + 49);
 }
 
@@ -277,9 +281,9 @@ void render(QPainter& p, const QRect& area, const View& v) {
     drawHeadingBoxes(p, l, team, v.game.header);
     drawTableHeading(p, l);
     drawFigureBlock(p, kPeriodBlockX, l.tableTop,
-                    QString::fromStdString(periodTitle(v.game.currentPeriod, v.game.usesHalves)), a,
-                    b);
-    drawFigureBlock(p, kGameBlockX, l.tableTop, QStringLiteral("Game Totals"), a, b);
+                    scoringText(periodTitle(v.game.currentPeriod, v.game.usesHalves)), a, b);
+    drawFigureBlock(p, kGameBlockX, l.tableTop,
+                    QCoreApplication::translate("TeamSheet", "Game Totals"), a, b);
     const auto& players = team.roster.players;
     const SheetFigures figures(players, v.game.events(v.side), v.game.currentPeriod);
     for (std::size_t i = 0; i < players.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "gui/scoring/team_windows_host.h"
 
+#include "desktop/platform/app_state.h"
+
 #include "desktop/platform/record_files.h"
 #include "desktop/platform/record_text.h"
 
@@ -30,4 +32,8 @@ bool TeamWindowsHost::saveGame(Game& game) {
         return saver_(game);
     }
     return record_files::saveGame(owner_, game, toQt(game.fileName));
+}
+
+const ClockSettings& TeamWindowsHost::clockSettings() const {
+    return ::clockSettings();
 }

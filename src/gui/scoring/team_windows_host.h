@@ -21,6 +21,8 @@ public:
     void gameChanged() override;
     // Without a saver the game is saved to its file with the usual message on failure.
     bool saveGame(Game& game) override;
+    // The program's own lengths, as League Options set them.
+    const ClockSettings& clockSettings() const override;
 
     void setChangeListener(ChangeListener listener) { changed_ = std::move(listener); }
     void setGameSaver(GameSaver saver) { saver_ = std::move(saver); }

@@ -23,14 +23,14 @@ namespace id = add_player_id;
 
 constexpr int kWidth = 173;
 constexpr int kHeight = 130;
-constexpr const char* kCaption = "Add Player";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("AddPlayer", "Add Player");
 
 }  // namespace
 
 AddPlayer::AddPlayer(QWidget* parent, Game& game) : ModalDialog(parent), game_(game) {
     setObjectName(QStringLiteral("AddPlayer"));
     setHelpPage(*this, help_page::kPlayersDuringAGame);
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     buildControls();
 }
 
@@ -41,18 +41,18 @@ void AddPlayer::buildControls() {
     du.emblem(dialog_id::kSecondEmblem, 140, 6);
 
     name_ = du.edit(id::kName, in_game_players::kAddNameChars, 76, 34, 90);
-    du.label(QStringLiteral("Name:"), 38, 36, 36)->setBuddy(name_);
+    du.label(tr("Name:"), 38, 36, 36)->setBuddy(name_);
     position_ = du.dropDown(id::kPosition, 76, 50, 60);
-    du.label(QStringLiteral("Position:"), 38, 52, 36)->setBuddy(position_);
+    du.label(tr("Position:"), 38, 52, 36)->setBuddy(position_);
     number_ = du.dropDown(id::kNumber, 76, 66, 32);
-    du.label(QStringLiteral("Uniform #:"), 38, 68, 36)->setBuddy(number_);
+    du.label(tr("Uniform #:"), 38, 68, 36)->setBuddy(number_);
 
-    du.frame(QStringLiteral("Add Player To:"), 38, 82, 128, 24);
-    home_ = du.radio(id::kHomeTeam, QStringLiteral("Home Team"), 44, 92, 56);
-    visitor_ = du.radio(id::kVisitingTeam, QStringLiteral("Visiting Team"), 104, 92, 60);
+    du.frame(tr("Add Player To:"), 38, 82, 128, 24);
+    home_ = du.radio(id::kHomeTeam, tr("Home Team"), 44, 92, 56);
+    visitor_ = du.radio(id::kVisitingTeam, tr("Visiting Team"), 104, 92, 60);
 
-    QPushButton* add = du.button(id::kAdd, QStringLiteral("&Add Player"), 38, 112, 60);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 106, 112, 60);
+    QPushButton* add = du.button(id::kAdd, tr("&Add Player"), 38, 112, 60);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 106, 112, 60);
     add->setDefault(true);
     connect(add, &QPushButton::clicked, this, &AddPlayer::addPlayer);
     connect(cancel, &QPushButton::clicked, this, &AddPlayer::reject);

@@ -28,12 +28,14 @@ namespace id = game_edit_id;
 
 constexpr int kWidth = 220;
 constexpr int kHeight = 189;
-constexpr const char* kCaption = "Edit Game Information";
-constexpr const char* kNotSelectedCaption = "Team Not Selected";
-constexpr const char* kSelectTeamFirst = "You must first select a team.";
-constexpr const char* kSelectTeamsFirst = "You must first select teams.";
-constexpr const char* kCannotSave = "Cannot Save";
-constexpr const char* kTeamsNotSelected = "Teams Not Selected.";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("GameEdit", "Edit Game Information");
+constexpr const char* kNotSelectedCaption = QT_TRANSLATE_NOOP("GameEdit", "Team Not Selected");
+constexpr const char* kSelectTeamFirst =
+    QT_TRANSLATE_NOOP("GameEdit", "You must first select a team.");
+constexpr const char* kSelectTeamsFirst =
+    QT_TRANSLATE_NOOP("GameEdit", "You must first select teams.");
+constexpr const char* kCannotSave = QT_TRANSLATE_NOOP("GameEdit", "Cannot Save");
+constexpr const char* kTeamsNotSelected = QT_TRANSLATE_NOOP("GameEdit", "Teams Not Selected.");
 constexpr int kRefereeY = 49;
 constexpr int kRefereeStep = 13;
 
@@ -55,7 +57,7 @@ void showWhole(QLineEdit& field, int typedChars, const std::string& text) {
 GameEdit::GameEdit(QWidget* parent, Game& game) : ModalDialog(parent), game_(game) {
     setObjectName(QStringLiteral("GameEdit"));
     setHelpPage(*this, help_page::kGameSetup);
-    setWindowTitle(QStringLiteral("Edit Game"));
+    setWindowTitle(tr("Edit Game"));
     if (game.isNew) {
         workingHeader_ = game_setup::newGameHeader(todaysDate());
     } else {
@@ -74,19 +76,19 @@ void GameEdit::buildControls() {
     DialogUnits du(*this);
     du.resizeDialog(kWidth, kHeight);
 
-    du.label(QStringLiteral("Date:"), 8, 10, 20);
+    du.label(tr("Date:"), 8, 10, 20);
     date_ = du.edit(id::kDate, game_setup::kDateChars, 30, 8, 46);
-    du.label(QStringLiteral("Time:"), 84, 10, 20);
+    du.label(tr("Time:"), 84, 10, 20);
     time_ = du.edit(id::kTime, game_setup::kTimeChars, 104, 8, 34);
-    du.label(QStringLiteral("Season:"), 148, 10, 28);
+    du.label(tr("Season:"), 148, 10, 28);
     season_ = du.edit(id::kSeason, game_setup::kSeasonChars, 178, 8, 20);
     QToolButton* up = du.arrowButton(id::kSeasonUp, bitmap_id::kArrowUp, true, 200, 6);
     QToolButton* down = du.arrowButton(id::kSeasonDown, bitmap_id::kArrowDown, false, 200, 14);
 
-    du.label(QStringLiteral("Court:"), 8, 26, 20);
+    du.label(tr("Court:"), 8, 26, 20);
     court_ = du.edit(id::kCourt, game_setup::kNameChars, 30, 24, 108);
 
-    du.frame(QStringLiteral("Referees:"), 8, 36, 134, 68);
+    du.frame(tr("Referees:"), 8, 36, 134, 68);
     for (int i = 0; i < kReferees; ++i) {
         int y = kRefereeY + i * kRefereeStep;
         du.label(QStringLiteral("%1.").arg(i + 1), 16, y + 2, 10);
@@ -97,15 +99,14 @@ void GameEdit::buildControls() {
     du.emblem(dialog_id::kEmblem, 158, 34);
     du.emblem(dialog_id::kSecondEmblem, 158, 68);
 
-    du.frame(QStringLiteral("Home Team"), 8, 106, 100, 60);
+    du.frame(tr("Home Team"), 8, 106, 100, 60);
     homeBox_ = du.staticText(id::kHomeBox, 14, 119, 90, 27);
-    QPushButton* selectHome = du.button(id::kSelectHome, QStringLiteral("&Select Team"), 12, 148);
-    QPushButton* editHome = du.button(id::kEditHome, QStringLiteral("&Edit Team"), 60, 148);
-    du.frame(QStringLiteral("Visiting Team"), 112, 106, 100, 60);
+    QPushButton* selectHome = du.button(id::kSelectHome, tr("&Select Team"), 12, 148);
+    QPushButton* editHome = du.button(id::kEditHome, tr("&Edit Team"), 60, 148);
+    du.frame(tr("Visiting Team"), 112, 106, 100, 60);
     visitorBox_ = du.staticText(id::kVisitorBox, 118, 119, 90, 27);
-    QPushButton* selectVisitor =
-        du.button(id::kSelectVisitor, QStringLiteral("Select &Team"), 116, 148);
-    QPushButton* editVisitor = du.button(id::kEditVisitor, QStringLiteral("E&dit Team"), 164, 148);
+    QPushButton* selectVisitor = du.button(id::kSelectVisitor, tr("Select &Team"), 116, 148);
+    QPushButton* editVisitor = du.button(id::kEditVisitor, tr("E&dit Team"), 164, 148);
     // The frames say whose team a button is for; a screen reader hears it from these.
     for (QPushButton* button : {selectHome, editHome}) {
         button->setAccessibleDescription(QStringLiteral("Home Team"));
@@ -114,9 +115,9 @@ void GameEdit::buildControls() {
         button->setAccessibleDescription(QStringLiteral("Visiting Team"));
     }
 
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 40, 170);
-    QPushButton* start = du.button(id::kStartGame, QStringLiteral("St&art Game"), 88, 170);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 136, 170);
+    QPushButton* ok = du.button(dialog_id::kOk, tr("&OK"), 40, 170);
+    QPushButton* start = du.button(id::kStartGame, tr("St&art Game"), 88, 170);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 136, 170);
     ok->setDefault(true);
 
     connect(up, &QToolButton::clicked, this, [this] { stepSeason(true); });
@@ -131,7 +132,7 @@ void GameEdit::buildControls() {
 }
 
 void GameEdit::setupWindow() {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     showWhole(*season_, game_setup::kSeasonChars, game_setup::seasonText(workingHeader_.season));
     showWhole(*date_, game_setup::kDateChars, game_setup::dateText(workingHeader_));
     showEditText(*court_, toQt(workingHeader_.court));
@@ -164,7 +165,7 @@ void GameEdit::stepSeason(bool up) {
 
 void GameEdit::selectTeam(Side side) {
     PlayCue(ClickCue);
-    QString path = record_files::chooseTeamFile(this, false, QStringLiteral("Select Team"));
+    QString path = record_files::chooseTeamFile(this, false, tr("Select Team"));
     Team loaded;
     if (path.isEmpty() || !record_files::loadTeam(this, loaded, path)) {
         return;
@@ -243,6 +244,6 @@ void GameEdit::reject() {
 }
 
 void GameEdit::exclaim(const char* text, const char* caption) {
-    platform().messageBox(this, QString::fromLatin1(text), QString::fromLatin1(caption),
-                          MessageButtons::Ok, MessageIcon::Exclamation);
+    platform().messageBox(this, tr(text), tr(caption), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
 }

@@ -29,7 +29,7 @@ namespace id = modify_player_id;
 
 constexpr int kWidth = 145;
 constexpr int kHeight = 178;
-constexpr const char* kCaption = "Edit Player";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("ModifyPlayer", "Edit Player");
 
 }  // namespace
 
@@ -48,18 +48,18 @@ void ModifyPlayer::buildControls() {
     du.emblem(dialog_id::kSecondEmblem, 112, 4);
 
     QLabel* heading = du.staticText(id::kRosterLabel, 8, 31, 129, 8);
-    heading->setText(QStringLiteral("Current Roster"));
+    heading->setText(tr("Current Roster"));
     roster_ = du.list(id::kRoster, 8, 40, 129, 62);
     tieLabel(*heading, *roster_);
     name_ = du.edit(id::kName, in_game_players::kEditNameChars, 46, 108, 91);
-    du.label(QStringLiteral("Name:"), 8, 110, 36)->setBuddy(name_);
+    du.label(tr("Name:"), 8, 110, 36)->setBuddy(name_);
     number_ = du.dropDown(id::kNumber, 46, 124, 32);
-    du.label(QStringLiteral("Uniform #:"), 8, 126, 36)->setBuddy(number_);
-    homeButton_ = du.radio(id::kHomeTeam, QStringLiteral("Home Team"), 8, 142, 60);
-    visitorButton_ = du.radio(id::kVisitingTeam, QStringLiteral("Visiting Team"), 72, 142, 65);
+    du.label(tr("Uniform #:"), 8, 126, 36)->setBuddy(number_);
+    homeButton_ = du.radio(id::kHomeTeam, tr("Home Team"), 8, 142, 60);
+    visitorButton_ = du.radio(id::kVisitingTeam, tr("Visiting Team"), 72, 142, 65);
 
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 22, 158, 48);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 76, 158, 48);
+    QPushButton* ok = du.button(dialog_id::kOk, tr("&OK"), 22, 158, 48);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 76, 158, 48);
     ok->setDefault(true);
 
     connect(roster_, &QListWidget::currentRowChanged, this, &ModifyPlayer::rosterSelected);
@@ -72,7 +72,7 @@ void ModifyPlayer::buildControls() {
 }
 
 void ModifyPlayer::setupWindow() {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     fillEntries(*number_, in_game_players::numberEntries(), -1);
     homeButton_->setChecked(true);
     showTeam(true);

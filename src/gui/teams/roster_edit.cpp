@@ -26,11 +26,12 @@ namespace id = roster_edit_id;
 
 constexpr int kWidth = 222;
 constexpr int kHeight = 188;
-constexpr const char* kCaption = "Edit Roster";
-constexpr const char* kNoPlayerCaption = "No Player Selected";
-constexpr const char* kConflictText =
-    "Can't start two players at same position!  Player moved to bench.";
-constexpr const char* kConflictCaption = "Starter already at that position!";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("RosterEdit", "Edit Roster");
+constexpr const char* kNoPlayerCaption = QT_TRANSLATE_NOOP("RosterEdit", "No Player Selected");
+constexpr const char* kConflictText = QT_TRANSLATE_NOOP(
+    "RosterEdit", "Can't start two players at same position!  Player moved to bench.");
+constexpr const char* kConflictCaption =
+    QT_TRANSLATE_NOOP("RosterEdit", "Starter already at that position!");
 
 // The radio buttons of the starting slots, laid out like a half court: guards at the top,
 // the center between them below, the forwards below him, "Not a Starter" under all.
@@ -40,12 +41,12 @@ struct SlotButton {
     int y;
 };
 constexpr std::array<SlotButton, kFloorSlots + 1> kSlotButtons = {{
-    {"Not a Starter", 140, 120},
-    {"&Guard", 120, 78},
-    {"G&uard", 170, 78},
-    {"C&enter", 146, 92},
-    {"&Forward", 120, 106},
-    {"F&orward", 170, 106},
+    {QT_TRANSLATE_NOOP("RosterEdit", "Not a Starter"), 140, 120},
+    {QT_TRANSLATE_NOOP("RosterEdit", "&Guard"), 120, 78},
+    {QT_TRANSLATE_NOOP("RosterEdit", "G&uard"), 170, 78},
+    {QT_TRANSLATE_NOOP("RosterEdit", "C&enter"), 146, 92},
+    {QT_TRANSLATE_NOOP("RosterEdit", "&Forward"), 120, 106},
+    {QT_TRANSLATE_NOOP("RosterEdit", "F&orward"), 170, 106},
 }};
 constexpr int kSlotButtonWidth = 42;
 constexpr int kNotStarterWidth = 56;
@@ -62,23 +63,23 @@ void RosterEdit::buildControls() {
     DialogUnits du(*this);
     du.resizeDialog(kWidth, kHeight);
 
-    du.label(QStringLiteral("Current Roster"), 8, 5, 96);
+    du.label(tr("Current Roster"), 8, 5, 96);
     rosterList_ = du.list(id::kRosterList, 8, 14, 96, 78);
-    du.label(QStringLiteral("Starting Lineup"), 112, 5, 102);
+    du.label(tr("Starting Lineup"), 112, 5, 102);
     lineupList_ = du.list(id::kLineupList, 112, 14, 102, 50);
 
-    du.label(QStringLiteral("Name:"), 8, 100, 30);
+    du.label(tr("Name:"), 8, 100, 30);
     name_ = du.edit(id::kName, roster_fields::kNameFieldChars, 40, 98, 64);
-    du.label(QStringLiteral("Position"), 8, 116, 30);
+    du.label(tr("Position"), 8, 116, 30);
     position_ = du.dropDown(id::kPosition, 40, 114, 64);
-    du.label(QStringLiteral("Number"), 8, 132, 30);
+    du.label(tr("Number"), 8, 132, 30);
     number_ = du.dropDown(id::kNumber, 40, 130, 36);
 
-    du.frame(QStringLiteral("Starting Position"), 112, 67, 102, 67);
+    du.frame(tr("Starting Position"), 112, 67, 102, 67);
     slots_ = new QButtonGroup(this);
     for (int slot = 0; slot <= kFloorSlots; ++slot) {
         const SlotButton& b = kSlotButtons[slot];
-        slotButtons_[slot] = du.radio(id::kNotStarter + slot, QString::fromLatin1(b.text), b.x, b.y,
+        slotButtons_[slot] = du.radio(id::kNotStarter + slot, tr(b.text), b.x, b.y,
                                       slot == 0 ? kNotStarterWidth : kSlotButtonWidth);
         slots_->addButton(slotButtons_[slot], slot);
         // Two guards and two forwards: a screen reader tells them apart by their slot.
@@ -89,13 +90,12 @@ void RosterEdit::buildControls() {
     }
 
     // The player's buttons under his fields; OK and Cancel under the lineup.
-    QPushButton* add = du.button(id::kAddPlayer, QStringLiteral("&Add Player"), 8, 148, 47);
-    QPushButton* update =
-        du.button(id::kUpdatePlayer, QStringLiteral("&Update Player"), 57, 148, 47);
-    QPushButton* remove = du.button(id::kDelete, QStringLiteral("&Delete"), 8, 166, 47);
-    clearButton_ = du.checkBox(id::kClearData, QStringLiteral("C&lear Data"), 59, 168, 45);
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 112, 166, 49);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 165, 166, 49);
+    QPushButton* add = du.button(id::kAddPlayer, tr("&Add Player"), 8, 148, 47);
+    QPushButton* update = du.button(id::kUpdatePlayer, tr("&Update Player"), 57, 148, 47);
+    QPushButton* remove = du.button(id::kDelete, tr("&Delete"), 8, 166, 47);
+    clearButton_ = du.checkBox(id::kClearData, tr("C&lear Data"), 59, 168, 45);
+    QPushButton* ok = du.button(dialog_id::kOk, tr("&OK"), 112, 166, 49);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 165, 166, 49);
     ok->setDefault(true);
     du.emblem(dialog_id::kEmblem, 150, 138);
 
@@ -121,7 +121,7 @@ void RosterEdit::buildControls() {
 }
 
 void RosterEdit::setupWindow() {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     fillPositionAndNumberLists();
     fillRosterList();
     fillLineupList();
@@ -190,9 +190,8 @@ void RosterEdit::showCurrentPlayer() {
     if (currentPlayer_ == -1) {
         return;
     }
-    setWindowTitle(QStringLiteral("Player %1 out of %2")
-                       .arg(currentPlayer_ + 1)
-                       .arg(team_.roster.playerCount()));
+    setWindowTitle(
+        tr("Player %1 out of %2").arg(currentPlayer_ + 1).arg(team_.roster.playerCount()));
     showFields(team_.roster.players[currentPlayer_]);
 }
 
@@ -222,8 +221,7 @@ roster_fields::Fields RosterEdit::fields() const {
 Player RosterEdit::readFields(int replacing) {
     roster_fields::ReadResult read = roster_fields::readPlayer(fields(), team_.roster, replacing);
     if (read.slotConflict) {
-        platform().messageBox(this, QString::fromLatin1(kConflictText),
-                              QString::fromLatin1(kConflictCaption), MessageButtons::Ok,
+        platform().messageBox(this, tr(kConflictText), tr(kConflictCaption), MessageButtons::Ok,
                               MessageIcon::Exclamation);
     }
     QSignalBlocker block(position_);
@@ -338,7 +336,7 @@ void RosterEdit::clearFields() {
     selectLineupText(QString());
     selectRosterRow(-1);
     currentPlayer_ = -1;
-    setWindowTitle(QString::fromLatin1(kNoPlayerCaption));
+    setWindowTitle(tr(kNoPlayerCaption));
 }
 
 void RosterEdit::accept() {

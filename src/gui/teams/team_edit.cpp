@@ -25,14 +25,15 @@ namespace id = team_edit_id;
 
 constexpr int kWidth = 212;
 constexpr int kHeight = 134;
-constexpr const char* kCaption = "Edit Team";
-constexpr const char* kLogoFilter = "Bitmap (*.bmp)|*.bmp|";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("TeamEdit", "Edit Team");
+constexpr const char* kLogoFilter = QT_TRANSLATE_NOOP("TeamEdit", "Bitmap (*.bmp)|*.bmp|");
 constexpr const char* kLogoExtension = "bmp";
-constexpr const char* kLogoChooserTitle = "New Logo";
-constexpr const char* kPathNotKept =
+constexpr const char* kLogoChooserTitle = QT_TRANSLATE_NOOP("TeamEdit", "New Logo");
+constexpr const char* kPathNotKept = QT_TRANSLATE_NOOP(
+    "TeamEdit",
     "A team file cannot keep the path of this picture:\n%1\nIt keeps at most %2 characters, "
     "letters of Western European languages only. Move the picture to a folder with a shorter "
-    "name and choose it again.";
+    "name and choose it again.");
 constexpr int kLabelX = 38;
 constexpr int kNameX = 80;
 constexpr int kNameWidth = 94;
@@ -46,7 +47,7 @@ QString fadeText(int fade) {
 TeamEdit::TeamEdit(QWidget* parent, Team& team) : ModalDialog(parent), team_(team) {
     setObjectName(QStringLiteral("TeamEdit"));
     setHelpPage(*this, help_page::kTeam);
-    setWindowTitle(QStringLiteral("Team Dialog"));
+    setWindowTitle(tr("Team Dialog"));
     buildControls();
 }
 
@@ -55,23 +56,23 @@ void TeamEdit::buildControls() {
     du.resizeDialog(kWidth, kHeight);
     const int limit = record_limits::kMaxTextChars;
 
-    du.label(QStringLiteral("Team Name:"), kLabelX, 10, 42);
+    du.label(tr("Team Name:"), kLabelX, 10, 42);
     teamName_ = du.edit(id::kTeamName, limit, kNameX, 8, kNameWidth);
-    du.label(QStringLiteral("Coach:"), kLabelX, 26, 38);
+    du.label(tr("Coach:"), kLabelX, 26, 38);
     coach_ = du.edit(id::kCoach, limit, kNameX, 24, kNameWidth);
-    du.label(QStringLiteral("Assistant:"), kLabelX, 42, 38);
+    du.label(tr("Assistant:"), kLabelX, 42, 38);
     assistant_ = du.edit(id::kAssistant, limit, kNameX, 40, kNameWidth);
     // The basketball emblems stand in the top corners, around the names.
     du.emblem(dialog_id::kEmblem, 6, 8);
     du.emblem(dialog_id::kSecondEmblem, 178, 8);
 
-    du.label(QStringLiteral("Team Logo:"), 8, 60, 50);
+    du.label(tr("Team Logo:"), 8, 60, 50);
     logo_ = new TLogoStatic(this, id::kLogo, team_.logoFade, toQt(team_.logoFile));
     logo_->setGeometry(du.rect(8, 70, 59, 38));
 
-    du.label(QStringLiteral("Logo Layout:"), 76, 60, 50);
+    du.label(tr("Logo Layout:"), 76, 60, 50);
     logoMode_ = du.dropDown(id::kLogoMode, 76, 70, 64);
-    du.label(QStringLiteral("Fade:"), 76, 92, 20);
+    du.label(tr("Fade:"), 76, 92, 20);
     fade_ = du.staticText(id::kFade, 98, 92, 20, DialogUnits::kLabelHeight);
     QToolButton* up = du.arrowButton(id::kFadeUp, bitmap_id::kArrowUp, true, 120, 88);
     QToolButton* down = du.arrowButton(id::kFadeDown, bitmap_id::kArrowDown, false, 120, 96);
@@ -80,10 +81,10 @@ void TeamEdit::buildControls() {
         arrow->setFocusPolicy(Qt::TabFocus);
     }
 
-    QPushButton* newLogo = du.button(id::kNewLogo, QStringLiteral("&New Logo..."), 156, 68, 48);
-    QPushButton* roster = du.button(id::kEditRoster, QStringLiteral("&Edit Roster"), 156, 88, 48);
-    QPushButton* ok = du.button(dialog_id::kOk, QStringLiteral("&OK"), 104, 114, 48);
-    QPushButton* cancel = du.button(dialog_id::kCancel, QStringLiteral("&Cancel"), 156, 114, 48);
+    QPushButton* newLogo = du.button(id::kNewLogo, tr("&New Logo..."), 156, 68, 48);
+    QPushButton* roster = du.button(id::kEditRoster, tr("&Edit Roster"), 156, 88, 48);
+    QPushButton* ok = du.button(dialog_id::kOk, tr("&OK"), 104, 114, 48);
+    QPushButton* cancel = du.button(dialog_id::kCancel, tr("&Cancel"), 156, 114, 48);
     ok->setDefault(true);
 
     connect(up, &QToolButton::clicked, this, [this] { stepFade(kFadeStep); });
@@ -95,13 +96,12 @@ void TeamEdit::buildControls() {
 }
 
 void TeamEdit::setupWindow() {
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     showEditText(*teamName_, toQt(team_.teamName));
     showEditText(*coach_, toQt(team_.coach));
     showEditText(*assistant_, toQt(team_.assistant));
     logoMode_->clear();
-    logoMode_->addItems(
-        {QStringLiteral("Fit to Window"), QStringLiteral("Tile"), QStringLiteral("Center")});
+    logoMode_->addItems({tr("Fit to Window"), tr("Tile"), tr("Center")});
     bool knownMode = team_.logoMode >= 0 && team_.logoMode < logoMode_->count();
     logoMode_->setCurrentIndex(knownMode ? team_.logoMode : -1);
     showFade();
@@ -126,17 +126,15 @@ void TeamEdit::stepFade(int step) {
 }
 
 void TeamEdit::newLogo() {
-    QString path = platform().openFileName(this, QString::fromLatin1(kLogoChooserTitle),
-                                           QString::fromLatin1(kLogoFilter),
+    QString path = platform().openFileName(this, tr(kLogoChooserTitle), tr(kLogoFilter),
                                            QString::fromLatin1(kLogoExtension));
     if (path.isEmpty()) {
         return;
     }
     if (!Team::keepsLogoPath(fromQt(path))) {
         // Taken as it is, the path would be cut on saving and the logo lost at the next use.
-        platform().messageBox(
-            this, QString::fromLatin1(kPathNotKept).arg(path).arg(record_limits::kMaxPathChars),
-            QString(), MessageButtons::Ok, MessageIcon::Exclamation);
+        platform().messageBox(this, tr(kPathNotKept).arg(path).arg(record_limits::kMaxPathChars),
+                              QString(), MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     team_.logoFile = fromQt(path);

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* kNoColorTable = "Dib has no color table, using default palette";
+constexpr const char* kNoColorTable =
+    QT_TRANSLATE_NOOP("TLogoStatic", "Dib has no color table, using default palette");
 
 }  // namespace
 
@@ -37,8 +38,8 @@ void TLogoStatic::ApplyLogoDib(const QImage& dib) {
     dib_ = dib;
     FadeColorTable(dib_, fade_);
     if (dib_.colorCount() == 0) {
-        platform().messageBox(this, QString::fromLatin1(kNoColorTable), QString(),
-                              MessageButtons::Ok, MessageIcon::None);
+        platform().messageBox(this, tr(kNoColorTable), QString(), MessageButtons::Ok,
+                              MessageIcon::None);
     }
     bitmap_ = QPixmap::fromImage(dib_);
     width_ = static_cast<std::int16_t>(dib_.width());

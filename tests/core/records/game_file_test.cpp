@@ -160,6 +160,11 @@ TEST(GameScore, CountsMadeShotsOnly) {
         g.addEvent(Side::Home, shot("A", r));
     }
     g.addEvent(Side::Visitor, shot("B", shot_result::kFreeThrowMissed));
+    // An event marked deleted (as a damaged file may still hold one) scores nothing, so the
+    // score and the play-by-play's running score agree.
+    GameEvent deleted = shot("B", shot_result::kFreeThrowMade);
+    deleted.type = event_type::kNoEvent;
+    g.addEvent(Side::Visitor, deleted);
     g.recomputeScores();
     EXPECT_EQ(g.homeScore, 7);
     EXPECT_EQ(g.visitorScore, 0);
@@ -171,9 +176,10 @@ TEST(GameEvents, ADefaultEventIsNoEventWithEveryFieldZero) {
     std::memset(storage, 0xFF, sizeof storage);
     const GameEvent* e = new (storage) GameEvent;
     EXPECT_EQ(e->type, event_type::kNoEvent);
-    for (std::int16_t field : {e->shotResult, e->shotX, e->shotY, e->foulKind, e->reserved1,
-                               e->technicalKind, static_cast<std::int16_t>(e->order),
-                               e->reboundKind, e->goalTendKind, e->turnoverKind, e->period}) {
+    for (std::int16_t field :
+         {e->shotResult, e->shotX, e->shotY, e->foulKind, static_cast<std::int16_t>(e->clock),
+          e->technicalKind, static_cast<std::int16_t>(e->order), e->reboundKind, e->goalTendKind,
+          e->turnoverKind, e->period}) {
         EXPECT_EQ(field, 0);
     }
     EXPECT_EQ(e->player, Player{});

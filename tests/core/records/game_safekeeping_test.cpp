@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/records/game.h"
 #include "core/records/game_safekeeping.h"
+#include "core/records/lineup_record.h"
 #include "support/live_game.h"
 #include "support/temp_dir.h"
 
@@ -135,6 +137,44 @@ TEST_F(GameSafekeepingTest, AnUnusableStateFolderAndAFullNoteAreToldOnce) {
     fresh.end();
     ASSERT_EQ(fresh.begin(game, error), GameFileLock::Outcome::Locked) << error;
     EXPECT_EQ(fresh.takeNotices(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The clock and the substitutions go with the game: beside the copy at every change, beside
+// the game file at every save, and away with the copy when the game ends.
+TEST_F(GameSafekeepingTest, TheLineupRecordIsKeptBesideTheCopyAndTheFile) {
+    ASSERT_EQ(keeping.begin(game, error), GameFileLock::Outcome::Locked) << error;
+    const std::string copyCompanion = path + ".recovery.lineups";
+    EXPECT_FALSE(fs::exists(copyCompanion));  // nothing to keep yet
+    game.lineups.clock = {true, true, 4000, 4800};
+    game.lineups.substitutions.push_back({Side::Home, 2, "Out", "In", 3, 0, 4100});
+    ASSERT_TRUE(keeping.changed(game, error)) << error;
+    EXPECT_EQ(lineup_file::take(path + ".recovery"), game.lineups);
+    EXPECT_FALSE(fs::exists(path + ".lineups"));
+    ASSERT_TRUE(keeping.save(game, path, error)) << error;
+    Game reopened;
+    ASSERT_TRUE(reopened.load(path, &error)) << error;
+    EXPECT_EQ(reopened.lineups, game.lineups);
+    keeping.end();
+    EXPECT_FALSE(fs::exists(copyCompanion));
+    EXPECT_TRUE(fs::exists(path + ".lineups"));
+}
+
+TEST_F(GameSafekeepingTest, ThePlantedLinkAtTheCopysCompanionIsNeverWrittenThrough) {
+    const std::string precious = dir.file("precious.txt");
+    { std::ofstream(precious) << "keep"; }
+    fs::create_symlink(precious, path + ".recovery.lineups");
+    ASSERT_EQ(keeping.begin(game, error), GameFileLock::Outcome::Locked) << error;
+    game.lineups.clock = {true, false, 100, 4800};
+    EXPECT_FALSE(keeping.changed(game, error));
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+    std::ifstream in(precious);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "keep");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/records/file_io.h"
 #include "core/records/game_in_progress_note.h"
+#include "core/records/lineup_record.h"
 #include "core/records/recovery_copy.h"
 #include "core/records/recovery_offer.h"
 #include "core/records/state_directory.h"
@@ -473,6 +474,27 @@ TEST(AtomicWrite, EitherDurabilityReplacesTheFileWhole) {
         EXPECT_EQ(readBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A clock or a substitution kept since the save is a change the copy holds: it is offered,
+// and the recovered game takes the lineup record back with it.
+TEST_F(RecoveryTest, ALineupRecordNewerThanTheFileIsOfferedAndRecovered) {
+    game.homeEvents.push_back(made("H1"));
+    saveGame();
+    Game later = game;
+    later.lineups.clock = {true, false, 3000, 4800};
+    later.lineups.substitutions.push_back({Side::Visitor, 4, "V4", "V6", 1, 0, 3100});
+    writeCopy(later, gamePath);
+    std::string error;
+    ASSERT_TRUE(lineup_file::write(gamePath + ".recovery", later.lineups, error, true)) << error;
+    RecoveryOffer offer;
+    ASSERT_EQ(RecoveryOffer::check(RecoveryCopy(gamePath, state), offer),
+              RecoveryOffer::Finding::Newer);
+    EXPECT_EQ(offer.recovered.lineups, later.lineups);
 }
 
 }  // namespace

@@ -160,3 +160,16 @@ TEST_F(InGamePlayers, UnchangedOrEmptyRostersChangeNothing) {
 }
 
 }  // namespace
+
+// Modify Player renames the substitutions of the player's side as it renames his events, so
+// his minutes and plus/minus stay his; the other side's substitutions are left alone.
+TEST_F(InGamePlayers, ARenamedPlayerKeepsHisSubstitutions) {
+    game.lineups.substitutions = {{Side::Home, 1, "Ames", "Brandt", 1, 0, -1},
+                                  {Side::Visitor, 1, "Ames", "Cole", 1, 0, -1}};
+    Roster changed = edited();
+    changed.players[0].name = "Amesbury";
+    applyRosterEdits(game, Side::Home, changed);
+    EXPECT_EQ(game.lineups.substitutions[0].out, "Amesbury");
+    EXPECT_EQ(game.lineups.substitutions[0].in, "Brandt");
+    EXPECT_EQ(game.lineups.substitutions[1].out, "Ames");
+}
