@@ -16,8 +16,8 @@ void LivePublisher::publish(const Game& game, bool live) {
 }
 
 void LivePublisher::rebuild(const Game& game, bool live) {
-    latest_ = LiveSnapshot::make(live_game_json::of(game, leagueRules(), LiveClock{}),
-                                 live_entries::of(game), live, latest_.get());
+    latest_ = LiveSnapshot::make(live_game_json::of(game, leagueRules()), live_entries::of(game),
+                                 live, latest_.get());
     server_.publish(latest_);
     folder_.publish(latest_);
 }
@@ -58,8 +58,8 @@ void LivePublisher::chooseFolder(QWidget* owner) {
     }
     QString error;
     if (!startFolder(folder, error)) {
-        platform().messageBox(owner, tr("The live folder cannot be written:\n") + error,
-                              QString(), MessageButtons::Ok, MessageIcon::Exclamation);
+        platform().messageBox(owner, tr("The live folder cannot be written:\n") + error, QString(),
+                              MessageButtons::Ok, MessageIcon::Exclamation);
     }
 }
 

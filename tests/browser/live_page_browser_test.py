@@ -152,6 +152,11 @@ def main():
         if name != "Harbor <b>Hawks</b>" or bold != 0:
             print(f"FAIL: a team name was taken as markup: {name!r}, {bold} bold elements")
             return 1
+        first = page.evaluate("document.getElementById('clock').textContent")
+        ok, later = wait_for(page, "document.getElementById('clock').textContent", "7:40", 4)
+        if not first.startswith("7:4") or not ok:
+            print(f"FAIL: the running clock showed {first!r}, then {later!r}, not counting down")
+            return 1
         page.evaluate("window.__notReloaded = true")
         host.stdin.write("shot\n")
         host.stdin.flush()

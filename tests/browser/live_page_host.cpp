@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         g.publish();
     } else {
         g.game.homeTeam.teamName = "Harbor <b>Hawks</b>";
+        g.game.lineups.clock = {true, true, 4620, 6000};  // 7:42 left, running
         g.shot(Side::Visitor, 1, shot_result::kThreePointMade);
     }
     server.publish(g.snapshot);

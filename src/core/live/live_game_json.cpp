@@ -3,6 +3,7 @@
 #include "core/records/court_picture.h"
 #include "core/records/event_codes.h"
 #include "core/records/period.h"
+#include "core/scoring/game_clock.h"
 #include "core/scoring/play_by_play.h"
 #include "core/scoring/rules_engine.h"
 #include "core/stats/player_stat.h"
@@ -122,7 +123,7 @@ json headerJson(const Game& game) {
             {"usesHalves", game.usesHalves}};
 }
 
-json clockJson(const LiveClock& clock) {
+json clockJson(const ClockState& clock) {
     if (!clock.known) {
         return {{"known", false}};
     }
@@ -130,32 +131,32 @@ json clockJson(const LiveClock& clock) {
             {"running", clock.running},
             {"remainingTenths", clock.remainingTenths},
             {"lengthTenths", clock.lengthTenths},
-            {"text", clockText(clock.remainingTenths)}};
+            {"text", game_clock::format(clock.remainingTenths)}};
 }
 
 }  // namespace
 
-json of(const Game& game, const LeagueRules& rules, const LiveClock& clock) {
+json of(const Game& game, const LeagueRules& rules) {
     const bool halves = game.usesHalves;
     json teams = json::object();
     for (const Side side : {Side::Home, Side::Visitor}) {
         teams[sideKey(side)] = teamJson(game, rules, side);
     }
-    return {{"formatVersion", kFormatVersion},
-            {"header", headerJson(game)},
-            {"score",
-             {{"home", scoreOf(game.homeEvents)}, {"visitor", scoreOf(game.visitorEvents)}}},
-            {"period",
-             {{"index", game.currentPeriod},
-              {"label", play_text::periodLabel(game.currentPeriod, halves)},
-              {"name", periodName(game.currentPeriod, halves)}}},
-            {"clock", clockJson(clock)},
-            {"court",
-             {{"width", court_picture::kWidth},
-              {"height", court_picture::kHeight},
-              {"basketX", court_picture::kBasketX},
-              {"basketY", court_picture::kBasketY}}},
-            {"teams", std::move(teams)}};
+    return {
+        {"formatVersion", kFormatVersion},
+        {"header", headerJson(game)},
+        {"score", {{"home", scoreOf(game.homeEvents)}, {"visitor", scoreOf(game.visitorEvents)}}},
+        {"period",
+         {{"index", game.currentPeriod},
+          {"label", play_text::periodLabel(game.currentPeriod, halves)},
+          {"name", periodName(game.currentPeriod, halves)}}},
+        {"clock", clockJson(game.lineups.clock)},
+        {"court",
+         {{"width", court_picture::kWidth},
+          {"height", court_picture::kHeight},
+          {"basketX", court_picture::kBasketX},
+          {"basketY", court_picture::kBasketY}}},
+        {"teams", std::move(teams)}};
 }
 
 }  // namespace live_game_json

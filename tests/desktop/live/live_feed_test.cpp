@@ -112,6 +112,19 @@ TEST_F(LiveFeedTest, AMessageCarriesOnlyTheNewEntriesUnlessEarlierOnesChanged) {
     EXPECT_EQ(json::parse(g.snapshot->fullMessage)["entries"].size(), 4u);
 }
 
+TEST(LiveFeed, TheClockIsGivenOnceTheScorerKeepsOne) {
+    LiveTestGame g;
+    g.publish();
+    EXPECT_EQ(json::parse(g.snapshot->game)["clock"], json({{"known", false}}));
+    g.game.lineups.clock = {true, true, 4620, 6000};
+    g.publish();
+    EXPECT_EQ(json::parse(g.snapshot->game)["clock"], json({{"known", true},
+                                                            {"running", true},
+                                                            {"remainingTenths", 4620},
+                                                            {"lengthTenths", 6000},
+                                                            {"text", "7:42"}}));
+}
+
 TEST(LiveFeed, NamesThatAreNoTextStillGiveAFeed) {
     LiveTestGame g;
     g.game.homeTeam.teamName = "Quote \" </script><b>x</b> \xff\xfe";

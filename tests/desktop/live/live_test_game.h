@@ -35,7 +35,7 @@ struct LiveTestGame {
         record(side, slot, event_type::kShot, result, x, y);
     }
     void publish(bool live = true) {
-        snapshot = LiveSnapshot::make(live_game_json::of(game, rules, LiveClock{}),
-                                      live_entries::of(game), live, snapshot.get());
+        snapshot = LiveSnapshot::make(live_game_json::of(game, rules), live_entries::of(game), live,
+                                      snapshot.get());
     }
 };
