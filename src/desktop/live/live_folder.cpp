@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "desktop/live/live_folder_writer.h"
+#include "desktop/live/live_worker.h"
 
 LiveFolder::LiveFolder(QObject* parent) : QObject(parent), latest_(LiveSnapshot::none()) {
     thread_.setObjectName(QStringLiteral("live folder"));
@@ -31,14 +32,7 @@ bool LiveFolder::start(const QString& folder, QString& error) {
 }
 
 void LiveFolder::stop() {
-    if (writer_ != nullptr) {
-        QMetaObject::invokeMethod(writer_, &QObject::deleteLater);
-        writer_ = nullptr;
-    }
-    if (thread_.isRunning()) {
-        thread_.quit();
-        thread_.wait();
-    }
+    live_worker::end(writer_, thread_);
 }
 
 void LiveFolder::publish(std::shared_ptr<const LiveSnapshot> snapshot) {

@@ -1,6 +1,7 @@
 #include "desktop/live/live_server.h"
 
 #include "desktop/live/live_http_service.h"
+#include "desktop/live/live_worker.h"
 
 LiveServer::LiveServer(QObject* parent) : QObject(parent), latest_(LiveSnapshot::none()) {
     thread_.setObjectName(QStringLiteral("live page"));
@@ -13,7 +14,7 @@ LiveServer::~LiveServer() {
 bool LiveServer::start(const QHostAddress& address, quint16 port, QString& error) {
     stop();
     thread_.start();
-    auto* service = new LiveHttpService;
+    LiveHttpService* service = new LiveHttpService;
     service->moveToThread(&thread_);
     bool opened = false;
     QMetaObject::invokeMethod(
@@ -27,9 +28,7 @@ bool LiveServer::start(const QHostAddress& address, quint16 port, QString& error
         },
         Qt::BlockingQueuedConnection);
     if (!opened) {
-        QMetaObject::invokeMethod(service, &QObject::deleteLater);
-        thread_.quit();
-        thread_.wait();
+        live_worker::end(service, thread_);
         return false;
     }
     service_ = service;
@@ -38,14 +37,7 @@ bool LiveServer::start(const QHostAddress& address, quint16 port, QString& error
 }
 
 void LiveServer::stop() {
-    if (service_ != nullptr) {
-        QMetaObject::invokeMethod(service_, &QObject::deleteLater);
-        service_ = nullptr;
-    }
-    if (thread_.isRunning()) {
-        thread_.quit();
-        thread_.wait();
-    }
+    live_worker::end(service_, thread_);
     port_ = 0;
 }
 
