@@ -94,11 +94,11 @@ private:
 // Points of one event list: 2, 3 and 1 for made two-pointers, threes and free throws.
 int scoreOf(const std::vector<GameEvent>& events);
 // The points of one event, as scoreOf counts them: 2, 3 and 1 for made two-pointers, threes
-// and free throws; none for an event marked deleted. Inline: the play-by-play asks it of every
-// event.
+// and free throws; none for an event that is no shot (one marked deleted among them). Inline: the
+// play-by-play asks it of every event.
 inline int eventPoints(const GameEvent& event) {
-    if (event.type == event_type::kNoEvent) {
-        return 0;  // marked deleted: never a point, whatever a damaged file says of it
+    if (event.type != event_type::kShot) {
+        return 0;  // only a shot scores, whatever a damaged file's other fields say
     }
     switch (event.shotResult) {
         case shot_result::kTwoPointMade:

@@ -160,11 +160,14 @@ TEST(GameScore, CountsMadeShotsOnly) {
         g.addEvent(Side::Home, shot("A", r));
     }
     g.addEvent(Side::Visitor, shot("B", shot_result::kFreeThrowMissed));
-    // An event marked deleted (as a damaged file may still hold one) scores nothing, so the
-    // score and the play-by-play's running score agree.
-    GameEvent deleted = shot("B", shot_result::kFreeThrowMade);
-    deleted.type = event_type::kNoEvent;
-    g.addEvent(Side::Visitor, deleted);
+    // Only a shot scores: an event marked deleted or a foul carrying a made free throw (as a
+    // damaged file may hold them) scores nothing, so the score and the play-by-play's running
+    // score agree.
+    for (std::int16_t type : {event_type::kNoEvent, event_type::kFoul}) {
+        GameEvent notAShot = shot("B", shot_result::kFreeThrowMade);
+        notAShot.type = type;
+        g.addEvent(Side::Visitor, notAShot);
+    }
     g.recomputeScores();
     EXPECT_EQ(g.homeScore, 7);
     EXPECT_EQ(g.visitorScore, 0);
