@@ -551,6 +551,70 @@ gegen
     </message>
 </context>
 <context>
+    <name>LivePageDialog</name>
+    <message>
+        <source>Live Page</source>
+        <translation>Live-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Serve the live page of the game being scored</source>
+        <translation>Live-Seite des laufenden Spiels &amp;bereitstellen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;All interfaces (phones on the same network)</source>
+        <translation>&amp;Alle Schnittstellen (Handys im selben Netz)</translation>
+    </message>
+    <message>
+        <source>&amp;This computer only (127.0.0.1)</source>
+        <translation>Nur &amp;dieser Computer (127.0.0.1)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Address to open</source>
+        <translation>Zu öffnende Adresse</translation>
+    </message>
+    <message>
+        <source>The live page cannot listen at port %1: %2</source>
+        <translation>Die Live-Seite kann Port %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>The live page is off: the program opens no port.</source>
+        <translation>Die Live-Seite ist aus: Das Programm öffnet keinen Port.</translation>
+    </message>
+</context>
+<context>
+    <name>LivePublisher</name>
+    <message>
+        <source>Live Folder</source>
+        <translation>Live-Ordner</translation>
+    </message>
+    <message>
+        <source>The live folder cannot be written:
+</source>
+        <translation>Der Live-Ordner kann nicht geschrieben werden:
+</translation>
+    </message>
+    <message>
+        <source>Live page on: %1</source>
+        <translation>Live-Seite an: %1</translation>
+    </message>
+    <message>
+        <source>Live folder: %1</source>
+        <translation>Live-Ordner: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
@@ -684,6 +748,18 @@ gegen
         <source>&amp;Game Layout</source>
         <translation>Spiel&amp;fenster anordnen</translation>
     </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Live Folder...</source>
+        <translation>&amp;Live-Ordner...</translation>
+    </message>
+    <message>
+        <source>Li&amp;ve Page...</source>
+        <translation>Li&amp;ve-Seite...</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPlayer</name>
@@ -777,6 +853,13 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
 %2</source>
         <translation>„%1“ konnte nicht gedruckt werden.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeView</name>
+    <message>
+        <source>QR code of the address</source>
+        <translation>QR-Code der Adresse</translation>
     </message>
 </context>
 <context>

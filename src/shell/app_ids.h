@@ -29,6 +29,8 @@ constexpr int kGameLayout = 133;
 constexpr int kStatistics = 140;
 constexpr int kShotAnalysis = 141;
 constexpr int kPlayByPlay = 142;
+constexpr int kLivePage = 150;
+constexpr int kExportLiveFolder = 151;
 constexpr int kExit = 24310;
 }  // namespace menu_id
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <array>
 
+#include "gui/live/live_address.h"
+
 namespace {
 
 constexpr const char* kProgram = "hoopsy";
@@ -37,9 +39,12 @@ void addHidden(QCommandLineParser& parser, const char* name, const QString& valu
 
 QString CommandLine::usage() {
     return QStringLiteral(
-        "usage: hoopsy [FILE.gam | FILE.tem]\n"
+        "usage: hoopsy [--live-page [ADDR:]PORT] [--live-folder DIR] [FILE.gam | FILE.tem]\n"
         "  Basketball Hoopsheet. With a game file, opens that game as File > Game > Edit does;\n"
         "  with a team file, opens that team in Team Edit.\n"
+        "  --live-page [ADDR:]PORT  serve the live page of the game for this run, on every\n"
+        "                           interface or on ADDR (127.0.0.1: this computer only)\n"
+        "  --live-folder DIR        write the live page and game.json into DIR after every change\n"
         "  -v, --version  print the version\n"
         "  -h, --help     print this text\n");
 }
@@ -53,6 +58,12 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version) {
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(versionOption);
+    const QCommandLineOption livePage(QStringLiteral("live-page"), QString(),
+                                      QStringLiteral("[ADDR:]PORT"));
+    const QCommandLineOption liveFolder(QStringLiteral("live-folder"), QString(),
+                                        QStringLiteral("DIR"));
+    parser.addOption(livePage);
+    parser.addOption(liveFolder);
     for (const char* name : kQtValueOptions) {
         addHidden(parser, name, QStringLiteral("value"));
     }
@@ -76,8 +87,16 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& version) {
         refuse(parser.errorText());
     } else if (files.size() > 1) {
         refuse(QStringLiteral("one game file at a time, not %1").arg(files.size()));
-    } else if (!files.isEmpty()) {
-        gameFile_ = QFileInfo(files.front()).absoluteFilePath();
+    } else if (parser.isSet(livePage) &&
+               !live_address::parse(parser.value(livePage), liveAddress_, livePort_)) {
+        refuse(QStringLiteral("--live-page takes [ADDR:]PORT, not %1").arg(parser.value(livePage)));
+    } else {
+        if (parser.isSet(liveFolder)) {
+            liveFolder_ = QFileInfo(parser.value(liveFolder)).absoluteFilePath();
+        }
+        if (!files.isEmpty()) {
+            gameFile_ = QFileInfo(files.front()).absoluteFilePath();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,11 @@ public:
     const QString& errors() const { return errors_; }
     // The game file to open once the main window stands; empty for none.
     const QString& gameFile() const { return gameFile_; }
+    // --live-page [ADDR:]PORT: serve the live page for this run; port 0 when not asked.
+    const QHostAddress& liveAddress() const { return liveAddress_; }
+    quint16 livePort() const { return livePort_; }
+    // --live-folder DIR (made absolute): write the live folder for this run; empty for none.
+    const QString& liveFolder() const { return liveFolder_; }
 
     static QString usage();
 
@@ -35,4 +41,7 @@ private:
     QString output_;
     QString errors_;
     QString gameFile_;
+    QHostAddress liveAddress_;
+    quint16 livePort_ = 0;
+    QString liveFolder_;
 };

@@ -1,10 +1,12 @@
 #include <QStringList>
+#include <cstdlib>
 #include <iostream>
 
 #include "desktop/platform/companion_file.h"
 #include "desktop/platform/display_guard.h"
 #include "desktop/platform/qt_platform.h"
 #include "shell/command_line.h"
+#include "shell/live_publisher.h"
 #include "shell/t_my_app.h"
 #include "shell/translations.h"
 
@@ -18,6 +20,23 @@ QStringList argumentsOf(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     return arguments;
+}
+
+// What the command line turned on for this run; says why in one line when it cannot.
+bool startLivePublishing(const CommandLine& commandLine) {
+    QString error;
+    if (commandLine.livePort() != 0 &&
+        !livePublisher().startServer(commandLine.liveAddress(), commandLine.livePort(), error)) {
+        std::cerr << "hoopsy: the live page cannot listen at port " << commandLine.livePort()
+                  << ": " << error.toStdString() << '\n';
+        return false;
+    }
+    if (!commandLine.liveFolder().isEmpty() &&
+        !livePublisher().startFolder(commandLine.liveFolder(), error)) {
+        std::cerr << "hoopsy: the live folder cannot be written: " << error.toStdString() << '\n';
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -38,7 +57,12 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(QStringLiteral(HOOPSY_VERSION));
     QtPlatform desktop;
     setPlatform(&desktop);
+    if (!startLivePublishing(commandLine)) {
+        setPlatform(nullptr);
+        return EXIT_FAILURE;
+    }
     const int result = app.run(commandLine.gameFile());
+    livePublisher().stopAll();
     setPlatform(nullptr);
     return result;
 }

@@ -11,6 +11,7 @@
 #include "gui/scoring/team_window.h"
 #include "gui/scoring/team_windows_host.h"
 #include "shell/game_window.h"
+#include "shell/live_publisher.h"
 #include "shell/play_by_play_commands.h"
 #include "shell/pointer_memory.h"
 
@@ -76,7 +77,10 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
                          rememberedPointerPosition());
     GameSafekeeping& keeping = window.safekeeping();
     CopyWarning warning(window.dialogOwner());
+    LivePublisher& live = livePublisher();
+    live.publish(game, true);
     host.setChangeListener([&] {
+        live.publish(game, true);
         std::string error;
         warning.check(keeping.changed(game, error), error);
         tellSafekeepingNotices(window);
@@ -87,8 +91,13 @@ void runScoringScreen(GameWindow& window, bool markHalves) {
     });
     {
         Court court(window.dialogOwner(), game, leagueRules(), appSettings(), host);
+        court.setNotice(live.notice());
+        const QMetaObject::Connection notices =
+            QObject::connect(&live, &LivePublisher::noticeChanged, &court, &Court::setNotice);
         window.setScoringScreen(&court);
         court.execute();
+        QObject::disconnect(notices);
+        live.publish(game, false);
         play_by_play_commands::gameEnded();
         window.setGameInProgress(false);
         window.setScoringScreen(nullptr);

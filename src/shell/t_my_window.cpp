@@ -31,6 +31,7 @@
 #include "shell/game_commands.h"
 #include "shell/game_layout.h"
 #include "shell/league_options.h"
+#include "shell/live_publisher.h"
 #include "shell/play_by_play_commands.h"
 #include "shell/player_commands.h"
 #include "shell/pointer_memory.h"
@@ -450,6 +451,12 @@ void TMyWindow::dispatch(int id) {
             break;
         case menu_id::kGameLayout:
             arrangeForGame();
+            break;
+        case menu_id::kLivePage:
+            livePublisher().showDialog(this);
+            break;
+        case menu_id::kExportLiveFolder:
+            livePublisher().chooseFolder(this);
             break;
         case menu_id::kWallpaperFit:
         case menu_id::kWallpaperTile:

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/live/live_entries.h"
 #include "core/records/game.h"
 #include "core/scoring/game_flow.h"
 #include "core/scoring/play_by_play.h"
@@ -29,38 +30,6 @@ struct PbpOptions {
     std::string arc = "college";
     bool asJson = false;
 };
-
-const char* sideKey(Side side) {
-    return side == Side::Home ? "home" : "visitor";
-}
-
-json eventJson(const PlayByPlay& pbp, const EventRef& ref, int order) {
-    const GameEvent& e = pbp.event(ref);
-    const bool timeOut = e.type == event_type::kTimeOut;
-    return {{"order", order},
-            {"period", play_text::periodLabel(e.period, pbp.game().usesHalves != 0)},
-            {"team", sideKey(ref.side)},
-            {"player", timeOut ? std::string() : e.player.name.str()},
-            {"number", timeOut ? std::string() : numberText(e.player.number)},
-            {"type", eventTypeName(e.type)},
-            {"kind", kindName(e)}};
-}
-
-json entryJson(const PlayByPlay& pbp, const PlayLine& line) {
-    json entry = eventJson(pbp, line.event, pbp.orderOf(line));
-    entry["text"] = play_text::lineText(pbp, line);
-    entry["homeScore"] = line.homeScore;
-    entry["visitorScore"] = line.visitorScore;
-    entry["estimated"] = pbp.estimated();
-    json followUps = json::array();
-    for (std::size_t i = 0; i < line.followUps.size(); ++i) {
-        const int order = pbp.estimated() ? pbp.orderOf(line) + static_cast<int>(i) + 1
-                                          : pbp.event(line.followUps[i]).order;
-        followUps.push_back(eventJson(pbp, line.followUps[i], order));
-    }
-    entry["followUps"] = std::move(followUps);
-    return entry;
-}
 
 json momentJson(int figure, const FlowMoment& at, bool usesHalves) {
     json j = {{"points", figure}};
@@ -138,7 +107,7 @@ void runPbp(const PbpOptions& o) {
         json entries = json::array();
         for (const PlayLine& line : pbp.lines()) {
             if (filter.shows(pbp, line)) {
-                entries.push_back(entryJson(pbp, line));
+                entries.push_back(live_entries::entryJson(pbp, line));
             }
         }
         const json out = {

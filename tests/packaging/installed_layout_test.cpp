@@ -48,9 +48,9 @@ TEST(InstalledLayout, ProgramsInBinTellTheirVersion) {
 TEST(InstalledLayout, CompanionFilesInShareHoopsheet) {
     for (const char* name :
          {"hoopsy.wav", "hoopsy.txt", "hshelp.html", "hshelp.css", "hshelp_game.html",
-          "hshelp_options.html", "hshelp_scoring.html", "hshelp_stats.html", "hshelp_teams.html",
-          "logo.bmp", "default.bmp", "logoone.bmp", "logotwo.bmp", "corvane.tem", "sampteam.tem",
-          "sample.gam", "hoopsheet_de.qm"}) {
+          "hshelp_live.html", "hshelp_options.html", "hshelp_scoring.html", "hshelp_stats.html",
+          "hshelp_teams.html", "logo.bmp", "default.bmp", "logoone.bmp", "logotwo.bmp",
+          "corvane.tem", "sampteam.tem", "sample.gam", "hoopsheet_de.qm"}) {
         const std::string installed = kPrefix + "/share/hoopsheet/" + name;
         ASSERT_TRUE(std::filesystem::exists(installed)) << name;
         EXPECT_TRUE(readBytes(installed) == readBytes(std::string(HOOPSY_RUNTIME_DIR) + "/" + name))

@@ -40,7 +40,8 @@ HoopsyRun runHoopsy(const TempDir& dir, const std::string& args) {
     return {r.exitCode, r.output, readText(errPath)};
 }
 
-constexpr const char* kUsage = "usage: hoopsy [FILE.gam | FILE.tem]\n";
+constexpr const char* kUsage =
+    "usage: hoopsy [--live-page [ADDR:]PORT] [--live-folder DIR] [FILE.gam | FILE.tem]\n";
 
 class HoopsyCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
@@ -73,8 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnknownLongOption", "--bogus", 2, "", "hoopsy: Unknown option 'bogus'."},
         CommandLineCase{"UnknownShortOption", "-x g.gam", 2, "", "hoopsy: Unknown option 'x'."},
         CommandLineCase{"TwoGames", "a.gam b.gam", 2, "", "hoopsy: one game file at a time, not 2"},
+        CommandLineCase{"LivePageWithoutAPort", "--live-page here", 2, "",
+                        "hoopsy: --live-page takes [ADDR:]PORT, not here"},
+        CommandLineCase{"LivePageAtPortZero", "--live-page 127.0.0.1:0", 2, "",
+                        "hoopsy: --live-page takes [ADDR:]PORT, not 127.0.0.1:0"},
+        CommandLineCase{"LivePageAtABadAddress", "--live-page 300.1.1.1:8080", 2, "",
+                        "hoopsy: --live-page takes [ADDR:]PORT, not 300.1.1.1:8080"},
+        CommandLineCase{"LiveFolderWithoutAFolder", "--live-folder", 2, "",
+                        "hoopsy: Missing value after '--live-folder'."},
         // These start the program, which says in one line that it has no display.
         CommandLineCase{"OneGame", "g.gam", 1, "", "hoopsy needs a display"},
         CommandLineCase{"QtsOwnOptionIsPassedOver", "-style fusion g.gam", 1, "",
+                        "hoopsy needs a display"},
+        CommandLineCase{"LivePageAndFolderStartTheProgram",
+                        "--live-page 127.0.0.1:8080 --live-folder site g.gam", 1, "",
                         "hoopsy needs a display"}),
     [](const auto& param) { return std::string(param.param.what); });

@@ -2,11 +2,13 @@
 // with Team New, a game set up and started with Game New, a few events scored, Stop Game
 // saving it, and the saved game reopened, scored on and saved again with Game Edit.
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "core/scoring/event_choice.h"
 #include "gui/scoring/scoring_ids.h"
@@ -16,9 +18,11 @@
 #include "gui/teams/todays_date.h"
 #include "shell/app_ids.h"
 #include "shell/game_commands.h"
+#include "shell/live_publisher.h"
 #include "shell/t_my_app.h"
 #include "shell/t_my_window.h"
 #include "support/dialog_driver.h"
+#include "support/http_probe.h"
 #include "support/teams_test_support.h"
 #include "support/window_fixture.h"
 
@@ -463,6 +467,80 @@ TEST_F(LivePathTest, MenuCommandsDuringAGameHandTheKeyboardBackToTheScoringScree
     for (int command : kCommands) {
         EXPECT_TRUE(screenActive.value(command)) << "menu command " << command;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The live page turned on for the run: the scoring screen says so, every change reaches the
+// feed at once, and once the game is stopped the feed keeps it as the last game.
+TEST_F(LivePathTest, TheLivePageFollowsTheScoringScreenAndSaysSoOnIt) {
+    QString error;
+    ASSERT_TRUE(livePublisher().startServer(QHostAddress(QHostAddress::LocalHost), 0, error))
+        << error.toStdString();
+    const quint16 port = livePublisher().server().port();
+    const QString team = startupFile(QStringLiteral("comets.tem"));
+    teamNew(QStringLiteral("Comets <i>1</i>"),
+            {{"Delaney", 4}, {"Okafor", 12}, {"Brandt", 45}, {"Castellano", 24}, {"Marchetti", 33}},
+            team);
+    gameSetup(team, startupFile(QStringLiteral("live.gam")), game_edit_id::kStartGame);
+    QString notice;
+    nlohmann::json during;
+    onDialog(scripted, [&](QDialog& court) {
+        notice = court.findChild<QLabel*>(QStringLiteral("LiveNotice"))->text();
+        answerEvent(event_choice_id::kTwoPointer);
+        shotFrom({40, 60});
+        click(court, court_id::kHomeSlot1);
+        click(court, court_id::kCancelAction);  // no assist
+        during = nlohmann::json::parse(http_probe::get(port, "/api/v1/game").body.toStdString());
+        stopGameSaving(court);
+    });
+    window->command(menu_id::kGameNew);
+    EXPECT_EQ(notice, QStringLiteral("Live page on: http://127.0.0.1:%1").arg(port));
+    EXPECT_EQ(during["live"], true);
+    EXPECT_EQ(during["score"]["home"], 2);
+    EXPECT_EQ(during["teams"]["home"]["name"], "Comets <i>1</i>");
+    EXPECT_EQ(during["entries"].size(), 1u);
+    const nlohmann::json after =
+        nlohmann::json::parse(http_probe::get(port, "/api/v1/game").body.toStdString());
+    EXPECT_EQ(after["live"], false);
+    EXPECT_EQ(after["score"]["home"], 2);
+    livePublisher().stopAll();
+}
+
+// Turned on in the middle of a game, the page has the game at once; off, nothing is published.
+TEST_F(LivePathTest, TheLivePageTurnedOnDuringAGameShowsItAtOnce) {
+    const QString team = startupFile(QStringLiteral("comets.tem"));
+    teamNew(QStringLiteral("Comets"),
+            {{"Delaney", 4}, {"Okafor", 12}, {"Brandt", 45}, {"Castellano", 24}, {"Marchetti", 33}},
+            team);
+    gameSetup(team, startupFile(QStringLiteral("later.gam")), game_edit_id::kStartGame);
+    QString noticeBefore;
+    QString noticeAfter;
+    nlohmann::json turnedOn;
+    onDialog(scripted, [&](QDialog& court) {
+        const auto* notice = court.findChild<QLabel*>(QStringLiteral("LiveNotice"));
+        noticeBefore = notice->isVisibleTo(&court) ? notice->text() : QString();
+        answerEvent(event_choice_id::kTwoPointer);
+        shotFrom({40, 60});
+        click(court, court_id::kHomeSlot1);
+        click(court, court_id::kCancelAction);  // no assist
+        QString error;
+        if (livePublisher().startServer(QHostAddress(QHostAddress::LocalHost), 0, error)) {
+            const quint16 port = livePublisher().server().port();
+            turnedOn =
+                nlohmann::json::parse(http_probe::get(port, "/api/v1/game").body.toStdString());
+        }
+        noticeAfter = notice->text();
+        stopGameSaving(court);
+    });
+    window->command(menu_id::kGameNew);
+    livePublisher().stopAll();
+    EXPECT_TRUE(noticeBefore.isEmpty());
+    EXPECT_TRUE(noticeAfter.startsWith(QStringLiteral("Live page on: http://127.0.0.1:")));
+    EXPECT_EQ(turnedOn["score"]["home"], 2);
+    EXPECT_EQ(turnedOn["live"], true);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ const std::vector<InstallEntry>& installTable() {
         {"hoopsy-tool", true, true},
         {kHelpContentsName},
         {"hshelp_game.html"},
+        {"hshelp_live.html"},
         {"hshelp_options.html"},
         {"hshelp_scoring.html"},
         {"hshelp_stats.html"},

@@ -55,6 +55,14 @@ public:
                                  const QString& defaultExtension,
                                  const QString& proposed = QString()) = 0;
 
+    // An existing folder the user picks, or makes in the chooser; empty: cancelled. Platforms
+    // without a chooser cancel.
+    virtual QString folderName(QWidget* owner, const QString& title) {
+        (void)owner;
+        (void)title;
+        return {};
+    }
+
     // Runs a prepared dialog modally and returns its result.
     virtual DialogResult execDialog(QDialog& dialog) = 0;
 

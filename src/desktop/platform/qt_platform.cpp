@@ -205,6 +205,10 @@ QString QtPlatform::saveFileName(QWidget* owner, const QString& title, const QSt
     return chooseFile(owner, title, filter, defaultExtension, true, proposed);
 }
 
+QString QtPlatform::folderName(QWidget* owner, const QString& title) {
+    return QFileDialog::getExistingDirectory(owner, title);
+}
+
 DialogResult QtPlatform::execDialog(QDialog& dialog) {
     return static_cast<DialogResult>(dialog.exec());
 }

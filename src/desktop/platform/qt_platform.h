@@ -25,6 +25,7 @@ public:
     DialogResult detailedMessageBox(QWidget* owner, const QString& text, const QString& detail,
                                     const QString& caption, MessageButtons buttons,
                                     MessageIcon icon) override;
+    QString folderName(QWidget* owner, const QString& title) override;
     QString openFileName(QWidget* owner, const QString& title, const QString& filter,
                          const QString& defaultExtension) override;
     QString saveFileName(QWidget* owner, const QString& title, const QString& filter,

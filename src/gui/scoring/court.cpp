@@ -81,6 +81,11 @@ SoundCue cueOf(ChoiceCue cue) {
     return ClickCue;
 }
 
+constexpr int kNoticeLeft = 4;
+constexpr int kNoticeTop = 229;
+constexpr int kNoticeWidth = 204;
+constexpr int kNoticeHeight = 8;
+
 }  // namespace
 
 Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settings, CourtHost& host)
@@ -116,6 +121,21 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
 }
 
 Court::~Court() = default;
+
+void Court::setNotice(const QString& notice) {
+    if (notice_ == nullptr) {
+        notice_ = new QLabel(this);
+        notice_->setObjectName(QStringLiteral("LiveNotice"));
+        notice_->setAccessibleName(QStringLiteral("Published"));
+        notice_->setTextFormat(Qt::PlainText);
+        // Along the foot, left of the play-by-play's key, in the template's dialog units.
+        placeAtBase(notice_, DialogMetrics(scoringDialogFont())
+                                 .rect(kNoticeLeft, kNoticeTop, kNoticeWidth, kNoticeHeight));
+    }
+    notice_->setText(notice);
+    notice_->setToolTip(notice);
+    notice_->setVisible(!notice.isEmpty());
+}
 
 void Court::buildControls() {
     using K = CourtControlKind;

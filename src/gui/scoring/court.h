@@ -53,6 +53,9 @@ public:
     void gameChanged() override;
     // Repaints the whole screen at once.
     void redraw();
+    // A line along the screen's foot saying what the program publishes of the game (the live
+    // page's address); hidden when empty.
+    void setNotice(const QString& notice);
 
     // Event entry: a click on player button 170..179, and Cancel Action.
     void playerClicked(int id);
@@ -183,4 +186,5 @@ private:
     QSize baseSize_;          // the template's size, the smallest the screen gets
     QSizeF laidOutAt_{1, 1};  // the scale the controls were last placed at
     QImage scaledCourt_;      // the court picture at the court's size, made once per resize
+    QLabel* notice_ = nullptr;
 };
