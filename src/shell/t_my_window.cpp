@@ -212,6 +212,12 @@ void TMyWindow::createScoresheets(const SheetFactory& make) {
     destroyScoresheets();
     homeSheet_ = make(client_, Side::Home);
     visitorSheet_ = make(client_, Side::Visitor);
+    for (QWidget* sheet : {homeSheet_.data(), visitorSheet_.data()}) {
+        // A sheet that grows (the Floor block's columns come) is fitted again.
+        if (auto* team = qobject_cast<TeamWindow*>(sheet)) {
+            connect(team, &TeamWindow::sheetResized, this, [this] { zoomSheets(); });
+        }
+    }
     layoutScoresheets();
     for (QWidget* sheet : {visitorSheet_.data(), homeSheet_.data()}) {
         if (sheet) {

@@ -112,7 +112,12 @@ Court::Court(QWidget* owner, Game& game, LeagueRules& rules, AppSettings& settin
     buildControls();
     clock_ = new CourtClock(
         this, game_, host_.clockSettings(), [this](const SoundCue& cue) { playCue_(cue); },
-        [this] { noteChange(); });
+        [this] {
+            // The minutes on the sheets run up to the clock's time as last kept.
+            repaintPlayerRows(Side::Home);
+            repaintPlayerRows(Side::Visitor);
+            noteChange();
+        });
     clock_->display()->setGeometry(court_view::clockRect(court_view::frameSize(size())));
     connectCommands();
     connectKeys();

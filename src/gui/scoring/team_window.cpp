@@ -34,6 +34,7 @@ TeamWindow::TeamWindow(QWidget* parent, const QString& title, Side side, const G
     PaintedTable::useAccessibleTables();
     setHelpPage(*this, help_page::kScoring);
     loadLogo();
+    followedSize_ = sheetSize();
     updateScrollRanges();
 }
 
@@ -90,6 +91,17 @@ void TeamWindow::updateScrollRanges() {
     verticalScrollBar()->setRange(0, std::max(0, sheet.height() - view.height()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
+}
+
+void TeamWindow::followGame() {
+    const QSize now = sheetSize();
+    if (now == followedSize_) {
+        return;
+    }
+    followedSize_ = now;
+    updateScrollRanges();
+    viewport()->update();
+    emit sheetResized();
 }
 
 void TeamWindow::repaintBand(const QRect& sheetBand) {

@@ -29,6 +29,10 @@ public:
 
     // The scoring screen's repaint requests, in the sheet's own coordinates.
     void repaintBand(const QRect& sheetBand);
+    // After any change of the game: when the sheet has grown or shrunk (the Floor block's
+    // columns come once plus/minus or the clock is known), it is drawn again whole, headings
+    // included, and sheetResized tells the window that lays the sheets out.
+    void followGame();
 
     // Paints the sheet as it stands into an image of the window's size.
     QImage grabSheet() const;
@@ -46,6 +50,9 @@ public:
     // The window that shows the whole sheet at its own size: sheet, scroll bars and frame.
     QSize naturalSize() const;
 
+signals:
+    void sheetResized();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +65,7 @@ private:
     GameLineupFigures floorFigures() const;
     QSize sheetSize() const;
     void updateScrollRanges();
+    QSize followedSize_;  // the sheet's size at the last change followed
     void paintSheet(QPainter& painter) const;
 
     Side side_;

@@ -22,6 +22,11 @@ void TeamWindowsHost::enableOwner() {
 }
 
 void TeamWindowsHost::gameChanged() {
+    for (TeamWindow* sheet : {home_.data(), visitor_.data()}) {
+        if (sheet) {
+            sheet->followGame();
+        }
+    }
     if (changed_) {
         changed_();
     }

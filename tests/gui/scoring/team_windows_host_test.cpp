@@ -90,3 +90,33 @@ TEST_F(TeamWindowsHostTest, RequestsAfterTheWindowsAreGoneAreHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Floor block's columns come when the game first knows plus/minus or the clock: the sheet
+// grows, is drawn again whole (its headings too) and says so, so that the main window fits
+// it again; a change that leaves its size says nothing.
+TEST_F(TeamWindowsHostTest, ASheetThatGrowsIsDrawnWholeAndSaysSo) {
+    owner->resize(600, 400);
+    home->setGeometry(0, 0, 300, 400);
+    visitor->setGeometry(300, 0, 300, 400);
+    owner->show();
+    settle();
+    int resized = 0;
+    QObject::connect(home, &TeamWindow::sheetResized, [&resized] { ++resized; });
+    PaintSpy homeSpy;
+    home->viewport()->installEventFilter(&homeSpy);
+    TeamWindowsHost h = host();
+    h.gameChanged();
+    settle();
+    EXPECT_EQ(resized, 0);
+    const QSize before = home->naturalSize();
+    game.lineups.clock = {true, false, 4800, 4800};  // the scorer starts the clock
+    h.gameChanged();
+    settle();
+    EXPECT_EQ(resized, 1);
+    EXPECT_GT(home->naturalSize().width(), before.width());
+    EXPECT_TRUE(homeSpy.painted.contains(QPoint(5, 5)));  // the headings' corner too
+}
+
+}  // namespace
