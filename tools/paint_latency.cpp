@@ -3,12 +3,13 @@
 // extension reports before the screen stays still for a quiet gap. Not a test: run by hand
 // (scripts/measure-paint) against a program on an X server such as Xvfb.
 //
-//   paint_latency [--quiet MS] REPEATS STEP...
+//   paint_latency [--quiet MS] [--trace] REPEATS STEP...
 //
 // A step is key:K (a key, e.g. key:1 or key:j), alt:K (the key with Alt held), or
 // click:X,Y (a left click at root coordinates X,Y, timed from the release, where a click
 // acts). The steps run in turn REPEATS times; for each step the median, the 95th percentile
-// and the slowest time are printed, in milliseconds.
+// and the slowest time are printed, in milliseconds. --trace also prints every drawing a
+// step causes (its time, window and rectangle) on standard error, to see what costs.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -31,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 // --quiet says otherwise (a longer gap also catches drawing that comes late, such as an
 // animated click's).
 auto quietGap = std::chrono::milliseconds(33);
+bool trace = false;
 // No step waits longer for the screen to settle.
 constexpr auto kLongest = std::chrono::milliseconds(1000);
 // Between steps, so that each starts from a still screen.
@@ -87,7 +89,8 @@ void drain(::Display* d) {
 
 // Waits until no damage has come for quietGap; returns the time of the last damage after
 // start, or start when there was none.
-Clock::time_point lastDamage(::Display* d, int damageEvent, Clock::time_point start) {
+Clock::time_point lastDamage(::Display* d, int damageEvent, Clock::time_point start,
+                             bool measured = false) {
     Clock::time_point last = start;
     Clock::time_point quietFrom = start;
     for (;;) {
@@ -106,6 +109,12 @@ Clock::time_point lastDamage(::Display* d, int damageEvent, Clock::time_point st
         XNextEvent(d, &event);
         if (event.type == damageEvent + XDamageNotify) {
             last = quietFrom = Clock::now();
+            if (trace && measured) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                std::fprintf(stderr, "  %6.2f ms  %dx%d+%d+%d\n",
+                             std::chrono::duration<double, std::milli>(last - start).count(),
+                             damage.area.width, damage.area.height, damage.area.x, damage.area.y);
+            }
         }
     }
 }
@@ -152,8 +161,13 @@ int main(int argc, char** argv) {
         argc -= 2;
         argv += 2;
     }
+    if (argc >= 2 && std::string(argv[1]) == "--trace") {
+        trace = true;
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: paint_latency [--quiet MS] REPEATS STEP...\n");
+        std::fprintf(stderr, "usage: paint_latency [--quiet MS] [--trace] REPEATS STEP...\n");
         return 2;
     }
     const Connection display;
@@ -185,7 +199,10 @@ int main(int argc, char** argv) {
             drain(d);
             Clock::time_point start;
             send(d, step, start);
-            const Clock::time_point last = lastDamage(d, damageEvent, start);
+            if (trace) {
+                std::fprintf(stderr, "%s\n", step.text.c_str());
+            }
+            const Clock::time_point last = lastDamage(d, damageEvent, start, true);
             step.millis.push_back(std::chrono::duration<double, std::milli>(last - start).count());
             const auto settleUntil = Clock::now() + kSettle;
             while (Clock::now() < settleUntil) {

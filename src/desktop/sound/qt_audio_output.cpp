@@ -74,6 +74,7 @@ bool runUntil(const std::function<Progress()>& step, qint64 timeoutMs) {
 QtAudioOutput::QtAudioOutput() = default;
 
 QtAudioOutput::~QtAudioOutput() {
+    delete retired_.data();
     delete keeper_.data();
     if (lastPlayed_) {
         std::this_thread::sleep_until(*lastPlayed_ + kServerSettleTime);
@@ -104,37 +105,46 @@ bool QtAudioOutput::play(const PcmClip& clip) {
     if (device.isNull() || clip.format.sampleRate <= 0) {
         return false;
     }
-    QByteArray bytes(reinterpret_cast<const char*>(clip.samples.data()),
-                     static_cast<qsizetype>(clip.samples.size() * sizeof(clip.samples[0])));
-    QBuffer source(&bytes);
-    source.open(QIODevice::ReadOnly);
     const QAudioFormat format = toQtFormat(clip.format);
-    QAudioSink sink(device, format);
-    sink.setBufferSize(format.bytesForDuration(kBufferUs));
+    // Owned by the application, as the keeper is, and the source by the sink: both outlive
+    // this call until the next cue (see retired_).
+    auto* sink = new QAudioSink(device, format, QCoreApplication::instance());
+    auto* source = new QBuffer(sink);
+    source->setData(
+        QByteArray(reinterpret_cast<const char*>(clip.samples.data()),
+                   static_cast<qsizetype>(clip.samples.size() * sizeof(clip.samples[0]))));
+    source->open(QIODevice::ReadOnly);
+    sink->setBufferSize(format.bytesForDuration(kBufferUs));
     const qint64 lengthUs = format.durationForFrames(static_cast<qint32>(clip.frameCount()));
     const qint64 lengthMs = lengthUs / 1000;
 
     QElapsedTimer clock;
     clock.start();
-    sink.start(&source);
-    if (hasFailed(sink) || sink.state() == QAudio::StoppedState) {
-        return false;
+    sink->start(source);
+    bool processed = false;
+    if (!hasFailed(*sink) && sink->state() != QAudio::StoppedState) {
+        // The cue has ended when the device's processed time reaches its end; nothing is
+        // waited for beyond that.
+        processed = runUntil(
+            [&] {
+                if (hasFailed(*sink)) {
+                    return Progress::Failed;
+                }
+                const qint64 processedUs = sink->processedUSecs();
+                const bool allProcessed =
+                    processedUs >= lengthUs ||
+                    (processedUs == 0 && clock.elapsed() >= lengthMs + kUnreportedProgressMs);
+                return source->atEnd() && allProcessed ? Progress::Done : Progress::Waiting;
+            },
+            lengthMs + kStallGraceMs);
+        sink->stop();
+        lastPlayed_ = std::chrono::steady_clock::now();
     }
-    // The cue has ended when the device's processed time reaches its end; nothing is waited
-    // for beyond that.
-    const bool processed = runUntil(
-        [&] {
-            if (hasFailed(sink)) {
-                return Progress::Failed;
-            }
-            const qint64 processedUs = sink.processedUSecs();
-            const bool allProcessed =
-                processedUs >= lengthUs ||
-                (processedUs == 0 && clock.elapsed() >= lengthMs + kUnreportedProgressMs);
-            return source.atEnd() && allProcessed ? Progress::Done : Progress::Waiting;
-        },
-        lengthMs + kStallGraceMs);
-    sink.stop();
-    lastPlayed_ = std::chrono::steady_clock::now();
+    retire(sink);
     return processed;
+}
+
+void QtAudioOutput::retire(QAudioSink* sink) {
+    delete retired_.data();
+    retired_ = sink;
 }

@@ -31,5 +31,11 @@ private:
     // The application owns it, so it is released before the application's audio connection,
     // which goes long before this process-wide output is destroyed.
     QPointer<QAudioSink> keeper_;
+    // The last cue's stream, stopped but not yet destroyed: the audio library's own thread
+    // may still call into a stream just stopped, and a stream destroyed at once crashed the
+    // program now and then in the middle of a run of cues. It goes when the next cue has
+    // played, or with the application.
+    QPointer<QAudioSink> retired_;
+    void retire(QAudioSink* sink);
     std::optional<std::chrono::steady_clock::time_point> lastPlayed_;
 };

@@ -577,7 +577,7 @@ void Court::openBench(Side side) {
 
 void Court::newEvent(Side side, const Player& actor) {
     playCue_(ClickCue);
-    TEvent dialog(this);
+    TEvent& dialog = eventDialog();
     // The caption names the player, so a wrong key shows before anything is recorded.
     dialog.setWindowTitle(toQt(entry_caption::eventDialog(actor)));
     const EventChoice* choice = findEventChoice(dialog.execute());
@@ -607,6 +607,13 @@ void Court::newEvent(Side side, const Player& actor) {
         noteChange();
         askForFoulOutSubstitute(side, actor);
     }
+}
+
+TEvent& Court::eventDialog() {
+    if (!eventDialog_) {
+        eventDialog_ = new TEvent(this);
+    }
+    return *eventDialog_;
 }
 
 std::optional<ShotSpot> Court::askShotSpot(const EventChoice& choice) {

@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TMyStatic;
+class TEvent;
 class TStatic256;
 
 // The scoring screen: the court with the ten floor players as buttons, both teams' scores,
@@ -126,6 +127,9 @@ private:
     void noteChange();
 
     void newEvent(Side side, const Player& actor);
+    // One Event dialog for the screen's life: mapping a window the server already knows is
+    // quicker than making a new one for every event.
+    TEvent& eventDialog();
     // The spot the scorer showed; none when the dialog was closed without one.
     std::optional<ShotSpot> askShotSpot(const EventChoice& choice);
     void benchPicked(Side side);
@@ -171,6 +175,7 @@ private:
     QWidget* courtState_ = nullptr;      // draws nothing; the court's state for a screen reader
     std::vector<QPushButton*> buttons_;  // every push button, in template order
     CourtClock* clock_ = nullptr;
+    TEvent* eventDialog_ = nullptr;  // made at the first event, a child of the screen
     std::function<void(const SoundCue&)> playCue_;
 
     // The screen scales: every control keeps its template rectangle and is placed at the

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <cstring>
 
 #include "core/scoring/event_choice.h"
@@ -61,11 +63,37 @@ TEvent::TEvent(QWidget* parent) : ModalDialog(parent) {
     du.resizeDialog(kWidth, kHeight);
     buildChoices(du);
     du.emblem(dialog_id::kEmblem, kEmblemX, kEmblemY);
-    QPushButton* cancel = du.button(dialog_id::kCancel, tr("Cancel"), kCancelX, kCancelY,
-                                    kCancelWidth, kCancelHeight);
-    connect(cancel, &QPushButton::clicked, this, &TEvent::reject);
+    cancel_ = du.button(dialog_id::kCancel, tr("Cancel"), kCancelX, kCancelY, kCancelWidth,
+                        kCancelHeight);
+    connect(cancel_, &QPushButton::clicked, this, &TEvent::reject);
+    setupWindow();
+}
+
+void TEvent::setupWindow() {
+    // A choice held down when the last run ended would be drawn pressed.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        button->setDown(false);
+    }
     // The keyboard starts on Cancel: a stray Space records nothing, the choices' keys still act.
-    cancel->setFocus();
+    cancel_->setFocus();
+    placeOverParent();
+}
+
+void TEvent::placeOverParent() {
+    const QWidget* over = parentWidget();
+    if (!over) {
+        return;
+    }
+    // Every run at the same place, centred over the screen it belongs to: left to itself, a
+    // window shown again is placed with its frame counted and lands lower than the first time.
+    QRect place(QPoint(), size());
+    place.moveCenter(QRect(over->mapToGlobal(QPoint()), over->size()).center());
+    if (const QScreen* screen = over->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width())));
+        place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height())));
+    }
+    setGeometry(place);
 }
 
 void TEvent::buildChoices(const DialogUnits& du) {

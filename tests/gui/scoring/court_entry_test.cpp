@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/scoring/entry_caption.h"
 #include "desktop/pictures/t_my_static.h"
 #include "desktop/widgets/dialog_ids.h"
 
@@ -154,6 +155,54 @@ TEST_F(CourtTest, StealIsAnsweredByALostBall) {
     EXPECT_EQ(last(Side::Visitor).type, event_type::kTurnover);
     EXPECT_EQ(last(Side::Visitor).turnoverKind, turnover_kind::kLostBall);
     EXPECT_EQ(last(Side::Visitor).player.name, "V3");
+}
+
+// The screen keeps one Event dialog and runs it for every event: each run must start as a new
+// dialog would, whatever the last one left behind (the keyboard on a choice, a choice held
+// down), with the caption of the player clicked now.
+TEST_F(CourtTest, TheEventDialogStartsAfreshEveryTimeItIsRunAgain) {
+    settings.promptForShotLocation = 0;
+    struct Run {
+        QDialog* dialog = nullptr;
+        QString caption;
+        QString focus;
+        bool anyDown = false;
+    };
+    std::vector<Run> runs;
+    auto look = [&runs](QDialog& d) {
+        QWidget* focus = d.focusWidget();
+        bool anyDown = false;
+        for (QAbstractButton* button : d.findChildren<QAbstractButton*>()) {
+            anyDown = anyDown || button->isDown();
+        }
+        runs.push_back({&d, d.windowTitle(), focus ? focus->objectName() : QString(), anyDown});
+    };
+    auto leaveBehind = [](QDialog& d, int choiceId) {
+        auto* choice = d.findChild<QPushButton*>(QString::number(choiceId));
+        choice->setFocus();
+        d.findChild<QPushButton*>(QString::number(event_choice_id::kSteal))->setDown(true);
+        choice->click();
+    };
+    run([&](Court& court) {
+        for (int slot : {0, 1, 2}) {
+            scripted.dialogHandlers.push_back([&](QDialog& d) {
+                look(d);
+                leaveBehind(d, event_choice_id::kFreeThrow);
+                return -1;
+            });
+            click(court, court_id::kHomeSlot1 + slot);
+        }
+    });
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(game.homeEvents.size(), 3u);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].dialog, runs[0].dialog);
+        EXPECT_EQ(runs[i].caption,
+                  QString::fromStdString(entry_caption::eventDialog(game.homeEvents[i].player)));
+        EXPECT_EQ(runs[i].focus, QString::number(dialog_id::kCancel));
+        EXPECT_FALSE(runs[i].anyDown);
+    }
 }
 
 // A visiting basket left without an assist, then a home foul through the Event dialog: the
