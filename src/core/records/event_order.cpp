@@ -207,7 +207,9 @@ void fix(Game& game) {
 }
 
 EventRef insert(Game& game, Side side, GameEvent event, std::size_t position) {
-    if (isEstimated(game)) {
+    // An estimated order is fixed first, and so is one that has reached the field's top
+    // (a damaged file's), where the later events could move up no further.
+    if (isEstimated(game) || next(game) == kUnknown) {
         fix(game);
     }
     const std::vector<EventRef> refs = inOrder(game);

@@ -203,4 +203,15 @@ TEST_F(EventOrderTest, TwoEventsInOnePlaceMakeTheOrderEstimated) {
     }
 }
 
+// An order at the top of the 16-bit field leaves no room above it: an insert numbers the game
+// afresh first, so every event keeps a place of its own.
+TEST_F(EventOrderTest, AnOrderAtTheFieldsTopIsNumberedAfreshForAnInsert) {
+    GameEvent last = shot(V, 1);
+    last.order = 0xFFFF;
+    game.visitorEvents.push_back(last);
+    event_order::insert(game, H, shot(H, 7), 0);
+    EXPECT_FALSE(event_order::isEstimated(game));
+    EXPECT_EQ(listed(), (Names{"H7:1", "V1:2"}));
+}
+
 }  // namespace
