@@ -57,8 +57,11 @@ void TeamWindow::loadLogo() {
     viewport()->update();
 }
 
-GameLineupFigures TeamWindow::floorFigures() const {
-    return lineupFigures(game_, clockSettings());
+const GameLineupFigures& TeamWindow::floorFigures() const {
+    if (!floor_) {
+        floor_ = lineupFigures(game_, clockSettings());
+    }
+    return *floor_;
 }
 
 int TeamWindow::playerCount() const {
@@ -67,7 +70,7 @@ int TeamWindow::playerCount() const {
 
 QSize TeamWindow::sheetSize() const {
     const team_sheet::Layout layout = team_sheet::Layout::standard();
-    const GameLineupFigures floor = floorFigures();
+    const GameLineupFigures& floor = floorFigures();
     return QSize(team_sheet::sheetWidth(&floor) + kSheetMargin,
                  layout.bottom(playerCount()) + kSheetMargin);
 }
@@ -94,6 +97,7 @@ void TeamWindow::updateScrollRanges() {
 }
 
 void TeamWindow::followGame() {
+    floor_.reset();
     const QSize now = sheetSize();
     if (now == followedSize_) {
         return;
@@ -105,6 +109,7 @@ void TeamWindow::followGame() {
 }
 
 void TeamWindow::repaintBand(const QRect& sheetBand) {
+    floor_.reset();
     updateScrollRanges();
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRectF zoomed(QPointF(sheetBand.topLeft()) * zoom_, QSizeF(sheetBand.size()) * zoom_);
@@ -114,7 +119,7 @@ void TeamWindow::repaintBand(const QRect& sheetBand) {
 void TeamWindow::paintSheet(QPainter& painter) const {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect area(QPoint(0, 0), (QSizeF(viewport()->size()) / zoom_).toSize() + QSize(1, 1));
-    const GameLineupFigures floor = floorFigures();
+    const GameLineupFigures& floor = floorFigures();
     painter.save();
     painter.scale(zoom_, zoom_);
     team_sheet::render(painter, area,

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 #include "core/records/game.h"
 #include "core/records/lineup_figures.h"
@@ -61,11 +62,14 @@ protected:
 
 private:
     int playerCount() const;
-    // The game's figures from the time on the floor as it stands, read at every paint.
-    GameLineupFigures floorFigures() const;
+    // The game's figures from the time on the floor, worked out once per change of the game
+    // (every change reaches the sheet as a repaint request or followGame), not per paint or
+    // per cell a screen reader reads.
+    const GameLineupFigures& floorFigures() const;
     QSize sheetSize() const;
     void updateScrollRanges();
     QSize followedSize_;  // the sheet's size at the last change followed
+    mutable std::optional<GameLineupFigures> floor_;
     void paintSheet(QPainter& painter) const;
 
     Side side_;
