@@ -1,9 +1,9 @@
 #include "core/records/labelled_lines.h"
 
-#include <charconv>
 #include <vector>
 
 #include "core/records/file_io.h"
+#include "core/records/whole_number.h"
 
 namespace labelled_lines {
 namespace {
@@ -25,14 +25,10 @@ void parseLine(std::string_view line, std::span<const Figure> figures,
     }
     const std::string_view label = trimmed(line.substr(0, colon));
     const std::string_view value = trimmed(line.substr(colon + 1));
-    int number = 0;
-    const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (status != std::errc() || end != value.data() + value.size()) {
-        return;
-    }
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        if (trimmed(figures[i].label) == label && number >= figures[i].low &&
-            number <= figures[i].high) {
+        int number = 0;
+        if (trimmed(figures[i].label) == label &&
+            wholeNumberIn(value, figures[i].low, figures[i].high, number)) {
             take(i, number);
         }
     }

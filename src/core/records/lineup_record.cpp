@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 
 #include "core/records/file_io.h"
+#include "core/records/whole_number.h"
 
 namespace {
 
@@ -33,17 +33,6 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     }
 }
 
-bool number(std::string_view text, int low, int high, int& value) {
-    int parsed = 0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (status != std::errc() || end != text.data() + text.size() || parsed < low ||
-        parsed > high) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
 bool validName(std::string_view name) {
     if (name.size() > kMaxNameBytes) {
         return false;
@@ -58,9 +47,9 @@ bool validName(std::string_view name) {
 
 bool parseClock(const std::vector<std::string_view>& f, ClockState& clock) {
     int known = 0, running = 0;
-    if (f.size() != 5 || !number(f[1], 0, 1, known) || !number(f[2], 0, 1, running) ||
-        !number(f[3], 0, kMaxTenths, clock.remainingTenths) ||
-        !number(f[4], 0, kMaxTenths, clock.lengthTenths) ||
+    if (f.size() != 5 || !wholeNumberIn(f[1], 0, 1, known) || !wholeNumberIn(f[2], 0, 1, running) ||
+        !wholeNumberIn(f[3], 0, kMaxTenths, clock.remainingTenths) ||
+        !wholeNumberIn(f[4], 0, kMaxTenths, clock.lengthTenths) ||
         clock.remainingTenths > clock.lengthTenths) {
         return false;
     }
@@ -70,16 +59,17 @@ bool parseClock(const std::vector<std::string_view>& f, ClockState& clock) {
 }
 
 bool parseLengths(const std::vector<std::string_view>& f, LineupRecord& record) {
-    return f.size() == 3 && number(f[1], 0, kMaxTenths, record.regulationTenths) &&
-           number(f[2], 0, kMaxTenths, record.overtimeTenths);
+    return f.size() == 3 && wholeNumberIn(f[1], 0, kMaxTenths, record.regulationTenths) &&
+           wholeNumberIn(f[2], 0, kMaxTenths, record.overtimeTenths);
 }
 
 bool parseSubstitution(const std::vector<std::string_view>& f, Substitution& sub) {
     int order = 0;
-    if (f.size() != 8 || (f[1] != "H" && f[1] != "V") || !number(f[2], 1, kFloorSlots, sub.slot) ||
-        !number(f[3], 0, 0xFFFF, order) || !number(f[4], 0, kMaxPeriod, sub.period) ||
-        !number(f[5], -1, kMaxTenths, sub.clockTenths) || !validName(f[6]) || !validName(f[7]) ||
-        f[7].empty()) {
+    if (f.size() != 8 || (f[1] != "H" && f[1] != "V") ||
+        !wholeNumberIn(f[2], 1, kFloorSlots, sub.slot) || !wholeNumberIn(f[3], 0, 0xFFFF, order) ||
+        !wholeNumberIn(f[4], 0, kMaxPeriod, sub.period) ||
+        !wholeNumberIn(f[5], -1, kMaxTenths, sub.clockTenths) || !validName(f[6]) ||
+        !validName(f[7]) || f[7].empty()) {
         return false;
     }
     sub.side = f[1] == "H" ? Side::Home : Side::Visitor;
@@ -132,7 +122,7 @@ bool parse(std::string_view text, LineupRecord& record, std::string& error) {
         const std::vector<std::string_view> f = fieldsOf(line);
         int version = 0;
         if (lineNumber == 1) {
-            if (f.size() != 2 || f[0] != kMagic || !number(f[1], 1, 0xFFFF, version)) {
+            if (f.size() != 2 || f[0] != kMagic || !wholeNumberIn(f[1], 1, 0xFFFF, version)) {
                 error = "not a lineup file";
                 return false;
             }

@@ -1,10 +1,11 @@
 #include "core/scoring/game_clock.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "core/records/period.h"
+#include "core/records/whole_number.h"
 
 namespace {
 
@@ -102,13 +103,10 @@ std::string format(int tenths) {
 
 namespace {
 
+// Digits counted, not only the value: "4.05" is no tenth.
 bool wholeNumber(std::string_view text, int maxDigits, int& value) {
-    if (text.empty() || static_cast<int>(text.size()) > maxDigits ||
-        text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return false;
-    }
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return status == std::errc() && end == text.data() + text.size();
+    return static_cast<int>(text.size()) <= maxDigits &&
+           wholeNumberIn(text, 0, std::numeric_limits<int>::max(), value);
 }
 
 }  // namespace
