@@ -62,7 +62,7 @@ void shotsOfSeason(const std::vector<std::string>& files) {
     for (const std::string& path : files) {
         shots.addFile(path);
     }
-    shots.collectShots({}, true, false);
+    shots.collectOnly({}, true, false);
     benchmark::DoNotOptimize(shots.made().data());
 }
 

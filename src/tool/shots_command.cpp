@@ -64,22 +64,23 @@ std::string checkPeriod(const std::string& keyword) {
 
 namespace {
 
-// Collects the chosen shots; a player must be one the shot chart would offer.
+// Reads the games for the chosen shots only, so that a long season's every field goal is
+// never kept; a player must be one the shot chart would offer.
 void collect(ScatterInfo& scatter, const ShotsOptions& o) {
-    if (o.player.empty()) {
-        const std::string_view selection =
-            o.opponents ? ScatterInfo::kOpponents : ScatterInfo::kWholeTeam;
-        scatter.playerSelection = std::string(selection);
-        scatter.collectShots(scatter.playerSelection, true, o.opponents);
-        return;
+    const bool wholeTeam = o.player.empty();
+    if (wholeTeam) {
+        scatter.playerSelection =
+            std::string(o.opponents ? ScatterInfo::kOpponents : ScatterInfo::kWholeTeam);
+    } else {
+        scatter.playerSelection = o.player;
     }
+    scatter.collectOnly(scatter.playerSelection, wholeTeam, wholeTeam && o.opponents);
+    left_out_check::refuseUnreadable(scatter.leftOut(), scatter.fileCount(), o.team);
     const auto& names = scatter.playerNames();
-    if (std::find(names.begin(), names.end(), o.player) == names.end()) {
+    if (!wholeTeam && std::find(names.begin(), names.end(), o.player) == names.end()) {
         throw ToolError("no player \"" + o.player + "\" on a roster of \"" + o.team +
                         "\" in these games");
     }
-    scatter.playerSelection = o.player;
-    scatter.collectShots(o.player, false, false);
 }
 
 }  // namespace
@@ -90,7 +91,6 @@ void readShots(ScatterInfo& scatter, const ShotsOptions& o) {
     for (const std::string& path : o.files) {
         scatter.addFile(path);
     }
-    left_out_check::refuseUnreadable(scatter.leftOut(), scatter.fileCount(), o.team);
     collect(scatter, o);
 }
 

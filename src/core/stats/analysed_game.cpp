@@ -9,29 +9,26 @@ std::optional<Side> findTeamSide(const Game& game, const std::string& teamName) 
     return std::nullopt;
 }
 
-std::optional<Side> readAnalysedGame(const std::string& path, const std::string& teamName,
-                                     Game& game, std::vector<LeftOutGame>& leftOut,
-                                     AnalysedEvents events) {
-    game = Game(false);
+AnalysedGame readAnalysedGame(const std::string& path, const std::string& teamName,
+                              AnalysedEvents events) {
+    AnalysedGame read;
     std::string error;
     // The side is found once, from the teams, before any event is decoded.
-    std::optional<Side> side;
     auto choose = [&](const Game& teams) {
-        side = findTeamSide(teams, teamName);
+        read.side = findTeamSide(teams, teamName);
         if (events == AnalysedEvents::BothSides) {
             return EventLists::Both;
         }
-        if (!side) {
+        if (!read.side) {
             return EventLists::None;
         }
-        return *side == Side::Home ? EventLists::Home : EventLists::Visitor;
+        return *read.side == Side::Home ? EventLists::Home : EventLists::Visitor;
     };
-    if (!game.load(path, &error, choose)) {
-        leftOut.push_back({path, LeftOutGame::Reason::Unreadable, error});
-        return std::nullopt;
+    if (!read.game.load(path, &error, choose)) {
+        read.side.reset();
+        read.leftOut = LeftOutGame{path, LeftOutGame::Reason::Unreadable, error};
+    } else if (!read.side) {
+        read.leftOut = LeftOutGame{path, LeftOutGame::Reason::WithoutTeam, {}};
     }
-    if (!side) {
-        leftOut.push_back({path, LeftOutGame::Reason::WithoutTeam, {}});
-    }
-    return side;
+    return read;
 }

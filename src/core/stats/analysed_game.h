@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/records/game.h"
 #include "core/stats/left_out_game.h"
@@ -15,8 +14,14 @@ std::optional<Side> findTeamSide(const Game& game, const std::string& teamName);
 // both sides'.
 enum class AnalysedEvents { TeamOnly, BothSides };
 
-// Reads a selected game for an analysis of the team. When it cannot be read or the team did
-// not play in it, the reason is appended to leftOut and nothing is returned.
-std::optional<Side> readAnalysedGame(const std::string& path, const std::string& teamName,
-                                     Game& game, std::vector<LeftOutGame>& leftOut,
-                                     AnalysedEvents events = AnalysedEvents::BothSides);
+// A selected game as read for an analysis of a team: the side the team played on, or why the
+// game adds nothing (it cannot be read, or the team did not play in it).
+struct AnalysedGame {
+    Game game{false};
+    std::optional<Side> side;
+    std::optional<LeftOutGame> leftOut;
+};
+
+// Reads a selected game for an analysis of the team. Safe to run for several games at once.
+AnalysedGame readAnalysedGame(const std::string& path, const std::string& teamName,
+                              AnalysedEvents events = AnalysedEvents::BothSides);

@@ -104,22 +104,32 @@ void PlayerStat::countPeriods(const Player& player) {
 void PlayerStat::addInto(PlayerStat& totals) const {
     totals.gamesPlayed = std::max(totals.gamesPlayed, gamesPlayed);
     totals.periodsPlayed = std::max(totals.periodsPlayed, periodsPlayed);
-    totals.totalPoints += totalPoints;
-    totals.twoMade += twoMade;
-    totals.threeMade += threeMade;
-    totals.freeThrowsMade += freeThrowsMade;
-    totals.twoAttempted += twoAttempted;
-    totals.threeAttempted += threeAttempted;
-    totals.freeThrowsAttempted += freeThrowsAttempted;
-    totals.assists += assists;
-    totals.offensiveFouls += offensiveFouls;
-    totals.defensiveFouls += defensiveFouls;
-    totals.technicalFouls += technicalFouls;
-    totals.steals += steals;
-    totals.offensiveRebounds += offensiveRebounds;
-    totals.defensiveRebounds += defensiveRebounds;
-    totals.blockedShots += blockedShots;
-    totals.turnovers += turnovers;
+    totals.addCounts(*this);
+}
+
+void PlayerStat::addGame(const PlayerStat& game) {
+    gamesPlayed += game.gamesPlayed;
+    periodsPlayed += game.periodsPlayed;
+    addCounts(game);
+}
+
+void PlayerStat::addCounts(const PlayerStat& other) {
+    totalPoints += other.totalPoints;
+    twoMade += other.twoMade;
+    threeMade += other.threeMade;
+    freeThrowsMade += other.freeThrowsMade;
+    twoAttempted += other.twoAttempted;
+    threeAttempted += other.threeAttempted;
+    freeThrowsAttempted += other.freeThrowsAttempted;
+    assists += other.assists;
+    offensiveFouls += other.offensiveFouls;
+    defensiveFouls += other.defensiveFouls;
+    technicalFouls += other.technicalFouls;
+    steals += other.steals;
+    offensiveRebounds += other.offensiveRebounds;
+    defensiveRebounds += other.defensiveRebounds;
+    blockedShots += other.blockedShots;
+    turnovers += other.turnovers;
 }
 
 void PlayerStat::takeFloor(const FloorTotals& floor) {

@@ -64,8 +64,14 @@ struct PlayerStat {
     void countPeriods(const Player& player);
     // Adds a player's line into the team's totals: largest GP and PP, summed counts.
     void addInto(PlayerStat& totals) const;
+    // Adds what one game counted for the player: every counter summed, GP and PP too.
+    void addGame(const PlayerStat& game);
     // Takes the figures from the time on the floor.
     void takeFloor(const FloorTotals& floor);
     // Sets FGA, FGM and every rate from the counters.
     void deriveValues();
+
+private:
+    // Sums the counters of other but GP and PP, which the totals and a game add differently.
+    void addCounts(const PlayerStat& other);
 };

@@ -3,31 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/records/event_codes.h"
 #include "core/records/game.h"
 #include "core/stats/analysed_game.h"
-
-namespace {
-
-enum class FieldGoal { None, Made, Missed };
-
-FieldGoal fieldGoalOf(const GameEvent& event) {
-    if (event.type != event_type::kShot) {
-        return FieldGoal::None;
-    }
-    switch (event.shotResult) {
-        case shot_result::kTwoPointMade:
-        case shot_result::kThreePointMade:
-            return FieldGoal::Made;
-        case shot_result::kTwoPointMissed:
-        case shot_result::kThreePointMissed:
-            return FieldGoal::Missed;
-        default:
-            return FieldGoal::None;
-    }
-}
-
-}  // namespace
+#include "core/stats/in_order_reads.h"
 
 void ScatterInfo::addFile(const std::string& path) {
     files_.push_back(path);
@@ -48,43 +26,53 @@ void ScatterInfo::readGames() {
     }
     games_.clear();
     playerNames_.clear();
+    playerNameSet_.clear();
     shooters_.clear();
     shooterIndexes_.clear();
     leftOut_.clear();
-    for (const std::string& path : files_) {
-        Game game(false);
-        std::optional<Side> side = readAnalysedGame(path, teamName, game, leftOut_);
-        if (!side) {
-            continue;
+    if (only_) {
+        made_.clear();
+        missed_.clear();
+    }
+    in_order_reads::run<GameShotList>(
+        files_.size(),
+        [this](std::size_t i) { return GameShotList::of(readAnalysedGame(files_[i], teamName)); },
+        [this](std::size_t, GameShotList game) { keepGame(game); });
+    read_ = true;
+}
+
+void ScatterInfo::keepGame(GameShotList& game) {
+    if (game.leftOut()) {
+        leftOut_.push_back(*game.leftOut());
+    }
+    if (!game.side()) {
+        return;
+    }
+    keepNames(game);
+    std::vector<std::int32_t> shooters;
+    shooters.reserve(game.shooters().size());
+    for (const PlayerName& name : game.shooters()) {
+        shooters.push_back(shooterIndex(name.view()));
+    }
+    for (std::vector<Shot>* list : {&game.own(), &game.opponents()}) {
+        for (Shot& shot : *list) {
+            shot.shooter = shooters[static_cast<std::size_t>(shot.shooter)];
         }
-        for (const Player& p : game.team(*side).roster.players) {
-            if (!p.name.empty() &&
-                std::find(playerNames_.begin(), playerNames_.end(), p.name) == playerNames_.end()) {
-                playerNames_.push_back(p.name.str());
-            }
-        }
-        GameShots shots;
-        gameNames_.clear();  // it pointed into the previous game
-        auto keep = [this](const std::vector<GameEvent>& events, std::vector<Shot>& into) {
-            // Exactly as many as kept: a season's games are many, and a doubling vector's
-            // spare room would be a third of their memory.
-            into.reserve(static_cast<std::size_t>(std::count_if(
-                events.begin(), events.end(),
-                [](const GameEvent& e) { return fieldGoalOf(e) != FieldGoal::None; })));
-            for (const GameEvent& e : events) {
-                FieldGoal goal = fieldGoalOf(e);
-                if (goal != FieldGoal::None) {
-                    into.push_back({shooterIndex(e.player.name),
-                                    {e.shotX, e.shotY, e.period},
-                                    goal == FieldGoal::Made});
-                }
-            }
-        };
-        keep(game.events(*side), shots.own);
-        keep(game.events(otherSide(*side)), shots.opponents);
+    }
+    GameShots shots{std::move(game.own()), std::move(game.opponents())};
+    if (only_) {
+        collectFrom(shots, *only_);
+    } else {
         games_.push_back(std::move(shots));
     }
-    read_ = true;
+}
+
+void ScatterInfo::keepNames(const GameShotList& game) {
+    for (const PlayerName& name : game.roster()) {
+        if (playerNameSet_.insert(name.str()).second) {
+            playerNames_.push_back(name.str());
+        }
+    }
 }
 
 const std::vector<std::string>& ScatterInfo::playerNames() {
@@ -92,34 +80,55 @@ const std::vector<std::string>& ScatterInfo::playerNames() {
     return playerNames_;
 }
 
-std::int32_t ScatterInfo::shooterIndex(const PlayerName& name) {
-    int index = gameNames_.find(name);
-    if (index == GameNameIndex::kAbsent) {
-        auto [it, added] =
-            shooterIndexes_.try_emplace(name.str(), static_cast<std::int32_t>(shooters_.size()));
-        if (added) {
-            shooters_.push_back(name.str());
-        }
-        index = it->second;
-        gameNames_.add(name, index);
+std::int32_t ScatterInfo::shooterIndex(std::string_view name) {
+    auto found = shooterIndexes_.find(name);
+    if (found != shooterIndexes_.end()) {
+        return found->second;
     }
+    const auto index = static_cast<std::int32_t>(shooters_.size());
+    shooters_.emplace_back(name);
+    shooterIndexes_.emplace(std::string(name), index);
     return index;
 }
 
+void ScatterInfo::collectFrom(const GameShots& game, const Selection& selection) {
+    std::int32_t shooter = kNoShooter;
+    if (!selection.wholeTeam) {
+        const auto named = shooterIndexes_.find(selection.name);
+        shooter = named == shooterIndexes_.end() ? kNoShooter : named->second;
+    }
+    for (const Shot& shot : selection.opponents ? game.opponents : game.own) {
+        if (!selection.wholeTeam && (shooter == kNoShooter || shot.shooter != shooter)) {
+            continue;
+        }
+        (shot.made ? made_ : missed_).push_back(shot.point);
+    }
+}
+
 void ScatterInfo::collectShots(const std::string& name, bool wholeTeam, bool opponents) {
+    const Selection selection{name, wholeTeam, opponents};
+    if (only_) {
+        if (*only_ == selection && read_) {
+            return;  // made and missed were filled as the games were read
+        }
+        only_.reset();  // another chart of the same games: keep them all from now on
+        read_ = false;
+    }
     readGames();
     made_.clear();
     missed_.clear();
-    const auto named = shooterIndexes_.find(name);
-    const std::int32_t shooter = named == shooterIndexes_.end() ? kNoShooter : named->second;
     for (const GameShots& game : games_) {
-        for (const Shot& shot : opponents ? game.opponents : game.own) {
-            if (!wholeTeam && (shooter == kNoShooter || shot.shooter != shooter)) {
-                continue;
-            }
-            (shot.made ? made_ : missed_).push_back(shot.point);
-        }
+        collectFrom(game, selection);
     }
+}
+
+void ScatterInfo::collectOnly(const std::string& name, bool wholeTeam, bool opponents) {
+    const Selection selection{name, wholeTeam, opponents};
+    if (!only_ || *only_ != selection) {
+        only_ = selection;
+        read_ = false;
+    }
+    readGames();
 }
 
 std::vector<std::string> ScatterInfo::playerListEntries() {

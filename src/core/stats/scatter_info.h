@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/records/player_name.h"
-#include "core/stats/game_name_index.h"
+#include "core/stats/game_shot_list.h"
 #include "core/stats/left_out_game.h"
 #include "core/stats/shot_point.h"
 #include "core/stats/text_hash.h"
@@ -39,6 +41,10 @@ public:
     // of the team (wholeTeam) or of the player called name, or of the team's opponents in
     // each game (opponents, with wholeTeam). Free throws are never collected.
     void collectShots(const std::string& name, bool wholeTeam, bool opponents);
+    // For one chart of a long season: the games are read for that selection only, straight
+    // into made and missed, without keeping every game's shots. Any other selection asked
+    // for later reads the games again.
+    void collectOnly(const std::string& name, bool wholeTeam, bool opponents);
     // The player list: playerNames(), then kWholeTeam and kOpponents.
     std::vector<std::string> playerListEntries();
     // collectShots for an entry of the player list, which becomes the playerSelection. By
@@ -61,20 +67,26 @@ public:
 private:
     // A field goal as read, with the player who took it as an index into shooters_: a
     // season's shots are many, and a name each would be most of their memory.
-    static constexpr std::int32_t kNoShooter = -1;
-    struct Shot {
-        std::int32_t shooter = kNoShooter;
-        ShotPoint point;
-        bool made = false;
-    };
+    using Shot = GameShotList::Shot;
+    static constexpr std::int32_t kNoShooter = GameShotList::kNoShooter;
     struct GameShots {
         std::vector<Shot> own;
         std::vector<Shot> opponents;
     };
+    struct Selection {
+        std::string name;
+        bool wholeTeam = false;
+        bool opponents = false;
+        bool operator==(const Selection&) const = default;
+    };
 
     // The index of name in shooters_, added when it is not there.
-    std::int32_t shooterIndex(const PlayerName& name);
+    std::int32_t shooterIndex(std::string_view name);
     void readGames();
+    void keepGame(GameShotList& game);
+    void keepNames(const GameShotList& game);
+    // Adds the shots of game that selection takes to made_ and missed_.
+    void collectFrom(const GameShots& game, const Selection& selection);
 
     std::vector<std::string> files_;
     std::vector<ShotPoint> made_;
@@ -85,6 +97,7 @@ private:
     std::vector<LeftOutGame> leftOut_;
     std::vector<std::string> shooters_;
     std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> shooterIndexes_;
-    // The names of the game being read to their shooters_ indexes, as Stat looks names up.
-    GameNameIndex gameNames_;
+    std::unordered_set<std::string, TextHash, std::equal_to<>> playerNameSet_;
+    // Set by collectOnly: the games were read for this selection only.
+    std::optional<Selection> only_;
 };

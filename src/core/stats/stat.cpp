@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "core/records/game.h"
-#include "core/records/lineup_figures.h"
 #include "core/stats/analysed_game.h"
 #include "core/stats/exchange_sort_order.h"
+#include "core/stats/game_tally.h"
+#include "core/stats/in_order_reads.h"
 
 void Stat::addFile(const std::string& path) {
     files_.push_back(path);
@@ -46,9 +47,13 @@ void Stat::accumulate() {
     hasTotals_ = false;
     leftOut_.clear();
     lineups_ = {};
-    for (const std::string& path : files_) {
-        accumulateFile(path);
-    }
+    // Each game is read and counted on its own, on a reading thread; here they are added up
+    // in the order selected, so the records keep the order their names were first met.
+    auto read = [this](std::size_t i) {
+        return GameTally::of(readAnalysedGame(files_[i], teamName), clockSettings);
+    };
+    in_order_reads::run<GameTally>(files_.size(), read,
+                                   [this](std::size_t, const GameTally& game) { add(game); });
     // Only the games the team played are its games; the others are named as left out.
     addTotals(fileCount() - static_cast<int>(leftOut_.size()));
 }
@@ -57,37 +62,17 @@ std::string Stat::leftOutText() const {
     return ::leftOutText(leftOut_, fileCount(), teamName);
 }
 
-void Stat::accumulateFile(const std::string& path) {
-    Game game(false);
-    // A game of a team against itself counts it as the visitors. The other side's events
-    // count for the points against while the team's players were on the floor.
-    if (std::optional<Side> side = readAnalysedGame(path, teamName, game, leftOut_)) {
-        countSide(game.team(*side), game.events(*side));
-        lineups_.addGame(lineupFigures(game, clockSettings), *side);
+void Stat::add(const GameTally& game) {
+    if (game.leftOut()) {
+        leftOut_.push_back(*game.leftOut());
     }
-}
-
-PlayerStat& Stat::recordFor(const PlayerName& name) {
-    int index = gameNames_.find(name);
-    if (index == GameNameIndex::kAbsent) {
-        index = recordIndex(name.view());
-        gameNames_.add(name, index);
+    if (!game.side()) {
+        return;
     }
-    return players_[static_cast<std::size_t>(index)];
-}
-
-void Stat::countSide(const Team& team, const std::vector<GameEvent>& events) {
-    gameNames_.clear();  // it pointed into the previous game
-    for (const GameEvent& event : events) {
-        if (!event.player.name.empty()) {
-            recordFor(event.player.name).countEvent(event);
-        }
+    for (const GameTally::Line& line : game.lines()) {
+        players_[static_cast<std::size_t>(recordIndex(line.name.view()))].addGame(line.counts);
     }
-    for (const Player& player : team.roster.players) {
-        if (!player.name.empty()) {
-            recordFor(player.name).countPeriods(player);
-        }
-    }
+    lineups_.addGame(game.floor(), *game.side());
 }
 
 void Stat::addTotals(int gamesCounted) {

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "core/records/clock_settings.h"
-#include "core/stats/game_name_index.h"
 #include "core/stats/left_out_game.h"
 #include "core/stats/player_stat.h"
 #include "core/stats/stat_column.h"
 #include "core/stats/team_lineups.h"
 #include "core/stats/text_hash.h"
 
-class Game;
-struct Team;
+class GameTally;
 
 // Per-player statistics of one team over a selection of game files, with the team's totals
 // as the last line. Records appear in the order their names were first met; a name index
@@ -56,10 +54,7 @@ public:
 private:
     // The index of the record of name, appended when there is none.
     int recordIndex(std::string_view name);
-    // The record of a name of the game being counted, through gameNames_.
-    PlayerStat& recordFor(const PlayerName& name);
-    void accumulateFile(const std::string& path);
-    void countSide(const Team& team, const std::vector<GameEvent>& events);
+    void add(const GameTally& game);
     // The totals line over the games that counted; a player's GP can only be larger.
     void addTotals(int gamesCounted);
 
@@ -68,8 +63,6 @@ private:
     // Player names to their records' indexes; the totals line is never in it, so a player
     // who is really named "TEAM TOTALS" keeps a line of his own.
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> index_;
-    // The names of the game being counted, to their records' indexes.
-    GameNameIndex gameNames_;
     // True once accumulated: the last record is then the totals line, whatever the names.
     bool hasTotals_ = false;
     std::vector<LeftOutGame> leftOut_;

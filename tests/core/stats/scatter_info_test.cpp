@@ -184,3 +184,54 @@ TEST_F(Scatter, AddedPointsAppendInOrder) {
     EXPECT_EQ(scatter.made(), (std::vector<ShotPoint>{at(1, 2, 3), at(7, 8, 9)}));
     EXPECT_EQ(scatter.missed(), (std::vector<ShotPoint>{at(4, 5, 6)}));
 }
+
+// Forty-eight games, so that they are read on threads: collecting one chart only, as the
+// command line does, gives exactly what collecting from every game's kept shots gives, and
+// another chart asked for afterwards is still whole.
+TEST_F(Scatter, OneChartCollectedAloneIsTheChartCollectedFromEveryGame) {
+    GameBuilder home(kTeam, kOpponent), away(kOpponent, kTeam), without("Owls", kOpponent);
+    home.player(Side::Home, "Ann", {})
+        .events(Side::Home, {fieldGoal("Ann", shot_result::kTwoPointMade, 1, 1, 0),
+                             fieldGoal("Bob", shot_result::kThreePointMissed, 2, 2, 1)})
+        .events(Side::Visitor, {fieldGoal("Hank", shot_result::kTwoPointMissed, 3, 3, 2)});
+    away.player(Side::Visitor, "Cy", {})
+        .events(Side::Visitor, {fieldGoal("Cy", shot_result::kThreePointMade, 4, 4, 3),
+                                fieldGoal("Ann", shot_result::kTwoPointMissed, 5, 5, 0)})
+        .events(Side::Home, {fieldGoal("Ann", shot_result::kTwoPointMade, 6, 6, 1)});
+    without.events(Side::Home, {fieldGoal("Ann", shot_result::kTwoPointMade, 7, 7, 0)});
+    std::vector<GameBuilder> season;
+    for (int i = 0; i < 16; ++i) {
+        season.insert(season.end(), {home, away, without});
+    }
+    select(season);
+    struct Chart {
+        std::string name;
+        bool wholeTeam;
+        bool opponents;
+    };
+    const std::vector<Chart> charts = {{"", true, false},
+                                       {"", true, true},
+                                       {"Ann", false, false},
+                                       {"Cy", false, false},
+                                       {"Nobody", false, false}};
+    for (const Chart& c : charts) {
+        ScatterInfo kept;
+        kept.teamName = kTeam;
+        for (const std::string& path : scatter.files()) {
+            kept.addFile(path);
+        }
+        kept.collectShots(c.name, c.wholeTeam, c.opponents);
+        for (const Chart& first : charts) {
+            scatter.collectOnly(first.name, first.wholeTeam, first.opponents);
+            EXPECT_EQ(scatter.playerNames(), (std::vector<std::string>{"Ann", "Cy"}));
+            EXPECT_EQ(scatter.leftOut().size(), 16u);
+            scatter.collectShots(c.name, c.wholeTeam, c.opponents);
+            EXPECT_EQ(scatter.made(), kept.made()) << first.name << " then " << c.name;
+            EXPECT_EQ(scatter.missed(), kept.missed()) << first.name << " then " << c.name;
+        }
+        scatter.collectOnly(c.name, c.wholeTeam, c.opponents);
+        EXPECT_EQ(scatter.made(), kept.made()) << c.name;
+        EXPECT_EQ(scatter.missed(), kept.missed()) << c.name;
+        EXPECT_EQ(scatter.madeCount() + scatter.missedCount() > 0, c.name != "Nobody") << c.name;
+    }
+}

@@ -474,3 +474,49 @@ TEST(StatLookup, ContainsIndexOfAndAddPlayer) {
     EXPECT_FALSE(stat.contains("ann"));
     EXPECT_EQ(stat.indexOf(std::string(kTotalsName)), -1);
 }
+
+// Sixty-four games are read on threads; four read one after another. Each of the four
+// stands sixteen times among the sixty-four, so every count is sixteen times as large, the
+// records come in the same order and the left-out games are named in the order selected.
+TEST_F(Accumulate, ASeasonReadOnThreadsAddsUpAsOneGameAtATime) {
+    GameBuilder home(kTeam, kOpponent), away(kOpponent, kTeam), others("Owls", kOpponent);
+    home.player(Side::Home, "Cal", {0, 1})
+        .player(Side::Home, "Rae", {2})
+        .events(Side::Home, {shot("Cal", shot_result::kThreePointMade), event("Ann", kSteal),
+                             shot("Rae", shot_result::kFreeThrowMissed)});
+    away.player(Side::Visitor, "Dee", {0})
+        .player(Side::Visitor, "Cal", {3})
+        .events(Side::Visitor, {event("Bea", kAssist), shot("Cal", shot_result::kTwoPointMade)});
+    others.events(Side::Home, {shot("Zed", shot_result::kTwoPointMade)});
+    const std::vector<std::string> four = {home.save(dir, "home.gam"), away.save(dir, "away.gam"),
+                                           others.save(dir, "others.gam"), dir.file("gone.gam")};
+    Stat one;
+    one.teamName = kTeam;
+    for (const std::string& path : four) {
+        one.addFile(path);
+    }
+    one.accumulate();
+
+    constexpr int kTimes = 16;
+    stat.teamName = kTeam;
+    for (int i = 0; i < kTimes; ++i) {
+        for (const std::string& path : four) {
+            stat.addFile(path);
+        }
+    }
+    stat.accumulate();
+
+    EXPECT_EQ(names(), recordNames(one));
+    ASSERT_EQ(stat.playerCount(), one.playerCount());
+    for (std::size_t r = 0; r < one.players().size(); ++r) {
+        for (const StatColumn& c : statColumns()) {
+            const double times = c.isCounter() ? kTimes : 1;
+            EXPECT_DOUBLE_EQ(c.value(stat.players()[r]), times * c.value(one.players()[r]))
+                << one.players()[r].name << " " << c.label;
+        }
+    }
+    ASSERT_EQ(stat.leftOut().size(), kTimes * one.leftOut().size());
+    for (std::size_t i = 0; i < stat.leftOut().size(); ++i) {
+        EXPECT_EQ(stat.leftOut()[i], one.leftOut()[i % one.leftOut().size()]) << i;
+    }
+}
