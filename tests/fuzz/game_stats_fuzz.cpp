@@ -11,6 +11,35 @@
 
 using fuzz_support::check;
 
+namespace {
+
+// Sixteen copies are read on threads and must add up to eight times what the two read one
+// after the other gave (the record order included); two gave stat, sorted by the last key.
+void checkReadOnThreads(Stat& two, const std::string& path) {
+    constexpr int kCopies = 16;
+    constexpr int kTimes = kCopies / 2;
+    Stat many;
+    many.teamName = two.teamName;
+    for (int i = 0; i < kCopies; ++i) {
+        many.addFile(path);
+    }
+    many.accumulate();
+    two.accumulate();  // back in the order the names were met
+    check(many.playerCount() == two.playerCount(), "threads find the same players");
+    check(many.leftOut().size() == kTimes * two.leftOut().size(), "threads leave out the same");
+    for (std::size_t r = 0; r < two.players().size(); ++r) {
+        check(many.players()[r].name == two.players()[r].name, "threads keep the record order");
+        for (const StatColumn& c : statColumns()) {
+            if (c.isCounter()) {
+                check(c.value(many.players()[r]) == kTimes * c.value(two.players()[r]),
+                      "threads add up every counter");
+            }
+        }
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = fuzz_support::scratch().write("stats.gam", data, size);
     Game game;
@@ -50,5 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     check(!stat_export::text(stat).empty(), "the export is written");
+    checkReadOnThreads(stat, path);
     return 0;
 }
