@@ -1,10 +1,12 @@
 #include "core/records/game.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "core/records/byte_reader.h"
 #include "core/records/byte_writer.h"
+#include "core/records/event_record_iterator.h"
 #include "core/records/file_io.h"
 #include "core/records/name_field_encoder.h"
 #include "core/records/record_limits.h"
@@ -32,20 +34,21 @@ void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events, NameFiel
 // The caller has checked that count records remain. Each event is decoded in place, a batch
 // that fits the reader's window at a time, so a long game's list is written once. Unless
 // decode, the records are only read past and the list stays empty.
-std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode) {
+std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode,
+                                  NameFieldDecoder& names) {
     std::vector<GameEvent> events;
     if (decode) {
         events.reserve(count);
     }
-    NameFieldDecoder names;
     for (std::size_t done = 0; done < count;) {
         std::size_t got = 0;
         const std::uint8_t* raw = in.readRecords(GameEvent::kRecordSize, count - done, got);
         if (!raw) {
             break;
         }
-        for (std::size_t i = 0; decode && i < got; ++i) {
-            events.emplace_back(raw + i * GameEvent::kRecordSize, names);
+        if (decode) {
+            const EventRecordIterator first(raw, names);
+            events.insert(events.end(), first, std::next(first, static_cast<std::ptrdiff_t>(got)));
         }
         done += got;
     }
@@ -126,13 +129,14 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
     header.write(out);
     out.writeInt16(stored_flag::encode(usesHalves));
     out.writeInt16(currentPeriod);
-    if (!homeTeam.writeBlock(out, stored ? stored->home : homeTeam.fileName, error) ||
-        !visitorTeam.writeBlock(out, stored ? stored->visitor : visitorTeam.fileName, error)) {
+    NameFieldEncoder names;  // the rosters' names are the events' too
+    if (!homeTeam.writeBlock(out, stored ? stored->home : homeTeam.fileName, error, names) ||
+        !visitorTeam.writeBlock(out, stored ? stored->visitor : visitorTeam.fileName, error,
+                                names)) {
         return false;
     }
     out.writeInt16(static_cast<std::int16_t>(visitorEvents.size()));
     out.writeInt16(static_cast<std::int16_t>(homeEvents.size()));
-    NameFieldEncoder names;
     writeEvents(out, visitorEvents, names);
     writeEvents(out, homeEvents, names);
     bytes = out.take();
@@ -156,8 +160,9 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
         return false;
     }
     GameStoredPaths paths;
-    if (!loaded.homeTeam.readBlock(in, &paths.home, error) ||
-        !loaded.visitorTeam.readBlock(in, &paths.visitor, error)) {
+    NameFieldDecoder names;  // the rosters' names are the events' too
+    if (!loaded.homeTeam.readBlock(in, &paths.home, error, names) ||
+        !loaded.visitorTeam.readBlock(in, &paths.visitor, error, names)) {
         return false;
     }
     std::int16_t visitorCount = in.readInt16();
@@ -174,10 +179,10 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
         return false;
     }
     const EventLists wanted = choose ? choose(loaded) : EventLists::Both;
-    loaded.visitorEvents =
-        readEvents(in, static_cast<std::size_t>(visitorCount), decodes(wanted, Side::Visitor));
+    loaded.visitorEvents = readEvents(in, static_cast<std::size_t>(visitorCount),
+                                      decodes(wanted, Side::Visitor), names);
     loaded.homeEvents =
-        readEvents(in, static_cast<std::size_t>(homeCount), decodes(wanted, Side::Home));
+        readEvents(in, static_cast<std::size_t>(homeCount), decodes(wanted, Side::Home), names);
     if (in.failed()) {  // the file shrank while it was read
         error = "the events are cut short";
         return false;
