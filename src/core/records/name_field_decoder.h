@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -40,11 +39,16 @@ private:
     static constexpr int kEntryBits = 7;
     static constexpr std::size_t kEntries = std::size_t{1} << kEntryBits;
     static constexpr std::size_t kMaxKept = kEntries / 2;
-    // Left unset until used: a decoder is made for every game read.
-    struct Entry {
+    // Left unset until used, the name too (in a union, without his constructor): a decoder
+    // is made for every game read. A power of two long, so that an entry's place is one shift.
+    struct alignas(128) Entry {
+        Entry() {}
         Key key;
-        PlayerName name;
+        union {
+            PlayerName name;
+        };
     };
+    static_assert(sizeof(Entry) == 128);
 
     // Word by word: one copy of the whole was built on the stack and read back in words.
     static Key keyOf(const std::uint8_t* raw) {
@@ -59,13 +63,10 @@ private:
         return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
     }
     static std::size_t slotOf(const Key& key) {
-        // The names of a team differ most in their last characters: folded together before
-        // the multiplication carries them up into the bits taken. The byte order of the
-        // words only moves the slots about.
+        // Every byte once, each word's in its own place: the multiplication carries them up
+        // into the bits taken. The byte order of the words only moves the slots about.
         constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
-        std::uint64_t h = key[0] ^ std::rotl(key[1], 21) ^ std::rotl(key[2], 42);
-        h ^= h >> 29;
-        return static_cast<std::size_t>((h * kMix) >> (64 - kEntryBits));
+        return static_cast<std::size_t>(((key[0] ^ key[1] ^ key[2]) * kMix) >> (64 - kEntryBits));
     }
     // A field not met before: converted, and kept in the free entry at while there is room.
     // Its key is taken again there, so that the one above never leaves the registers.

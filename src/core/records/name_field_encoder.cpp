@@ -16,7 +16,7 @@ void NameFieldEncoder::convertAndKeep(const PlayerName& name, const Head& head, 
     used_[at] = true;
     Entry& entry = entries_[at];
     entry.head = head;
-    entry.name = name;
+    longNames_[at].name = name;
     entry.low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field));
     entry.high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + kSecondAt));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -47,19 +48,25 @@ private:
 
     // As the scan and copies above, in two overlapping 16-byte blocks that cover the field,
     // read from the name's buffer, which is longer than a field: no call and no loop per
-    // event. The bytes from the first NUL on are masked to zero.
+    // event. The bytes from the first NUL on are masked to zero. A name whose first 25 bytes
+    // hold one outside ASCII (maybe only past its terminator) goes to the kept fields.
     void encodeSse2(const PlayerName& name, std::uint8_t* field) {
         static_assert(PlayerName::kCapacity >= kFieldWidth);
         const char* chars = name.c_str();
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + kSecondAt));
-        const TextFieldScan scan = scanTextFieldBlocks<kFieldWidth>(first, second);
-        if (!scan.ascii) {
+        if (_mm_movemask_epi8(_mm_or_si128(first, second)) != 0) {
             encodeOutsideAscii(name, field);
             return;
         }
-        storeField(_mm_and_si128(first, bytesBeforeMask(scan.length, 0)),
-                   _mm_and_si128(second, bytesBeforeMask(scan.length, kSecondAt)), field);
+        const __m128i zero = _mm_setzero_si128();
+        const auto nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, zero))) |
+                          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(second, zero)))
+                              << kSecondAt |
+                          1U << (kFieldWidth - 1);  // at most the field's width less its last byte
+        const auto length = static_cast<std::size_t>(std::countr_zero(nuls));
+        storeField(_mm_and_si128(first, bytesBeforeMask(length, 0)),
+                   _mm_and_si128(second, bytesBeforeMask(length, kSecondAt)), field);
     }
     static void storeField(__m128i first, __m128i second, std::uint8_t* field) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(field), first);
@@ -99,7 +106,8 @@ private:
         std::size_t at = slotOf(head);
         for (; used_[at]; at = (at + 1) % kEntries) {
             const Entry& entry = entries_[at];
-            if (same(entry.head, head) && (name.size() + 2 <= kHeadBytes || entry.name == name)) {
+            if (same(entry.head, head) &&
+                (name.size() + 2 <= kHeadBytes || longNames_[at].name == name)) {
                 storeField(entry.low, entry.high, field);
                 return;
             }
@@ -111,13 +119,20 @@ private:
                         std::uint8_t* field);
 
     // Left unset until used: an encoder is made for every game encoded, most of whose
-    // names need none of this.
-    struct Entry {
+    // names need none of this. One cache line an entry.
+    struct alignas(64) Entry {
         Head head;
-        PlayerName name;
         __m128i low;  // the field, as storeField writes it
         __m128i high;
     };
+    static_assert(sizeof(Entry) == 64);
+    // The whole name of each entry, for the names longer than a head; left unset until
+    // used, in a union without his constructor.
+    union UnsetName {
+        UnsetName() {}
+        PlayerName name;
+    };
+    std::array<UnsetName, kEntries> longNames_;
 #else
     struct Entry {
         PlayerName name;
