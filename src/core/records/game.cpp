@@ -22,13 +22,21 @@ void renameIn(Player& p, const Player& oldPlayer, const Player& newPlayer) {
 }
 
 // Straight into the buffer, one record after another: a long game's events are most of the
-// bytes of its file, and the recovery copy encodes them after every change.
-void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events, NameFieldEncoder& names) {
-    std::uint8_t* raw = out.extend(events.size() * GameEvent::kRecordSize);
+// bytes of its file, and the recovery copy encodes them after every change. Unless
+// leaveOutDeleted, every event; otherwise each event marked deleted is written over by the
+// next, without a branch, and the room left at the end is given back. Returns how many.
+std::size_t writeEvents(ByteWriter& out, const std::vector<GameEvent>& events,
+                        NameFieldEncoder& names, bool leaveOutDeleted) {
+    std::uint8_t* const first = out.extend(events.size() * GameEvent::kRecordSize);
+    std::uint8_t* raw = first;
     for (const GameEvent& e : events) {
         e.encode(raw, names);
-        raw += GameEvent::kRecordSize;
+        const bool kept = !leaveOutDeleted || e.type != event_type::kNoEvent;
+        raw += kept ? GameEvent::kRecordSize : 0;
     }
+    const auto written = static_cast<std::size_t>(raw - first);
+    out.giveBack(events.size() * GameEvent::kRecordSize - written);
+    return written / GameEvent::kRecordSize;
 }
 
 // The caller has checked that count records remain. Each event is decoded in place, a batch
@@ -116,11 +124,15 @@ void Game::renamePlayer(Side side, const Player& oldPlayer, const Player& newPla
 
 bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
                    const GameStoredPaths* stored) const {
-    if (homeEvents.size() > record_limits::kMaxCount ||
-        visitorEvents.size() > record_limits::kMaxCount) {
-        error = "the game has more events than a file can hold";
-        return false;
-    }
+    return encode(bytes, error, stored, false);
+}
+
+bool Game::toBytesWithoutDeleted(std::vector<std::uint8_t>& bytes, std::string& error) const {
+    return encode(bytes, error, nullptr, true);
+}
+
+bool Game::encode(std::vector<std::uint8_t>& bytes, std::string& error,
+                  const GameStoredPaths* stored, bool leaveOutDeleted) const {
     ByteWriter out(std::move(bytes));
     out.reserve(kFixedSize + 2 * Team::kHeaderSize + 4 +
                 GameEvent::kRecordSize * (homeEvents.size() + visitorEvents.size()) +
@@ -133,13 +145,21 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
     if (!homeTeam.writeBlock(out, stored ? stored->home : homeTeam.fileName, error, names) ||
         !visitorTeam.writeBlock(out, stored ? stored->visitor : visitorTeam.fileName, error,
                                 names)) {
+        bytes = out.take();
         return false;
     }
-    out.writeInt16(static_cast<std::int16_t>(visitorEvents.size()));
-    out.writeInt16(static_cast<std::int16_t>(homeEvents.size()));
-    writeEvents(out, visitorEvents, names);
-    writeEvents(out, homeEvents, names);
+    // The counts go before the events, and are known once they are written.
+    const std::size_t countsAt = out.size();
+    out.extend(4);
+    const std::size_t visitorCount = writeEvents(out, visitorEvents, names, leaveOutDeleted);
+    const std::size_t homeCount = writeEvents(out, homeEvents, names, leaveOutDeleted);
     bytes = out.take();
+    if (visitorCount > record_limits::kMaxCount || homeCount > record_limits::kMaxCount) {
+        error = "the game has more events than a file can hold";
+        return false;
+    }
+    encodeInt16(static_cast<std::int16_t>(visitorCount), bytes.data() + countsAt);
+    encodeInt16(static_cast<std::int16_t>(homeCount), bytes.data() + countsAt + 2);
     return true;
 }
 
