@@ -158,10 +158,10 @@ public:
 
 private:
 #if defined(HOOPSY_SSE2_DECODE)
-    // Two 16-byte loads and two stores: the length goes out with the first characters, and
-    // the terminator, for a name shorter than the field, is the field's own NUL copied
-    // along. A game's events each open with a name, and their stores are what decoding
-    // one costs. A field with no byte outside ASCII anywhere needs no scan for one.
+    // Two 16-byte loads and two stores of the characters, and the length: the terminator,
+    // for a name shorter than the field, is the field's own NUL copied along. A game's events
+    // each open with a name, so every instruction here counts. A field with no byte outside
+    // ASCII anywhere needs no scan for one.
     template <typename Convert>
     void decodeFieldSse2(const std::uint8_t* raw, Convert& convert) {
         constexpr int kSecondAt = static_cast<int>(kFieldWidth) - 16;  // ends with the field
@@ -180,14 +180,14 @@ private:
                               << kSecondAt |
                           1U << (kFieldWidth - 1);
         const auto length = static_cast<int>(std::countr_zero(nuls));
-        static_assert(offsetof(PlayerName, size_) == 0 && offsetof(PlayerName, chars_) == 1);
-        auto* self = reinterpret_cast<unsigned char*>(this);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(self),
-                         _mm_or_si128(_mm_slli_si128(first, 1), _mm_cvtsi32_si128(length)));
-        const __m128i lastCleared =
-            _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(self + 1 + kSecondAt),
+        static_assert(offsetof(PlayerName, chars_) == 1);
+        auto* chars = reinterpret_cast<unsigned char*>(chars_);
+        const __m128i lastCleared = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                  -1, -1, -1, -1, 0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + kSecondAt),
                          _mm_and_si128(second, lastCleared));
+        size_ = static_cast<std::uint8_t>(length);
     }
 #endif
     void assign(std::string_view text);
