@@ -182,8 +182,8 @@ private:
         const auto length = static_cast<int>(std::countr_zero(nuls));
         static_assert(offsetof(PlayerName, chars_) == 1);
         auto* chars = reinterpret_cast<unsigned char*>(chars_);
-        const __m128i lastCleared = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                                  -1, -1, -1, -1, 0);
+        const __m128i lastCleared =
+            _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(chars), first);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + kSecondAt),
                          _mm_and_si128(second, lastCleared));
