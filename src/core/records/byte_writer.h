@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,13 @@
 // Windows-1252, cut to width - 1 bytes and at a NUL, then zeros to the end of the field.
 void encodeTextField(std::string_view utf8, std::uint8_t* field, std::size_t width);
 
+// A little-endian 16-bit field into its two bytes at raw.
+inline void encodeInt16(std::int16_t value, std::uint8_t* raw) {
+    auto bits = static_cast<std::uint16_t>(value);
+    raw[0] = static_cast<std::uint8_t>(bits & 0xFF);
+    raw[1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
 // Appends little-endian fields to a byte buffer.
 class ByteWriter {
 public:
@@ -19,12 +27,7 @@ public:
     // whole; what is left beyond the end written goes in take().
     explicit ByteWriter(std::vector<std::uint8_t>&& bytes) : bytes_(std::move(bytes)) {}
 
-    void writeInt16(std::int16_t value) {
-        auto bits = static_cast<std::uint16_t>(value);
-        std::uint8_t* at = extend(2);
-        at[0] = static_cast<std::uint8_t>(bits & 0xFF);
-        at[1] = static_cast<std::uint8_t>(bits >> 8);
-    }
+    void writeInt16(std::int16_t value) { encodeInt16(value, extend(2)); }
     void writeUInt8(std::uint8_t value) { *extend(1) = value; }
     // A fixed-width text field: the UTF-8 text as Windows-1252, cut to width - 1 bytes,
     // then a terminator and zeros to the end of the field.
@@ -45,6 +48,12 @@ public:
         return bytes_.data() + at;
     }
 
+    // The last size bytes of the last extend, not written after all: the next field goes
+    // there.
+    void giveBack(std::size_t size) { written_ -= size; }
+    // How many bytes are written so far: where the next field goes.
+    std::size_t size() const { return written_; }
+
     // The bytes written.
     const std::vector<std::uint8_t>& bytes() {
         bytes_.resize(written_);
@@ -55,7 +64,14 @@ public:
         written_ = 0;
         return std::move(bytes_);
     }
-    void reserve(std::size_t size) { bytes_.reserve(size); }
+    // Room for size bytes in all. Storage kept from an earlier, smaller write grows by half
+    // again at least: a game encoded after every new event would otherwise move its whole
+    // file's bytes into fresh memory each time.
+    void reserve(std::size_t size) {
+        if (size > bytes_.capacity()) {
+            bytes_.reserve(std::max(size, bytes_.capacity() + bytes_.capacity() / 2));
+        }
+    }
 
 private:
     std::vector<std::uint8_t> bytes_;

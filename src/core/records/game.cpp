@@ -1,10 +1,12 @@
 #include "core/records/game.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "core/records/byte_reader.h"
 #include "core/records/byte_writer.h"
+#include "core/records/event_record_iterator.h"
 #include "core/records/file_io.h"
 #include "core/records/name_field_encoder.h"
 #include "core/records/record_limits.h"
@@ -20,32 +22,41 @@ void renameIn(Player& p, const Player& oldPlayer, const Player& newPlayer) {
 }
 
 // Straight into the buffer, one record after another: a long game's events are most of the
-// bytes of its file, and the recovery copy encodes them after every change.
-void writeEvents(ByteWriter& out, const std::vector<GameEvent>& events, NameFieldEncoder& names) {
-    std::uint8_t* raw = out.extend(events.size() * GameEvent::kRecordSize);
+// bytes of its file, and the recovery copy encodes them after every change. Unless
+// leaveOutDeleted, every event; otherwise each event marked deleted is written over by the
+// next, without a branch, and the room left at the end is given back. Returns how many.
+std::size_t writeEvents(ByteWriter& out, const std::vector<GameEvent>& events,
+                        NameFieldEncoder& names, bool leaveOutDeleted) {
+    std::uint8_t* const first = out.extend(events.size() * GameEvent::kRecordSize);
+    std::uint8_t* raw = first;
     for (const GameEvent& e : events) {
         e.encode(raw, names);
-        raw += GameEvent::kRecordSize;
+        const bool kept = !leaveOutDeleted || e.type != event_type::kNoEvent;
+        raw += kept ? GameEvent::kRecordSize : 0;
     }
+    const auto written = static_cast<std::size_t>(raw - first);
+    out.giveBack(events.size() * GameEvent::kRecordSize - written);
+    return written / GameEvent::kRecordSize;
 }
 
 // The caller has checked that count records remain. Each event is decoded in place, a batch
 // that fits the reader's window at a time, so a long game's list is written once. Unless
 // decode, the records are only read past and the list stays empty.
-std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode) {
+std::vector<GameEvent> readEvents(ByteReader& in, std::size_t count, bool decode,
+                                  NameFieldDecoder& names) {
     std::vector<GameEvent> events;
     if (decode) {
         events.reserve(count);
     }
-    NameFieldDecoder names;
     for (std::size_t done = 0; done < count;) {
         std::size_t got = 0;
         const std::uint8_t* raw = in.readRecords(GameEvent::kRecordSize, count - done, got);
         if (!raw) {
             break;
         }
-        for (std::size_t i = 0; decode && i < got; ++i) {
-            events.emplace_back(raw + i * GameEvent::kRecordSize, names);
+        if (decode) {
+            const EventRecordIterator first(raw, names);
+            events.insert(events.end(), first, std::next(first, static_cast<std::ptrdiff_t>(got)));
         }
         done += got;
     }
@@ -113,11 +124,15 @@ void Game::renamePlayer(Side side, const Player& oldPlayer, const Player& newPla
 
 bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
                    const GameStoredPaths* stored) const {
-    if (homeEvents.size() > record_limits::kMaxCount ||
-        visitorEvents.size() > record_limits::kMaxCount) {
-        error = "the game has more events than a file can hold";
-        return false;
-    }
+    return encode(bytes, error, stored, false);
+}
+
+bool Game::toBytesWithoutDeleted(std::vector<std::uint8_t>& bytes, std::string& error) const {
+    return encode(bytes, error, nullptr, true);
+}
+
+bool Game::encode(std::vector<std::uint8_t>& bytes, std::string& error,
+                  const GameStoredPaths* stored, bool leaveOutDeleted) const {
     ByteWriter out(std::move(bytes));
     out.reserve(kFixedSize + 2 * Team::kHeaderSize + 4 +
                 GameEvent::kRecordSize * (homeEvents.size() + visitorEvents.size()) +
@@ -126,16 +141,25 @@ bool Game::toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
     header.write(out);
     out.writeInt16(stored_flag::encode(usesHalves));
     out.writeInt16(currentPeriod);
-    if (!homeTeam.writeBlock(out, stored ? stored->home : homeTeam.fileName, error) ||
-        !visitorTeam.writeBlock(out, stored ? stored->visitor : visitorTeam.fileName, error)) {
+    NameFieldEncoder names;  // the rosters' names are the events' too
+    if (!homeTeam.writeBlock(out, stored ? stored->home : homeTeam.fileName, error, names) ||
+        !visitorTeam.writeBlock(out, stored ? stored->visitor : visitorTeam.fileName, error,
+                                names)) {
+        bytes = out.take();
         return false;
     }
-    out.writeInt16(static_cast<std::int16_t>(visitorEvents.size()));
-    out.writeInt16(static_cast<std::int16_t>(homeEvents.size()));
-    NameFieldEncoder names;
-    writeEvents(out, visitorEvents, names);
-    writeEvents(out, homeEvents, names);
+    // The counts go before the events, and are known once they are written.
+    const std::size_t countsAt = out.size();
+    out.extend(4);
+    const std::size_t visitorCount = writeEvents(out, visitorEvents, names, leaveOutDeleted);
+    const std::size_t homeCount = writeEvents(out, homeEvents, names, leaveOutDeleted);
     bytes = out.take();
+    if (visitorCount > record_limits::kMaxCount || homeCount > record_limits::kMaxCount) {
+        error = "the game has more events than a file can hold";
+        return false;
+    }
+    encodeInt16(static_cast<std::int16_t>(visitorCount), bytes.data() + countsAt);
+    encodeInt16(static_cast<std::int16_t>(homeCount), bytes.data() + countsAt + 2);
     return true;
 }
 
@@ -156,8 +180,9 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
         return false;
     }
     GameStoredPaths paths;
-    if (!loaded.homeTeam.readBlock(in, &paths.home, error) ||
-        !loaded.visitorTeam.readBlock(in, &paths.visitor, error)) {
+    NameFieldDecoder names;  // the rosters' names are the events' too
+    if (!loaded.homeTeam.readBlock(in, &paths.home, error, names) ||
+        !loaded.visitorTeam.readBlock(in, &paths.visitor, error, names)) {
         return false;
     }
     std::int16_t visitorCount = in.readInt16();
@@ -174,10 +199,10 @@ bool Game::readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
         return false;
     }
     const EventLists wanted = choose ? choose(loaded) : EventLists::Both;
-    loaded.visitorEvents =
-        readEvents(in, static_cast<std::size_t>(visitorCount), decodes(wanted, Side::Visitor));
+    loaded.visitorEvents = readEvents(in, static_cast<std::size_t>(visitorCount),
+                                      decodes(wanted, Side::Visitor), names);
     loaded.homeEvents =
-        readEvents(in, static_cast<std::size_t>(homeCount), decodes(wanted, Side::Home));
+        readEvents(in, static_cast<std::size_t>(homeCount), decodes(wanted, Side::Home), names);
     if (in.failed()) {  // the file shrank while it was read
         error = "the events are cut short";
         return false;

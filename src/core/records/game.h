@@ -81,10 +81,15 @@ public:
     // what bytes holds is of no use.
     bool toBytes(std::vector<std::uint8_t>& bytes, std::string& error,
                  const GameStoredPaths* stored = nullptr) const;
+    // As toBytes, the events marked deleted left out, as a save after purgeDeleted writes
+    // them: in the same one pass over the events, for the copy written after every change.
+    bool toBytesWithoutDeleted(std::vector<std::uint8_t>& bytes, std::string& error) const;
     bool fromBytes(const std::vector<std::uint8_t>& bytes, std::string& error,
                    GameStoredPaths* stored = nullptr);
 
 private:
+    bool encode(std::vector<std::uint8_t>& bytes, std::string& error, const GameStoredPaths* stored,
+                bool leaveOutDeleted) const;
     bool readFrom(ByteReader& in, std::string& error, GameStoredPaths* stored,
                   const EventListChoice& choose = {});
     bool loadFile(const std::string& path, std::string* error, GameStoredPaths* stored,

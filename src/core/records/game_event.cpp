@@ -5,7 +5,6 @@
 
 #include "core/records/byte_reader.h"
 #include "core/records/byte_writer.h"
-#include "core/records/name_field_encoder.h"
 
 static_assert(std::is_trivially_copyable_v<GameEvent>);
 // decode copies the player's 16-bit fields and the event's that follow them as one block,
@@ -50,19 +49,10 @@ void GameEvent::write(ByteWriter& out) const {
     std::apply([&out](auto... field) { (out.writeInt16(field), ...); }, ownFieldsOf(*this));
 }
 
-void GameEvent::encode(std::uint8_t* raw, NameFieldEncoder& names) const {
-    if constexpr (std::endian::native == std::endian::little) {
-        names.encode(player.name, raw);
-        // From the player's number to the period, in memory as in the file.
-        std::memcpy(raw + Player::kNameWidth,
-                    reinterpret_cast<const unsigned char*>(this) + offsetof(GameEvent, player) +
-                        offsetof(Player, number),
-                    kRecordSize - Player::kNameWidth);
-    } else {
-        ByteWriter out;
-        write(out);
-        std::memcpy(raw, out.bytes().data(), kRecordSize);
-    }
+void GameEvent::encodeFieldByField(std::uint8_t* raw) const {
+    ByteWriter out;
+    write(out);
+    std::memcpy(raw, out.bytes().data(), kRecordSize);
 }
 
 GameEvent GameEvent::read(ByteReader& in) {

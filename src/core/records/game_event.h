@@ -11,11 +11,18 @@
 #include "core/records/decode_paths.h"
 #include "core/records/event_codes.h"
 #include "core/records/name_field_decoder.h"
+#include "core/records/name_field_encoder.h"
 #include "core/records/player.h"
 
 class ByteReader;
 class ByteWriter;
-class NameFieldEncoder;
+
+// One record of a file's event list, kRecordSize bytes known to be there, and the decoder of
+// the list's names: what an event is built from in its place in a list.
+struct EncodedEvent {
+    const std::uint8_t* raw;
+    NameFieldDecoder* names;
+};
 
 // One recorded event: a copy of the acting player and what he did.
 struct GameEvent {
@@ -43,8 +50,10 @@ struct GameEvent {
     // decoded local copied in stalls on its own fresh stores. The player is not given his
     // defaults first either (see below): decode writes every byte of him that is read.
     explicit GameEvent(const std::uint8_t* raw) { decode(raw); }
-    // The same, names with letters outside ASCII converted through names.
-    GameEvent(const std::uint8_t* raw, NameFieldDecoder& names) { decode(raw, names); }
+    // The same, a name with letters outside ASCII converted through the record's decoder.
+    // Implicit: std::vector's range insert builds the events of a list from their records
+    // (EventRecordIterator), and needs the conversion also where it would assign.
+    GameEvent(EncodedEvent record) { decode(record.raw, *record.names); }
 
     // In a union so that the decoding constructor can leave him unset: a player's defaults
     // were stored before decode and kept by the compiler, four stores an event.
@@ -82,20 +91,33 @@ struct GameEvent {
 
     void write(ByteWriter& out) const;
     // Writes the kRecordSize bytes of the record to raw; names through names, which keeps
-    // the fields of the game's names that need converting.
-    void encode(std::uint8_t* raw, NameFieldEncoder& names) const;
+    // the fields of the game's names that need converting. Inline: a game's event lists are
+    // written in a tight loop.
+    void encode(std::uint8_t* raw, NameFieldEncoder& names) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            names.encode(player.name, raw);
+            // From the player's number to the period, in memory as in the file.
+            std::memcpy(raw + Player::kNameWidth,
+                        reinterpret_cast<const unsigned char*>(this) + offsetof(GameEvent, player) +
+                            offsetof(Player, number),
+                        kRecordSize - Player::kNameWidth);
+        } else {
+            encodeFieldByField(raw);
+        }
+    }
     static GameEvent read(ByteReader& in);
     // Decodes a record from kRecordSize bytes known to be there. Inline: a game's event
     // lists are read in a tight loop.
     void decode(const std::uint8_t* raw) {
-        decode(raw, [](const std::uint8_t* field, std::size_t length, PlayerName& name) {
-            name.assignCp1252(field, length);
-        });
+        decode(raw, [](const std::uint8_t* field, PlayerName& name) { name.assignField(field); });
     }
-    // The same, a name with letters outside ASCII given by convert, as in
+    // The same, a name field with a byte outside ASCII given by convert, as in
     // PlayerName::decodeField.
     template <typename Convert>
     void decode(const std::uint8_t* raw, Convert&& convert);
+
+private:
+    void encodeFieldByField(std::uint8_t* raw) const;
 };
 
 // What the union and decode's block copy rely on: offsetof is defined for both; the player

@@ -4,6 +4,8 @@
 
 #include "core/records/byte_reader.h"
 #include "core/records/byte_writer.h"
+#include "core/records/name_field_decoder.h"
+#include "core/records/name_field_encoder.h"
 
 static_assert(std::is_trivially_copyable_v<Player>);
 // decode copies the 16-bit fields as one block, which needs them in file order, unpadded.
@@ -16,6 +18,15 @@ static_assert(offsetof(Player, floorSlot) + 2 - offsetof(Player, number) ==
 
 void Player::write(ByteWriter& out) const {
     out.writeText(name, kNameWidth);
+    writeNumbers(out);
+}
+
+void Player::write(ByteWriter& out, NameFieldEncoder& names) const {
+    names.encode(name, out.extend(kNameWidth));
+    writeNumbers(out);
+}
+
+void Player::writeNumbers(ByteWriter& out) const {
     if constexpr (std::endian::native == std::endian::little) {
         // The 16-bit fields lie in memory as in the file, as decode relies on too.
         out.writeRaw(&number, kRecordSize - kNameWidth);
@@ -29,10 +40,10 @@ void Player::write(ByteWriter& out) const {
     out.writeInt16(floorSlot);
 }
 
-Player Player::read(ByteReader& in) {
+Player Player::read(ByteReader& in, NameFieldDecoder& names) {
     Player p;
     if (const std::uint8_t* raw = in.readRaw(kRecordSize)) {
-        p.decode(raw);
+        p.decode(raw, names);
     }
     return p;
 }

@@ -12,6 +12,8 @@
 #include "core/records/player_name.h"
 
 class ByteWriter;
+class NameFieldDecoder;
+class NameFieldEncoder;
 
 namespace position {
 constexpr std::int16_t kBench = 0;
@@ -40,13 +42,26 @@ struct Player {
     bool operator==(const Player&) const = default;
 
     void write(ByteWriter& out) const;
-    static Player read(ByteReader& in);
+    // The same, the name through names (see NameFieldEncoder).
+    void write(ByteWriter& out, NameFieldEncoder& names) const;
+    // The name through names (see NameFieldDecoder).
+    static Player read(ByteReader& in, NameFieldDecoder& names);
     // Decodes a record from kRecordSize bytes known to be there. Inline: every event of a
     // game opens with one.
-    void decode(const std::uint8_t* raw);
+    void decode(const std::uint8_t* raw) {
+        decode(raw, [](const std::uint8_t* field, PlayerName& n) { n.assignField(field); });
+    }
+    // The same, a name field with a byte outside ASCII given by convert, as in
+    // PlayerName::decodeField.
+    template <typename Convert>
+    void decode(const std::uint8_t* raw, Convert&& convert);
+
+private:
+    void writeNumbers(ByteWriter& out) const;
 };
 
-inline void Player::decode(const std::uint8_t* raw) {
+template <typename Convert>
+inline void Player::decode(const std::uint8_t* raw, Convert&& convert) {
     constexpr std::size_t kNumberAt = kNameWidth;
     constexpr std::size_t kFlagsAt = kNumberAt + 2;
     constexpr std::size_t kPositionAt = kFlagsAt + 2 * kPeriodFlags;
@@ -62,7 +77,7 @@ inline void Player::decode(const std::uint8_t* raw) {
         position = decodeInt16(raw + kPositionAt);
         floorSlot = decodeInt16(raw + kSlotAt);
     }
-    name.decodeField(raw);
+    name.decodeField(raw, convert);
 }
 
 // "Bench", "Guard", "Center", "Forward"; "Bench" for any other code.

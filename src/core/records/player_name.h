@@ -45,12 +45,12 @@ public:
 
     // A file's name field of kFieldWidth bytes, in Windows-1252.
     void decodeField(const std::uint8_t* raw) {
-        decodeField(raw, [](const std::uint8_t* field, std::size_t length, PlayerName& name) {
-            name.assignCp1252(field, length);
-        });
+        decodeField(raw,
+                    [](const std::uint8_t* field, PlayerName& name) { name.assignField(field); });
     }
-    // The same, leaving a field with letters outside ASCII to convert(raw, length, *this),
-    // which is to give the name of its first length bytes.
+    // The same, leaving a field that holds a byte outside ASCII to convert(raw, *this),
+    // which is to give the name assignField gives. Which fields go there besides those whose
+    // text has such a byte (one past the terminator, say) depends on the way of decoding.
     template <typename Convert>
     void decodeField(const std::uint8_t* raw, Convert&& convert) {
         static_assert(kFieldWidth - 1 <= kCapacity);
@@ -63,12 +63,28 @@ public:
             size_ = static_cast<std::uint8_t>(scan.length);
             chars_[size_] = '\0';
         } else {
-            convert(raw, scan.length, *this);
+            convert(raw, *this);
         }
 #endif
     }
+    // The name of a file's field, whatever it holds.
+    void assignField(const std::uint8_t* raw) {
+        assignCp1252(raw, scanTextField(raw, kFieldWidth).length);
+    }
     // The name of length bytes of a file's field, in Windows-1252.
     void assignCp1252(const std::uint8_t* raw, std::size_t length);
+    // The same name as other, copying only the bytes it uses: a name decoded once and given
+    // to many events.
+    void assignUsedBytes(const PlayerName& other) {
+        constexpr std::size_t kHead = 32;  // a name of up to 30 bytes, two vector stores
+        static_assert(kHead < sizeof(PlayerName));
+        std::memcpy(this, &other, kHead);
+        if (std::size_t{other.size_} + 2 > kHead) {  // the size, the text and its NUL
+            std::memcpy(reinterpret_cast<unsigned char*>(this) + kHead,
+                        reinterpret_cast<const unsigned char*>(&other) + kHead,
+                        sizeof(PlayerName) - kHead);
+        }
+    }
 
     std::size_t quickHash() const {
         constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
@@ -142,10 +158,10 @@ public:
 
 private:
 #if defined(HOOPSY_SSE2_DECODE)
-    // Two 16-byte loads and two stores: the length goes out with the first characters, and
-    // the terminator, for a name shorter than the field, is the field's own NUL copied
-    // along. A game's events each open with a name, and their stores are what decoding
-    // one costs.
+    // Two 16-byte loads and two stores of the characters, and the length: the terminator,
+    // for a name shorter than the field, is the field's own NUL copied along. A game's events
+    // each open with a name, so every instruction here counts. A field with no byte outside
+    // ASCII anywhere needs no scan for one.
     template <typename Convert>
     void decodeFieldSse2(const std::uint8_t* raw, Convert& convert) {
         constexpr int kSecondAt = static_cast<int>(kFieldWidth) - 16;  // ends with the field
@@ -153,21 +169,25 @@ private:
         static_assert(1 + kSecondAt + 16 <= sizeof(PlayerName), "both stores in the name");
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw));
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw + kSecondAt));
-        const TextFieldScan scan = scanTextFieldBlocks<kFieldWidth>(first, second);
-        const auto length = static_cast<unsigned>(scan.length);
-        if (!scan.ascii) {
-            convert(raw, length, *this);
+        if (_mm_movemask_epi8(_mm_or_si128(first, second)) != 0) {
+            convert(raw, *this);
             return;
         }
-        static_assert(offsetof(PlayerName, size_) == 0 && offsetof(PlayerName, chars_) == 1);
-        auto* self = reinterpret_cast<unsigned char*>(this);
-        _mm_storeu_si128(
-            reinterpret_cast<__m128i*>(self),
-            _mm_or_si128(_mm_slli_si128(first, 1), _mm_cvtsi32_si128(static_cast<int>(length))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(self + 1 + kSecondAt), second);
-        if (length == kFieldWidth - 1) {
-            chars_[length] = '\0';
-        }
+        // The field's last byte is never text: counted as a NUL, and stored as one.
+        const __m128i zero = _mm_setzero_si128();
+        const auto nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, zero))) |
+                          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(second, zero)))
+                              << kSecondAt |
+                          1U << (kFieldWidth - 1);
+        const auto length = static_cast<int>(std::countr_zero(nuls));
+        static_assert(offsetof(PlayerName, chars_) == 1);
+        auto* chars = reinterpret_cast<unsigned char*>(chars_);
+        const __m128i lastCleared =
+            _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chars + kSecondAt),
+                         _mm_and_si128(second, lastCleared));
+        size_ = static_cast<std::uint8_t>(length);
     }
 #endif
     void assign(std::string_view text);

@@ -1,6 +1,5 @@
 #include "core/records/recovery_copy.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -28,23 +27,6 @@ std::string hex(std::uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return text;
-}
-
-bool hasDeleted(const std::vector<GameEvent>& events) {
-    return std::any_of(events.begin(), events.end(),
-                       [](const GameEvent& e) { return e.type == event_type::kNoEvent; });
-}
-
-// The bytes of the game as a file holds it: events marked deleted in event editing, which
-// lives until it closes, are left out, as a save would never write them.
-bool fileBytes(const Game& game, std::vector<std::uint8_t>& bytes, std::string& error) {
-    if (!hasDeleted(game.homeEvents) && !hasDeleted(game.visitorEvents)) {
-        return game.toBytes(bytes, error);
-    }
-    Game purged = game;
-    purged.purgeDeleted(Side::Home);
-    purged.purgeDeleted(Side::Visitor);
-    return purged.toBytes(bytes, error);
 }
 
 // Only a copy the user wrote counts: a link or another user's file of the same name is
@@ -76,8 +58,11 @@ std::string RecoveryCopy::statePath() const {
 }
 
 bool RecoveryCopy::write(const Game& game, std::string& error) {
-    std::vector<std::uint8_t>& bytes = bytes_;  // kept: the game is encoded over its last copy
-    if (!fileBytes(game, bytes, error)) {
+    // The bytes of the game as a file holds it: events marked deleted in event editing, which
+    // lives until it closes, are left out, as a save would never write them. Encoded over the
+    // last copy's bytes, in one pass over the events.
+    std::vector<std::uint8_t>& bytes = bytes_;
+    if (!game.toBytesWithoutDeleted(bytes, error)) {
         return false;
     }
     if (!besideRefused_) {

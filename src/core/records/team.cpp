@@ -3,6 +3,8 @@
 #include "core/records/byte_reader.h"
 #include "core/records/byte_writer.h"
 #include "core/records/file_io.h"
+#include "core/records/name_field_decoder.h"
+#include "core/records/name_field_encoder.h"
 #include "core/records/record_limits.h"
 #include "core/records/text_codec.h"
 
@@ -14,6 +16,17 @@ bool Team::keepsLogoPath(const std::string& path) {
 }
 
 bool Team::writeBlock(ByteWriter& out, const std::string& storedPath, std::string& error) const {
+    NameFieldEncoder names;
+    return writeBlock(out, storedPath, error, names);
+}
+
+bool Team::readBlock(ByteReader& in, std::string* storedPath, std::string& error) {
+    NameFieldDecoder names;
+    return readBlock(in, storedPath, error, names);
+}
+
+bool Team::writeBlock(ByteWriter& out, const std::string& storedPath, std::string& error,
+                      NameFieldEncoder& names) const {
     if (roster.playerCount() > record_limits::kMaxCount) {
         error = "the roster of " + teamName + " has more players than a file can hold";
         return false;
@@ -28,12 +41,13 @@ bool Team::writeBlock(ByteWriter& out, const std::string& storedPath, std::strin
     out.writeInt16(logoFade);
     out.writeInt16(static_cast<std::int16_t>(roster.playerCount()));
     for (const Player& p : roster.players) {
-        p.write(out);
+        p.write(out, names);
     }
     return true;
 }
 
-bool Team::readBlock(ByteReader& in, std::string* storedPath, std::string& error) {
+bool Team::readBlock(ByteReader& in, std::string* storedPath, std::string& error,
+                     NameFieldDecoder& names) {
     roster.players.clear();
     std::string path = in.readText(kPathWidth);
     teamName = in.readText(kTextWidth);
@@ -55,7 +69,7 @@ bool Team::readBlock(ByteReader& in, std::string* storedPath, std::string& error
     }
     roster.players.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        roster.players.push_back(Player::read(in));
+        roster.players.push_back(Player::read(in, names));
     }
     if (storedPath) {
         *storedPath = path;

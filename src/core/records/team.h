@@ -9,6 +9,8 @@
 
 class ByteReader;
 class ByteWriter;
+class NameFieldDecoder;
+class NameFieldEncoder;
 
 namespace logo_mode {
 constexpr std::int16_t kFit = 0;
@@ -54,4 +56,10 @@ struct Team {
     // roster whose count would not fit the file; readBlock refuses a damaged block.
     bool writeBlock(ByteWriter& out, const std::string& storedPath, std::string& error) const;
     bool readBlock(ByteReader& in, std::string* storedPath, std::string& error);
+    // The same, the roster's names through names: a game file keeps one for both rosters and
+    // every event, whose names are the rosters' own, so that each is converted once.
+    bool writeBlock(ByteWriter& out, const std::string& storedPath, std::string& error,
+                    NameFieldEncoder& names) const;
+    bool readBlock(ByteReader& in, std::string* storedPath, std::string& error,
+                   NameFieldDecoder& names);
 };

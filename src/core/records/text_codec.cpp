@@ -157,15 +157,41 @@ std::size_t cp1252ToUtf8Into(std::string_view bytes, char* out) {
     return static_cast<std::size_t>(next - out);
 }
 
-std::string utf8ToCp1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+namespace {
+
+// Gives put each Windows-1252 byte of the UTF-8 text in turn, until put returns false.
+template <typename Put>
+void forEachCp1252Byte(std::string_view utf8, Put&& put) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         auto cp = decodeNext(utf8, pos);
         auto byte = cp ? codePointToByte(*cp) : std::nullopt;
-        out += byte ? static_cast<char>(*byte) : kReplacement;
+        if (!put(byte ? static_cast<char>(*byte) : kReplacement)) {
+            return;
+        }
     }
+}
+
+}  // namespace
+
+std::string utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    forEachCp1252Byte(utf8, [&out](char byte) {
+        out += byte;
+        return true;
+    });
     return out;
+}
+
+std::size_t utf8ToCp1252Into(std::string_view utf8, char* out, std::size_t most) {
+    std::size_t written = 0;
+    if (most != 0) {
+        forEachCp1252Byte(utf8, [&](char byte) {
+            out[written++] = byte;
+            return written < most;
+        });
+    }
+    return written;
 }
 
 bool fitsCp1252(std::string_view utf8) {

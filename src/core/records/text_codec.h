@@ -19,6 +19,9 @@ std::size_t cp1252ToUtf8Into(std::string_view bytes, char* out);
 
 // UTF-8 text as Windows-1252 bytes; a character the code page cannot hold becomes '?'.
 std::string utf8ToCp1252(std::string_view utf8);
+// The first bytes of the same, at most most of them, into out; returns how many. No
+// allocation: the name of every player written to a file comes this way.
+std::size_t utf8ToCp1252Into(std::string_view utf8, char* out, std::size_t most);
 
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool fitsCp1252(std::string_view utf8);

@@ -45,6 +45,17 @@ inline TextFieldScan scanTextField(const std::uint8_t* raw, std::size_t width) {
 }
 
 #if defined(__SSE2__)
+// A mask of the bytes of a 16-byte block at offset at of a field that lie before its length
+// (up to 32): all ones there, zeros from length on. A load instead of a comparison per block.
+inline __m128i bytesBeforeMask(std::size_t length, std::size_t at) {
+    alignas(64) static constexpr std::uint8_t kOnesThenZeros[64] = {
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    constexpr std::size_t kOnes = 32;
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kOnesThenZeros + kOnes - length + at));
+}
+
 // A field of Width bytes (17 to 32) held in two 16-byte blocks, at its start and ending with
 // it: the same scan without a loop, for the name field that opens every game event.
 template <std::size_t Width>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -401,4 +402,69 @@ TEST_F(GameFile, EveryEventKeepsItsOwnNameWhateverTheNamesBeforeIt) {
     ASSERT_TRUE(g.toBytes(fresh, error)) << error;
     ASSERT_TRUE(g.toBytes(reused, error)) << error;
     EXPECT_EQ(reused, fresh);
+}
+
+// Names are kept by the bytes of their fields as they stand: a field with the same text but
+// other bytes after its terminator, one whose only byte outside ASCII lies past its text or
+// in the field's last byte, and a roster's field read again in the events must each still
+// be read as its own text, whichever came first.
+TEST_F(GameFile, ANameFieldIsReadAsItsTextWhateverFollowsIt) {
+    using Field = std::array<std::uint8_t, PlayerName::kFieldWidth>;
+    auto field = [](const std::string& text, std::uint8_t fill, std::uint8_t last) {
+        Field raw{};
+        raw.fill(fill);
+        std::copy(text.begin(), text.end(), raw.begin());
+        if (text.size() < raw.size() - 1) {
+            raw[text.size()] = 0;
+        }
+        raw.back() = last;
+        return raw;
+    };
+    struct Case {
+        const char* what;
+        Field raw;
+        std::string name;
+    };
+    const std::string zoe =
+        "Zo\xEB N\xFA\xF1"
+        "ez";  // Windows-1252
+    const Case cases[] = {
+        {"outside ASCII, zeros after it", field(zoe, 0, 0), "Zoë Núñez"},
+        {"the same text, other bytes after it", field(zoe, 0xE9, 0xE9), "Zoë Núñez"},
+        {"the same text, ASCII after it", field(zoe, 'q', 'q'), "Zoë Núñez"},
+        {"ASCII, a byte outside it after the terminator", field("Bo", 0xE9, 0), "Bo"},
+        {"ASCII, a byte outside it in the field's last byte", field(std::string(24, 'a'), 0, 0xE9),
+         std::string(24, 'a')},
+        {"ASCII, the same after its terminator", field("Bo", 0, 0), "Bo"},
+        {"no terminator, outside ASCII", field(std::string(23, 'x') + "\xE9", 0, 0xE9),
+         std::string(23, 'x') + "é"},
+    };
+    Game g(false);
+    Player rostered{.name = "Zoë Núñez", .number = 7};
+    g.homeTeam.roster.append(rostered);
+    for (std::size_t i = 0; i < 3 * std::size(cases); ++i) {  // each field met again
+        g.homeEvents.push_back(typed("placeholder", event_type::kSteal));
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(g.toBytes(bytes, error)) << error;
+    const std::size_t eventsAt = bytes.size() - g.homeEvents.size() * GameEvent::kRecordSize;
+    for (std::size_t i = 0; i < g.homeEvents.size(); ++i) {
+        const Field& raw = cases[i % std::size(cases)].raw;
+        std::copy(
+            raw.begin(), raw.end(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(eventsAt + i * GameEvent::kRecordSize));
+    }
+    Game back(false);
+    ASSERT_TRUE(back.fromBytes(bytes, error)) << error;
+    ASSERT_EQ(back.homeEvents.size(), g.homeEvents.size());
+    EXPECT_EQ(back.homeTeam.roster.players[0].name, "Zoë Núñez");
+    for (std::size_t i = 0; i < back.homeEvents.size(); ++i) {
+        const Case& c = cases[i % std::size(cases)];
+        SCOPED_TRACE(std::string(c.what) + ", event " + std::to_string(i));
+        const PlayerName& name = back.homeEvents[i].player.name;
+        EXPECT_EQ(name.view(), c.name);
+        EXPECT_EQ(std::string(name.c_str()), c.name);
+        EXPECT_EQ(back.homeEvents[i].type, event_type::kSteal);
+    }
 }

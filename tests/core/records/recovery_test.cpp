@@ -110,6 +110,59 @@ TEST_F(RecoveryTest, EventsMarkedDeletedAreLeftOut) {
     EXPECT_EQ(game.homeEvents.size(), 3u);  // the game itself is left as it is
 }
 
+// The copy leaves the deleted events out in the same pass that encodes the others: wherever
+// they lie in either list, none or all of them, each copy is the purged game's file, also
+// when it is written over a longer copy's bytes.
+TEST_F(RecoveryTest, EventsMarkedDeletedAreLeftOutWhereverTheyLie) {
+    struct Case {
+        const char* what;
+        std::vector<bool> homeDeleted;
+        std::vector<bool> visitorDeleted;
+    };
+    const Case cases[] = {
+        {"none", {false, false, false, false}, {false, false, false}},
+        {"at the start", {true, false, false, false}, {true, true, false}},
+        {"in the middle", {false, true, true, false}, {false, true, false}},
+        {"at the end", {false, false, false, true}, {false, false, true}},
+        {"every other", {true, false, true, false}, {false, true, false}},
+        {"all of one list", {true, true, true, true}, {false, false, false}},
+        {"all", {true, true, true, true}, {true, true, true}},
+        {"no events", {}, {}},
+        {"none again", {false, false, false, false}, {false, false, false}},
+    };
+    RecoveryCopy copy(gamePath, state);  // one copy for all: each writes over the last
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g = game;
+        g.homeEvents.clear();
+        g.visitorEvents.clear();
+        for (std::size_t i = 0; i < c.homeDeleted.size(); ++i) {
+            g.homeEvents.push_back(made(i % 2 == 0 ? "Zoë Núñez" : "H2"));
+            g.homeEvents.back().shotX = static_cast<std::int16_t>(i);
+            if (c.homeDeleted[i]) {
+                g.homeEvents.back().type = event_type::kNoEvent;
+            }
+        }
+        for (std::size_t i = 0; i < c.visitorDeleted.size(); ++i) {
+            g.visitorEvents.push_back(made("V1"));
+            g.visitorEvents.back().shotY = static_cast<std::int16_t>(i);
+            if (c.visitorDeleted[i]) {
+                g.visitorEvents.back().type = event_type::kNoEvent;
+            }
+        }
+        std::string error;
+        ASSERT_TRUE(copy.write(g, error)) << error;
+        Game expected = g;
+        expected.purgeDeleted(Side::Home);
+        expected.purgeDeleted(Side::Visitor);
+        EXPECT_EQ(readBytes(copy.besidePath()), bytesOf(expected));
+        Game back(false);
+        ASSERT_TRUE(back.load(copy.besidePath(), &error)) << error;
+        EXPECT_EQ(back.homeEvents, expected.homeEvents);
+        EXPECT_EQ(back.visitorEvents, expected.visitorEvents);
+    }
+}
+
 TEST_F(RecoveryTest, AFolderThatCannotBeWrittenSendsTheCopyToTheStateFolder) {
     // A folder that does not exist refuses every write, whoever runs the test.
     const std::string unwritable = dir.file("gone/final.gam");
