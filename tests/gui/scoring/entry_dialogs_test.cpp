@@ -140,6 +140,7 @@ TEST_F(EntryDialogsTest, ARunEndsWithTheNativeWindowKeptForTheNext) {
     EXPECT_EQ(dialog.exec(), choice);
     QWindow* window = dialog.windowHandle();
     ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->handle(), nullptr);  // the run through exec() kept it
     const WId native = dialog.winId();
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
