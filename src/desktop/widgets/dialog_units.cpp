@@ -13,6 +13,7 @@
 
 #include "desktop/pictures/t_static256.h"
 #include "desktop/platform/control_id.h"
+#include "desktop/widgets/cached_frame_group_box.h"
 #include "desktop/widgets/choice_button.h"
 #include "desktop/widgets/dialog_button.h"
 #include "desktop/widgets/dialog_frame.h"
@@ -137,7 +138,7 @@ QCheckBox* DialogUnits::checkBox(int id, const QString& text, int x, int y, int 
 }
 
 QGroupBox* DialogUnits::frame(const QString& title, int x, int y, int width, int height) const {
-    auto* box = place(new QGroupBox(title, &dialog_), 0, x, y, width, height);
+    auto* box = place(new CachedFrameGroupBox(title, &dialog_), 0, x, y, width, height);
     box->lower();
     return box;
 }

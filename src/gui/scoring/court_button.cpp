@@ -1,5 +1,6 @@
 #include "gui/scoring/court_button.h"
 
+#include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -28,6 +29,18 @@ bool CourtButton::event(QEvent* event) {
         return true;
     }
     return QPushButton::event(event);
+}
+
+void CourtButton::mouseReleaseEvent(QMouseEvent* event) {
+    // A push button draws itself raised, at once, before it reports the click: the court under
+    // it was drawn again ahead of the Event dialog the click opens.
+    if (event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint())) {
+        setDown(false);  // drawn with the next paint
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::mouseReleaseEvent(event);
 }
 
 void CourtButton::paintEvent(QPaintEvent*) {

@@ -130,6 +130,14 @@ void TEvent::keyPressEvent(QKeyEvent* event) {
     ModalDialog::keyPressEvent(event);
 }
 
+void TEvent::done(int result) {
+    // Closing a window destroys its native window, so every run made one anew and the window
+    // manager set it up from nothing; hidden, one native window serves every run.
+    setResult(result);
+    hide();
+    emit finished(result);
+}
+
 void TEvent::reject() {
     done(dialog_result::kCancel);
 }

@@ -7,7 +7,8 @@ class QPushButton;
 
 // The Event dialog: what the clicked player did. A click on any choice closes it at once
 // with the choice's id (160..188); Cancel, the Escape key or the close box give Cancel (2).
-// One dialog may be run again and again: each run starts as a new one does.
+// One dialog may be run again and again: each run starts as a new one does, in the same
+// native window.
 class TEvent : public ModalDialog {
     Q_OBJECT
 public:
@@ -16,6 +17,8 @@ public:
     explicit TEvent(QWidget* parent = nullptr);
 
     void reject() override;
+    // Ends the run as QDialog::done does, but hides the window instead of closing it.
+    void done(int result) override;
 
 protected:
     void setupWindow() override;

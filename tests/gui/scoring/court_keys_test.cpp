@@ -402,6 +402,39 @@ TEST_F(CourtTest, EveryChangeIsReportedOnce) {
 
 }  // namespace
 
+// A click on a button acts before the button is drawn raised again: drawing it first (as a
+// push button does, at once, before it reports the click) put the court's drawing under it
+// ahead of whatever the click opens. The button is drawn raised with the next paint.
+TEST_F(CourtTest, AClickActsBeforeTheButtonIsDrawnRaised) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    };
+    run([&](Court& court) {
+        court.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&court));
+        auto* button = findControl<CourtButton>(&court, court_id::kHomeTimeOut);
+        ASSERT_NE(button, nullptr);
+        PaintCounter counter;
+        button->installEventFilter(&counter);
+        int paintsAtClick = -1;
+        QObject::connect(button, &QPushButton::clicked, &court,
+                         [&] { paintsAtClick = counter.paints; });
+        QTest::mousePress(button, Qt::LeftButton);
+        QTRY_VERIFY(counter.paints > 0);  // drawn pressed
+        const int pressedPaints = counter.paints;
+        QTest::mouseRelease(button, Qt::LeftButton);
+        EXPECT_EQ(paintsAtClick, pressedPaints);
+        EXPECT_EQ(game.homeEvents.size(), 1u);
+        EXPECT_FALSE(button->isDown());
+        QTRY_VERIFY(counter.paints > pressedPaints);  // and raised after
+        court.done(1);
+    });
+}
+
 // Alt and a button's letter act as the key goes down, not a tenth of a second later as a
 // push button's own shortcut does; the button is drawn pressed afterwards, and a mouse click
 // meanwhile is still a click.

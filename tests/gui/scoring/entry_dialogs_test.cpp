@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "core/records/league_rules.h"
 #include "core/scoring/event_choice.h"
@@ -123,6 +125,34 @@ TEST_F(EntryDialogsTest, AltAndAChoicesKeyPickItAtOnce) {
     });
     EXPECT_EQ(dialog.execute(), 160);
     EXPECT_EQ(atOnce, 160);
+}
+
+// A run ends hiding the dialog, not closing it: closing destroyed the native window, and the
+// next run had the window made and set up at the window manager again.
+TEST_F(EntryDialogsTest, ARunEndsWithTheNativeWindowKeptForTheNext) {
+    TEvent dialog;
+    QList<int> finished;
+    QObject::connect(&dialog, &QDialog::finished, [&finished](int result) { finished << result; });
+    const int choice = event_choice_id::kSteal;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.findChild<QPushButton*>(QString::number(choice))->click();
+    });
+    EXPECT_EQ(dialog.exec(), choice);
+    QWindow* window = dialog.windowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->handle(), nullptr);  // the run through exec() kept it
+    const WId native = dialog.winId();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_NE(window->handle(), nullptr);
+        EXPECT_EQ(dialog.windowHandle(), window);
+        dialog.show();
+        EXPECT_EQ(dialog.winId(), native);
+        dialog.reject();
+    }
+    EXPECT_EQ(dialog.result(), dialog_id::kCancel);
+    EXPECT_EQ(finished, (QList<int>{choice, dialog_id::kCancel, dialog_id::kCancel}));
 }
 
 // Space and Enter press no choice: the dialog opens with the keyboard on Cancel, so a stray
