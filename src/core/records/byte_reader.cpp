@@ -1,6 +1,7 @@
 #include "core/records/byte_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/records/file_io.h"
 #include "core/records/text_codec.h"
@@ -8,6 +9,24 @@
 
 ByteReader::ByteReader(file_io::InputFile& file, std::size_t windowSize)
     : file_(&file), unread_(file.size()), windowLimit_(std::max<std::size_t>(windowSize, 1)) {}
+
+namespace {
+
+// The storage of the last window given back on this thread, for the next reader of a file.
+// A reader takes it whole, so two readers alive at once never share it.
+struct SpareWindow {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+};
+thread_local SpareWindow spareWindow;
+
+}  // namespace
+
+ByteReader::~ByteReader() {
+    if (window_ && windowSize_ > spareWindow.size) {
+        spareWindow = {std::move(window_), windowSize_};
+    }
+}
 
 void ByteReader::fail() {
     failed_ = true;
@@ -21,19 +40,28 @@ bool ByteReader::refill(std::size_t count) {
         return false;
     }
     // The unread rest of the window moves to its front, then the file fills it up. The
-    // window is no larger than the file needs, and is never cleared: every byte used is read.
+    // window holds no more than the file needs, and is never cleared: every byte used is read.
     std::size_t kept = end_ - pos_;
     std::size_t wanted = std::max(count, std::min(windowLimit_, remaining()));
     if (windowSize_ < wanted) {
-        auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+        std::unique_ptr<std::uint8_t[]> larger;
+        std::size_t size = wanted;
+        if (spareWindow.size >= wanted) {
+            larger = std::move(spareWindow.bytes);
+            size = std::exchange(spareWindow.size, 0);
+        } else {
+            larger = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
+        }
         std::copy(data_ + pos_, data_ + end_, larger.get());
         window_ = std::move(larger);
-        windowSize_ = wanted;
+        windowSize_ = size;
     } else {
         std::copy(data_ + pos_, data_ + end_, window_.get());
     }
     std::size_t got = 0;
-    bool read = file_->read(window_.get() + kept, std::min(windowSize_ - kept, unread_), got);
+    // No more than the window may hold, however large its storage came.
+    const std::size_t room = std::min(windowSize_, std::max(count, windowLimit_)) - kept;
+    bool read = file_->read(window_.get() + kept, std::min(room, unread_), got);
     data_ = window_.get();
     pos_ = 0;
     end_ = kept + got;

@@ -39,14 +39,19 @@ class InputFile;
 // after a block instead of after every field.
 class ByteReader {
 public:
-    // The window a file is read through: a long file is decoded piece by piece while its
-    // bytes are still in the cache, and is never held whole.
-    static constexpr std::size_t kWindowSize = 64 * 1024;
+    // The window a file is read through: a game file of any real length is read whole in
+    // one call, a longer one piece by piece. The window's storage is kept for the thread's
+    // next reader: one this large, made afresh, comes from the system and costs page faults
+    // in every load.
+    static constexpr std::size_t kWindowSize = 1024 * 1024;
 
     explicit ByteReader(std::span<const std::uint8_t> bytes)
         : data_(bytes.data()), end_(bytes.size()) {}
     // windowSize other than the default only to try the window's edges.
     explicit ByteReader(file_io::InputFile& file, std::size_t windowSize = kWindowSize);
+    ~ByteReader();
+    ByteReader(const ByteReader&) = delete;
+    ByteReader& operator=(const ByteReader&) = delete;
 
     // Inline: a game file is mostly 16-bit fields, read in tight loops.
     std::int16_t readInt16() {

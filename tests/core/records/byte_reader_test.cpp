@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/records/file_io.h"
 #include "core/records/game.h"
 #include "support/temp_dir.h"
@@ -48,7 +50,8 @@ TEST(ByteReaderFile, LongGameReadsThroughTheWindowAsFromItsBytes) {
         game.homeTeam.roster.append(Player{.name = "Zoë Player " + std::to_string(i),
                                            .number = static_cast<std::int16_t>(i)});
     }
-    for (int i = 0; i < 3000; ++i) {
+    // Each list within what a file's count can hold, together longer than three windows.
+    for (int i = 0; i < 48000; ++i) {
         GameEvent e;
         e.player = game.homeTeam.roster.players[static_cast<std::size_t>(i % 40)];
         e.type = event_type::kShot;
@@ -95,4 +98,43 @@ TEST(ByteReaderFile, ReadsPastTheEndGiveZerosAndFail) {
     EXPECT_TRUE(in.failed());
     EXPECT_EQ(in.readUInt8(), 0);
     EXPECT_EQ(in.remaining(), 0u);
+}
+
+// The window's storage goes back to the thread for the next reader: a reader made while
+// another is alive gets storage of its own, and each reads its own file's bytes.
+TEST(ByteReaderFile, ReadersAliveAtOnceEachReadTheirOwnFile) {
+    TempDir dir;
+    constexpr std::size_t kSize = 100000;
+    std::vector<std::uint8_t> first(kSize);
+    std::vector<std::uint8_t> second(kSize);
+    for (std::size_t i = 0; i < kSize; ++i) {
+        first[i] = static_cast<std::uint8_t>(i * 7);
+        second[i] = static_cast<std::uint8_t>(i * 13 + 1);
+    }
+    writeBytes(dir.file("first"), first);
+    writeBytes(dir.file("second"), second);
+    auto open = [&](const char* name, file_io::InputFile& file) {
+        std::string error;
+        ASSERT_TRUE(file.open(dir.file(name), {kSize, "test file"}, error)) << error;
+    };
+    {
+        file_io::InputFile file;
+        open("second", file);
+        ByteReader earlier(file);
+        EXPECT_NE(earlier.readRaw(kSize), nullptr);  // leaves its storage for the next
+    }
+    file_io::InputFile a;
+    file_io::InputFile b;
+    open("first", a);
+    open("second", b);
+    ByteReader readerA(a);
+    ByteReader readerB(b);
+    const std::uint8_t* headA = readerA.readRaw(kSize / 2);
+    const std::uint8_t* headB = readerB.readRaw(kSize / 2);
+    ASSERT_TRUE(headA && headB);
+    EXPECT_TRUE(std::equal(headA, headA + kSize / 2, first.begin()));
+    EXPECT_TRUE(std::equal(headB, headB + kSize / 2, second.begin()));
+    const std::uint8_t* tailA = readerA.readRaw(kSize / 2);
+    ASSERT_NE(tailA, nullptr);
+    EXPECT_TRUE(std::equal(tailA, tailA + kSize / 2, first.begin() + kSize / 2));
 }
