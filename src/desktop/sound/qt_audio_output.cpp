@@ -92,6 +92,7 @@ bool runUntil(const std::function<Progress()>& step, qint64 timeoutMs) {
 QtAudioOutput::QtAudioOutput() = default;
 
 QtAudioOutput::~QtAudioOutput() {
+    delete retired_.data();
     delete stream_.data();
     if (lastPlayed_) {
         std::this_thread::sleep_until(*lastPlayed_ + kServerSettleTime);
@@ -104,7 +105,7 @@ bool QtAudioOutput::open(const PcmFormat& format) {
     if (device.isNull() || !device.isFormatSupported(qtFormat)) {
         return false;
     }
-    delete stream_.data();
+    retire();
     QCoreApplication* app = QCoreApplication::instance();
     stream_ = new QAudioSink(device, qtFormat, app);
     stream_->setBufferSize(qtFormat.bytesForDuration(kLatencyUs));
@@ -184,6 +185,14 @@ bool QtAudioOutput::start(const QByteArray& bytes) {
     stream_->suspend();
     stream_->resume();
     return !hasFailed(*stream_);
+}
+
+void QtAudioOutput::retire() {
+    delete retired_.data();
+    retired_ = stream_;
+    if (retired_ != nullptr) {
+        retired_->suspend();
+    }
 }
 
 void QtAudioOutput::restLater() {

@@ -30,6 +30,8 @@ private:
     bool start(const QByteArray& bytes);
     // Rests the stream a while after a cue, once its tail has long been heard.
     void restLater();
+    // Pauses the stream for good when another takes its place (see retired_).
+    void retire();
 
     // The one stream every cue plays through, held open for the whole run as the wave device
     // stays open. A cue is written into it whole, so it reaches the server at once instead of
@@ -43,6 +45,9 @@ private:
     // so it is released before the application's audio connection, which goes long before this
     // process-wide output is destroyed.
     QPointer<QAudioSink> stream_;
+    // A stream given up for one of another format, paused but not yet destroyed, for the same
+    // reason: it goes when the next one is given up, or with the application.
+    QPointer<QAudioSink> retired_;
     // Where the cues are written; the stream owns it.
     QPointer<QIODevice> input_;
     // Pauses the stream once the last cue's tail has surely been heard; owned by the stream.
