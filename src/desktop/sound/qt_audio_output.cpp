@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -150,8 +151,9 @@ bool QtAudioOutput::play(const PcmClip& clip) {
     clock.start();
     // Heard once the device has taken the whole clip and, counted from the moment the server
     // could start it, the clip's length and the device's latency have passed: the stream
-    // reports a sample as processed when it hands it to the device, not when it is heard.
-    const qint64 heardUs = lengthUs + deviceLatencyUs_;
+    // reports a sample as processed when it hands it to the device, not when it is heard. A
+    // clip that follows at once may also wait behind what is left of the last one's silence.
+    const qint64 heardUs = lengthUs + std::max(deviceLatencyUs_, kTrailingSilenceUs);
     const bool played = runUntil(
         [&] {
             if (stream_ == nullptr || hasFailed(*stream_)) {
