@@ -1,6 +1,5 @@
 #include "desktop/widgets/cached_frame_group_box.h"
 
-#include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
@@ -17,40 +16,14 @@ void CachedFrameGroupBox::paintEvent(QPaintEvent* event) {
     }
     QStylePainter painter(this);
     if (option.subControls.testFlag(QStyle::SC_GroupBoxFrame)) {
-        const QPixmap& picture = frame(option, painter.renderHints());
-        // Put back pixel for pixel: a widget's painter comes smoothing pictures, and its
-        // smoothing path hands a picture this tall to a thread pool, at many times the cost.
-        const QPainter::RenderHints hints = painter.renderHints();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(0, 0, picture);
-        painter.setRenderHints(hints);
+        const FrameKey key{WidgetLook::of(*this, painter.renderHints()), int(option.state),
+                           option.text};
+        KeptPicture<FrameKey>::putBack(painter, frame_.picture(*this, key, [&](QPainter& p) {
+            QStyleOptionGroupBox frameOnly = option;
+            frameOnly.subControls = QStyle::SC_GroupBoxFrame;
+            style()->drawComplexControl(QStyle::CC_GroupBox, &frameOnly, &p, this);
+        }));
     }
     option.subControls &= ~QStyle::SC_GroupBoxFrame;
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
-}
-
-CachedFrameGroupBox::FrameKey CachedFrameGroupBox::keyFor(const QStyleOptionGroupBox& option,
-                                                          QPainter::RenderHints hints) const {
-    return {size(),  int(option.state),     palette().cacheKey(), font().key(), option.text,
-            style(), int(option.direction), devicePixelRatio(),   int(hints)};
-}
-
-const QPixmap& CachedFrameGroupBox::frame(const QStyleOptionGroupBox& option,
-                                          QPainter::RenderHints hints) {
-    const FrameKey key = keyFor(option, hints);
-    if (frame_.isNull() || !(key == frameKey_)) {
-        frame_ = QPixmap(size() * key.pixelRatio);
-        frame_.setDevicePixelRatio(key.pixelRatio);
-        frame_.fill(Qt::transparent);
-        QPainter painter(&frame_);
-        // As the painter on the box itself starts.
-        painter.setRenderHints(hints);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        QStyleOptionGroupBox frameOnly = option;
-        frameOnly.subControls = QStyle::SC_GroupBoxFrame;
-        style()->drawComplexControl(QStyle::CC_GroupBox, &frameOnly, &painter, this);
-        frameKey_ = key;
-    }
-    return frame_;
 }

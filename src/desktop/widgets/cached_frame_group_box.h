@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QString>
 
-class QStyleOptionGroupBox;
+#include "desktop/widgets/kept_picture.h"
 
 // A group box that keeps its drawn frame between paints. The styles draw a group box's frame
 // afresh at every paint (Fusion stretches a picture it loads again each time), which made the
@@ -24,23 +22,12 @@ protected:
 private:
     // What the frame's drawing depends on; a change of any of it draws the frame again.
     struct FrameKey {
-        QSize size;
+        WidgetLook look;
         int state = 0;
-        qint64 palette = 0;
-        QString font;
         QString title;
-        const QStyle* style = nullptr;
-        int direction = 0;
-        qreal pixelRatio = 0;
-        int hints = 0;
 
         bool operator==(const FrameKey&) const = default;
     };
 
-    FrameKey keyFor(const QStyleOptionGroupBox& option, QPainter::RenderHints hints) const;
-    // The frame alone, drawn with the hints the box's own painter starts with.
-    const QPixmap& frame(const QStyleOptionGroupBox& option, QPainter::RenderHints hints);
-
-    QPixmap frame_;
-    FrameKey frameKey_;
+    KeptPicture<FrameKey> frame_;
 };

@@ -18,37 +18,16 @@ void DialogButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     QStylePainter painter(this);
-    const QPainter::RenderHints hints = painter.renderHints();
-    const LookKey key = keyFor(option, hints);
-    if (drawing_.isNull() || !(key == drawingKey_)) {
-        drawing_ = QPixmap(size() * key.pixelRatio);
-        drawing_.setDevicePixelRatio(key.pixelRatio);
-        drawing_.fill(Qt::transparent);
-        QStylePainter onPicture(&drawing_, this);
-        onPicture.setRenderHints(hints);  // as the painter on the button itself starts
-        onPicture.drawControl(QStyle::CE_PushButton, option);
-        drawingKey_ = key;
-    }
-    // Put back pixel for pixel: a widget's painter comes smoothing pictures.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(0, 0, drawing_);
-}
-
-DialogButton::LookKey DialogButton::keyFor(const QStyleOptionButton& option,
-                                           QPainter::RenderHints hints) const {
-    return {size(),
-            int(option.state),
-            int(option.features),
-            option.text,
-            option.icon.cacheKey(),
-            option.iconSize,
-            palette().cacheKey(),
-            font().key(),
-            style(),
-            int(option.direction),
-            style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this),
-            devicePixelRatio(),
-            int(hints)};
+    const LookKey key{WidgetLook::of(*this, painter.renderHints()),
+                      int(option.state),
+                      int(option.features),
+                      option.text,
+                      option.icon.cacheKey(),
+                      option.iconSize,
+                      style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)};
+    KeptPicture<LookKey>::putBack(painter, drawing_.picture(*this, key, [&](QPainter& p) {
+        style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+    }));
 }
 
 bool clickOnEnter(QAbstractButton& button, QKeyEvent& event) {

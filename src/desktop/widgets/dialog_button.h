@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 
+#include "desktop/widgets/kept_picture.h"
+
 class QAbstractButton;
 class QKeyEvent;
-
-class QStyleOptionButton;
 
 // A dialog's push button. Enter on the button that has the focus presses it, as Space does,
 // as on the classic desktop; it never presses the dialog's default button instead. The button
@@ -27,27 +25,18 @@ protected:
 private:
     // What the button's drawing depends on; a change of any of it draws the button again.
     struct LookKey {
-        QSize size;
+        WidgetLook look;
         int state = 0;
         int features = 0;
         QString text;
         qint64 icon = 0;
         QSize iconSize;
-        qint64 palette = 0;
-        QString font;
-        const QStyle* style = nullptr;
-        int direction = 0;
         int underline = 0;
-        qreal pixelRatio = 0;
-        int hints = 0;
 
         bool operator==(const LookKey&) const = default;
     };
 
-    LookKey keyFor(const QStyleOptionButton& option, QPainter::RenderHints hints) const;
-
-    QPixmap drawing_;
-    LookKey drawingKey_;
+    KeptPicture<LookKey> drawing_;
 };
 
 // Presses button for a plain Enter, which it then keeps from the dialog; false for any other key.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
 #include <QStyle>
 #include <QStyleFactory>
@@ -48,6 +49,11 @@ const Look kLooks[] = {
      }},
     {"long label", QStringLiteral("Offensive Foul"), {96, 23}},
     {"wide", QStringLiteral("Cancel"), {140, 30}},
+    // Last: the looks before it keep the application's font.
+    {"own font",
+     QStringLiteral("&Steal"),
+     {140, 30},
+     [](QPushButton& b) { b.setFont(QFont(QStringLiteral("DejaVu Serif"), 13, QFont::Bold)); }},
 };
 
 }  // namespace
@@ -95,6 +101,7 @@ TEST(DialogButtonTest, EveryChangeOfLookDrawsTheButtonAgain) {
                 kept.setEnabled(true);
                 kept.setChecked(false);
                 kept.setCheckable(false);
+                kept.setFont(QFont());
                 setUp(kept, style.get(), palette, look);
                 EXPECT_EQ(drawn(kept), drawn(plain));
             }
