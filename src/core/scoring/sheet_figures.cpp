@@ -1,22 +1,23 @@
 #include "core/scoring/sheet_figures.h"
 
-#include <unordered_map>
+#include "core/records/game_name_index.h"
 
 SheetFigures::SheetFigures(const std::vector<Player>& roster, const std::vector<GameEvent>& events,
                            int period)
     : rows_(roster.size()) {
     // Each name's first row; rows of a name met again take that row's figures at the end.
-    std::unordered_map<PlayerName, std::size_t> rowOf;
-    rowOf.reserve(roster.size());
+    GameNameIndex rowOf;
     for (std::size_t i = 0; i < roster.size(); ++i) {
-        rowOf.try_emplace(roster[i].name, i);
+        if (rowOf.find(roster[i].name) == GameNameIndex::kAbsent) {
+            rowOf.add(roster[i].name, static_cast<int>(i));
+        }
     }
     for (const GameEvent& e : events) {
-        auto it = rowOf.find(e.player.name);
-        if (it == rowOf.end()) {
+        const int at = rowOf.find(e.player.name);
+        if (at == GameNameIndex::kAbsent) {
             continue;
         }
-        Row& row = rows_[it->second];
+        Row& row = rows_[static_cast<std::size_t>(at)];
         row.game.count(e);
         if (e.period == period) {
             row.period.count(e);
@@ -24,7 +25,7 @@ SheetFigures::SheetFigures(const std::vector<Player>& roster, const std::vector<
         row.fouls.count(e);
     }
     for (std::size_t i = 0; i < roster.size(); ++i) {
-        rows_[i] = rows_[rowOf.find(roster[i].name)->second];
+        rows_[i] = rows_[static_cast<std::size_t>(rowOf.find(roster[i].name))];
         rows_[i].fouls = rows_[i].fouls.boxed();
     }
 }

@@ -5,7 +5,7 @@
 #include "core/records/event_codes.h"
 #include "core/records/game.h"
 #include "core/stats/analysed_game.h"
-#include "core/stats/game_name_index.h"
+#include "core/records/game_name_index.h"
 
 namespace {
 

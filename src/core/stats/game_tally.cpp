@@ -2,7 +2,7 @@
 
 #include "core/records/game.h"
 #include "core/stats/analysed_game.h"
-#include "core/stats/game_name_index.h"
+#include "core/records/game_name_index.h"
 
 namespace {
 

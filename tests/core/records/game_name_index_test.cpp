@@ -1,4 +1,4 @@
-#include "core/stats/game_name_index.h"
+#include "core/records/game_name_index.h"
 
 #include <gtest/gtest.h>
 

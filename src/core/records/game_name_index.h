@@ -6,9 +6,10 @@
 
 #include "core/records/player_name.h"
 
-// The names met in one game's events, each with the index of its statistics record: a name
-// is looked up in the season's index once per game, not once per event. Open addressing
-// over a power-of-two table that grows at half full, so any number of names fits.
+// The names of one game, each with an index (its statistics record, its sheet row): looked up
+// once per game event, where a general hash table cost most of the counting. The names are
+// held by pointer, so they must outlive the index. Open addressing over a power-of-two table
+// that grows at half full, so any number of names fits.
 class GameNameIndex {
 public:
     static constexpr int kAbsent = -1;
