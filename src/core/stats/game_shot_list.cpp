@@ -4,8 +4,8 @@
 
 #include "core/records/event_codes.h"
 #include "core/records/game.h"
-#include "core/stats/analysed_game.h"
 #include "core/records/game_name_index.h"
+#include "core/stats/analysed_game.h"
 
 namespace {
 

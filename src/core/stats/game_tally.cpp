@@ -1,8 +1,8 @@
 #include "core/stats/game_tally.h"
 
 #include "core/records/game.h"
-#include "core/stats/analysed_game.h"
 #include "core/records/game_name_index.h"
+#include "core/stats/analysed_game.h"
 
 namespace {
 
