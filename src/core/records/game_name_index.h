@@ -18,6 +18,16 @@ public:
     int find(const PlayerName& name) const { return slots_[slotOf(name)].index; }
     // Stores index for a name not yet stored.
     void add(const PlayerName& name, int index);
+    // The index stored for name; when there is none, index is stored for it and returned,
+    // so a caller numbering names as first met tells a new one by getting its own index back.
+    int findOrAdd(const PlayerName& name, int index) {
+        const int found = find(name);
+        if (found != kAbsent) {
+            return found;
+        }
+        add(name, index);
+        return index;
+    }
     void clear();
 
 private:

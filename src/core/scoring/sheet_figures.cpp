@@ -8,9 +8,7 @@ SheetFigures::SheetFigures(const std::vector<Player>& roster, const std::vector<
     // Each name's first row; rows of a name met again take that row's figures at the end.
     GameNameIndex rowOf;
     for (std::size_t i = 0; i < roster.size(); ++i) {
-        if (rowOf.find(roster[i].name) == GameNameIndex::kAbsent) {
-            rowOf.add(roster[i].name, static_cast<int>(i));
-        }
+        rowOf.findOrAdd(roster[i].name, static_cast<int>(i));
     }
     for (const GameEvent& e : events) {
         const int at = rowOf.find(e.player.name);

@@ -31,11 +31,9 @@ FieldGoal fieldGoalOf(const GameEvent& event) {
 // pointer to name, which is the game's own event's.
 std::int32_t shooterOf(const PlayerName& name, std::vector<PlayerName>& shooters,
                        GameNameIndex& index) {
-    int at = index.find(name);
-    if (at == GameNameIndex::kAbsent) {
-        at = static_cast<int>(shooters.size());
+    const int at = index.findOrAdd(name, static_cast<int>(shooters.size()));
+    if (static_cast<std::size_t>(at) == shooters.size()) {
         shooters.push_back(name);
-        index.add(name, at);
     }
     return at;
 }

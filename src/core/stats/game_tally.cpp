@@ -10,13 +10,11 @@ namespace {
 // to name, which is the game's own: the lines move as they grow.
 PlayerStat& lineFor(std::vector<GameTally::Line>& lines, GameNameIndex& index,
                     const PlayerName& name) {
-    int at = index.find(name);
-    if (at == GameNameIndex::kAbsent) {
-        at = static_cast<int>(lines.size());
+    const auto at = static_cast<std::size_t>(index.findOrAdd(name, static_cast<int>(lines.size())));
+    if (at == lines.size()) {
         lines.push_back({name, {}});
-        index.add(name, at);
     }
-    return lines[static_cast<std::size_t>(at)].counts;
+    return lines[at].counts;
 }
 
 }  // namespace
