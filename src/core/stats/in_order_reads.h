@@ -39,7 +39,7 @@ void run(std::size_t count, Read read, Use use) {
             std::vector<Result> results;
             std::exception_ptr error;
         };
-        auto readChunk = [&](std::size_t chunk) {
+        auto readChunk = [&](std::size_t chunk) noexcept {
             Chunk done;
             const std::size_t end = std::min(count, (chunk + 1) * kChunk);
             try {

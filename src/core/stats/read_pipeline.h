@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <exception>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -20,20 +19,15 @@ public:
     ReadPipeline& operator=(const ReadPipeline&) = delete;
 
     // A worker's loop: takes the next item while its slot is free, reads it, marks it ready.
+    // read gives its failures in its result (in_order_reads' chunks carry them), so nothing
+    // is thrown across the threads.
     void work() {
         for (std::size_t i = 0; take(i);) {
-            std::optional<Result> result;
-            std::exception_ptr error;
-            try {
-                result.emplace(read_(i));
-            } catch (...) {
-                error = std::current_exception();
-            }
+            Result result = read_(i);
             {
                 std::lock_guard lock(mutex_);
                 Slot& slot = slots_[i % slots_.size()];
                 slot.result = std::move(result);
-                slot.error = error;
                 slot.ready = true;
             }
             readyChanged_.notify_one();  // only the caller waits for it
@@ -45,9 +39,6 @@ public:
         std::unique_lock lock(mutex_);
         Slot& slot = slots_[i % slots_.size()];
         readyChanged_.wait(lock, [&] { return slot.ready; });
-        if (slot.error) {
-            std::rethrow_exception(slot.error);
-        }
         Result result = std::move(*slot.result);
         slot = {};
         ++used_;
@@ -67,7 +58,6 @@ public:
 private:
     struct Slot {
         std::optional<Result> result;
-        std::exception_ptr error;
         bool ready = false;
     };
 
