@@ -34,9 +34,14 @@ void ScatterInfo::readGames() {
         made_.clear();
         missed_.clear();
     }
+    // One chart of the team's own shots needs none of its opponents' events decoded.
+    const AnalysedEvents events =
+        only_ && !only_->opponents ? AnalysedEvents::TeamOnly : AnalysedEvents::BothSides;
     in_order_reads::run<GameShotList>(
         files_.size(),
-        [this](std::size_t i) { return GameShotList::of(readAnalysedGame(files_[i], teamName)); },
+        [this, events](std::size_t i) {
+            return GameShotList::of(readAnalysedGame(files_[i], teamName, events));
+        },
         [this](std::size_t, GameShotList game) { keepGame(game); });
     read_ = true;
 }
