@@ -25,6 +25,7 @@ void ScatterInfo::readGames() {
         return;
     }
     games_.clear();
+    analysedGames_ = 0;
     playerNames_.clear();
     playerNameSet_.clear();
     shooters_.clear();
@@ -53,6 +54,7 @@ void ScatterInfo::keepGame(GameShotList& game) {
     if (!game.side()) {
         return;
     }
+    ++analysedGames_;
     keepNames(game);
     std::vector<std::int32_t> shooters;
     shooters.reserve(game.shooters().size());

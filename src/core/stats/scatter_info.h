@@ -59,7 +59,7 @@ public:
     int missedCount() const { return static_cast<int>(missed_.size()); }
 
     // The games that gave names and shots, once read.
-    int analysedGameCount() const { return static_cast<int>(games_.size()); }
+    int analysedGameCount() const { return analysedGames_; }
     // The games that gave neither names nor shots, once read; and the line naming them.
     const std::vector<LeftOutGame>& leftOut();
     std::string leftOutText();
@@ -92,7 +92,9 @@ private:
     std::vector<ShotPoint> made_;
     std::vector<ShotPoint> missed_;
     bool read_ = false;
+    // Every game's shots; empty when collectOnly kept only its chart's.
     std::vector<GameShots> games_;
+    int analysedGames_ = 0;
     std::vector<std::string> playerNames_;
     std::vector<LeftOutGame> leftOut_;
     std::vector<std::string> shooters_;

@@ -230,6 +230,8 @@ TEST_F(Scatter, OneChartCollectedAloneIsTheChartCollectedFromEveryGame) {
             EXPECT_EQ(scatter.missed(), kept.missed()) << first.name << " then " << c.name;
         }
         scatter.collectOnly(c.name, c.wholeTeam, c.opponents);
+        EXPECT_EQ(kept.analysedGameCount(), 32);  // the two games with the team, sixteen times
+        EXPECT_EQ(scatter.analysedGameCount(), kept.analysedGameCount()) << c.name;
         EXPECT_EQ(scatter.made(), kept.made()) << c.name;
         EXPECT_EQ(scatter.missed(), kept.missed()) << c.name;
         EXPECT_EQ(scatter.madeCount() + scatter.missedCount() > 0, c.name != "Nobody") << c.name;
