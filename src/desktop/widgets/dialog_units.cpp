@@ -20,6 +20,7 @@
 #include "desktop/widgets/exact_match_list_view.h"
 #include "desktop/widgets/field_label.h"
 #include "desktop/widgets/file_text.h"
+#include "desktop/widgets/gdi_text.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const QFont& laidOutFont(QDialog& dialog, const QFont& font) {
 }  // namespace
 
 QFont dialogFont() {
-    QFont font(QStringLiteral("Arial"), kDialogPointSize);
+    QFont font(arialFace(), kDialogPointSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -23,9 +23,17 @@ QFont gdiFont(const QString& face, int height, int weight) {
     return font;
 }
 
+QString arialFace() {
+    return QStringLiteral("Arial");
+}
+
+QFont arialFont(int height, int weight) {
+    return gdiFont(arialFace(), height, weight);
+}
+
 QFont scoringDialogFont() {
-    QFont font = gdiFont(QStringLiteral("Arial"), kDialogCellHeight, QFont::Normal);
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
+    QFont font = arialFont(kDialogCellHeight, QFont::Normal);
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), arialFace()});
     return font;
 }
 

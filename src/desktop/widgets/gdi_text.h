@@ -11,6 +11,10 @@ class QPainter;
 
 // The face at the largest size whose cell is at most height pixels, with a weight 100..900.
 QFont gdiFont(const QString& face, int height, int weight);
+// Arial, the face the sheets, the court, the shot chart and the printed pages are drawn in.
+QString arialFace();
+// gdiFont of Arial.
+QFont arialFont(int height, int weight);
 // The font the scoring screen and its dialogs are laid out in: the classic 8-point dialog
 // font, "MS Sans Serif" where it is installed, else Arial at the same cell height.
 QFont scoringDialogFont();

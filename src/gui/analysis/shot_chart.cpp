@@ -11,6 +11,7 @@
 #include "core/stats/zone_count.h"
 #include "desktop/pictures/bitmap_ids.h"
 #include "desktop/pictures/pictures.h"
+#include "desktop/widgets/gdi_text.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr int kPrintCrossReach = 1;
 constexpr int kPrintCrossPen = 8;
 constexpr int kPrintLabelHeight = 4;
 const QColor kLabelBack(255, 255, 255, 210);
-const QString kLabelFace = QStringLiteral("Arial");
 
 // A made shot's disc drawn once at the painter's scale, with its centre at (reach + 1,
 // reach + 1) of the court's units. Copying it to each spot costs far less than a thousand
@@ -151,7 +151,7 @@ void drawMarks(QPainter& painter, const ShotChart& chart, const ShotMarks& marks
         drawSprites(painter, made, marks.discReach);
     }
     drawCrosses(painter, missed, marks);
-    QFont font(kLabelFace);
+    QFont font(arialFace());
     font.setPixelSize(marks.labelHeight);
     font.setBold(true);
     painter.setFont(font);

@@ -15,7 +15,6 @@
 namespace box_score {
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 constexpr int kTextWeight = 600;
 constexpr int kTitleWeight = 700;
 const QColor kDarkGreen(0, 89, 0);
@@ -298,8 +297,8 @@ void drawFrame(QPainter& p, const Sheet& page, int bottom) {
 }  // namespace
 
 Fonts fontsFor(const Tools& t) {
-    return {gdiFont(kArial, t.body, kTextWeight), gdiFont(kArial, t.small, kTextWeight),
-            gdiFont(kArial, t.title, kTitleWeight)};
+    return {arialFont(t.body, kTextWeight), arialFont(t.small, kTextWeight),
+            arialFont(t.title, kTitleWeight)};
 }
 
 Measures measure(QPainter& painter, const Fonts& fonts) {

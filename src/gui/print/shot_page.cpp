@@ -13,7 +13,6 @@
 namespace shot_page {
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 constexpr int kWeight = 600;
 constexpr int kZoneColumns = 2;
 const QString kWidestCount = QStringLiteral("000/000");
@@ -41,7 +40,7 @@ std::vector<ZoneRow> zoneRows(const ZoneTally& tally) {
 // Two columns centred on the page, each a name, "made/attempted" and the percentage, the
 // figures set flush right.
 void drawZones(QPainter& p, const Layout& l, int W, const std::vector<ZoneRow>& rows) {
-    p.setFont(gdiFont(kArial, legendHeight(l), kWeight));
+    p.setFont(arialFont(legendHeight(l), kWeight));
     const QFontMetrics fm = p.fontMetrics();
     int nameWidth = 0;
     for (const ZoneRow& r : rows) {
@@ -102,11 +101,11 @@ void render(QPainter& p, const QRect& pageRect, const PageView& v) {
     const ZoneTally tally(v.made, v.missed, v.shown.periods, v.threePointArc);
 
     p.setPen(QPen(Qt::black));
-    p.setFont(gdiFont(kArial, titleHeight(l), kWeight));
+    p.setFont(arialFont(titleHeight(l), kWeight));
     // Centred on the page; a long name in capitals would run past its edges, so the title is
     // drawn smaller rather than cut there.
     drawColumnText(p, 0, W, titleTop(l), titleText(v.shown.selection), ColumnAlign::Centre);
-    p.setFont(gdiFont(kArial, legendHeight(l), kWeight));
+    p.setFont(arialFont(legendHeight(l), kWeight));
     drawColumnText(p, 0, W, captionTop(l), captionText(v.shown, tally.total()),
                    ColumnAlign::Centre);
     const QString legend = QStringLiteral("o - Made, x - Missed");

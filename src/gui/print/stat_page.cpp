@@ -17,7 +17,6 @@
 namespace stat_page {
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 constexpr int kTextWeight = 600;
 constexpr int kTitleWeight = 700;
 // The device's own font, whose "W" sizes the title.
@@ -31,12 +30,12 @@ QString text(const std::string& s) {
 }
 
 Fonts fontsFor(const Tools& t) {
-    return {gdiFont(kArial, t.header, kTextWeight), gdiFont(kArial, t.table, kTextWeight),
-            gdiFont(kArial, t.title, kTitleWeight)};
+    return {arialFont(t.header, kTextWeight), arialFont(t.table, kTextWeight),
+            arialFont(t.title, kTitleWeight)};
 }
 
 int deviceTextHeight(QPainter& painter) {
-    return QFontMetrics(QFont(kArial, kDeviceFontPoints), painter.device()).height();
+    return QFontMetrics(QFont(arialFace(), kDeviceFontPoints), painter.device()).height();
 }
 
 // The first and last record whose rows this page row prints.
@@ -155,7 +154,7 @@ Plan planFor(QPainter& painter, const QRect& pageRect, const Stat& stat) {
     tools.table = fittingTableHeight(
         pageRect.width(), tools.table,
         [&](int height) {
-            return QFontMetrics(gdiFont(kArial, height, kTextWeight), painter.device())
+            return QFontMetrics(arialFont(height, kTextWeight), painter.device())
                 .horizontalAdvance(QStringLiteral("W"));
         },
         extra);

@@ -15,7 +15,6 @@
 namespace court_view {
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 constexpr int kLargeHeight = 18;
 constexpr int kLargeWeight = 600;
 constexpr int kSmallHeight = 13;
@@ -112,11 +111,11 @@ void addFloorLabels(std::vector<Text>& out, const View& v, Side side, const Side
 }  // namespace
 
 QFont largeFont() {
-    return gdiFont(kArial, kLargeHeight, kLargeWeight);
+    return arialFont(kLargeHeight, kLargeWeight);
 }
 
 QFont smallFont() {
-    return gdiFont(kArial, kSmallHeight, kSmallWeight);
+    return arialFont(kSmallHeight, kSmallWeight);
 }
 
 QSizeF scaleOf(QSize base, QSize now) {

@@ -19,7 +19,6 @@
 namespace team_sheet {
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 constexpr int kFontAHeight = 16;
 constexpr int kFontAWeight = 600;
 constexpr int kFontBHeight = 14;
@@ -276,11 +275,11 @@ int sheetWidth(const GameLineupFigures* figures) {
 }
 
 QFont fontA() {
-    return gdiFont(kArial, kFontAHeight, kFontAWeight);
+    return arialFont(kFontAHeight, kFontAWeight);
 }
 
 QFont fontB() {
-    return gdiFont(kArial, kFontBHeight, kFontBWeight);
+    return arialFont(kFontBHeight, kFontBWeight);
 }
 
 Layout Layout::forFontA(const QFontMetrics& metrics) {
